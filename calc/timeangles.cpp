@@ -1,0 +1,126 @@
+#include "calc/timeangles.h"
+
+#include <cmath>
+
+#include "common/angles.h"
+
+namespace korventa {
+
+namespace {
+
+// Sign of a value: -1, 0 or +1.
+double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+// atan(num / den) with the limit of the formula when den is exactly 0.
+double AtanRatio(double num, double den) {
+    if (den == 0) {
+        if (num == 0) return 0;
+        return (num > 0) == !std::signbit(den) ? std::atan(INFINITY) : -std::atan(INFINITY);
+    }
+    return std::atan(num / den);
+}
+
+}  // namespace
+
+double JulianDayNumberOf(int year, int month, int day) {
+    double m = (static_cast<double>(year) + 4800) * 12 + month - 3;
+    double j = std::floor((2 * (m - 12 * std::floor(m / 12)) + 7 + 365 * m) / 12) + day +
+               std::floor(m / 48) - 32083;
+    // 2299171 is the Julian-calendar reading of 15 October 1582, the first
+    // Gregorian day: from there on the Gregorian correction applies.
+    if (j >= 2299171) j = j + std::floor(m / 4800) - std::floor(m / 1200) + 38;
+    return j;
+}
+
+void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
+    // 1. Clock time to universal day fraction.
+    double bt = static_cast<double>(birth.BirthTime);
+    double t = bt;
+    if (std::floor(bt) == 12) t = bt - 12;
+    pos.DayFraction = (DMToDecimal(t) + static_cast<double>(birth.TimeZoneHours)) / 24;
+    if (birth.AmPmText == "P.M.") pos.DayFraction += 0.5;
+
+    // 2. Julian day number.
+    double jd = JulianDayNumberOf(birth.BirthYear, birth.BirthMonth, birth.BirthDay);
+    pos.JulianDayNumber = jd;
+
+    // 3. Centuries from 1900 January 0.5; universal time, no delta T.
+    double T = (jd - 2415020 + pos.DayFraction - 0.5) / 36525;
+    pos.JulianCenturies = T;
+
+    // 4. Greenwich sidereal time.
+    double s = (8640184.54 * T + 23925.836 + 0.0929 * T * T) / 3600;  // hours
+    s = (24 * pos.DayFraction + s) / 24;                               // days
+    double g = (s - std::floor(s)) * 24 * 15;                          // degrees
+
+    // 5. Local sidereal angle, west longitudes positive.
+    double lon = static_cast<double>(birth.Longitude);
+    double ld = Sgn(lon) * DMToDecimal(std::fabs(lon));
+    pos.RAMC = DegToRad(Mod360(g - ld));
+
+    // 6. Obliquity.
+    double e = DegToRad(23.4522944 - 0.0130125 * T - 1.639e-6 * T * T + 5.03e-7 * T * T * T);
+
+    // 7. Midheaven.
+    Rect r = PolarToRect(pos.RAMC, 1);
+    r.x = r.x * std::cos(e);
+    Polar p = RectToPolar(r.x, r.y);
+    pos.MC = RadToDeg(p.angle);
+    pos.NegObliquityRad = -e;
+
+    // 8. Ascendant.
+    double lat = static_cast<double>(birth.Latitude);
+    double phi = DegToRad(Sgn(lat) * DMToDecimal(std::fabs(lat)));
+    Rect r1 = PolarToRect(phi, 1);
+    Rect r2 = PolarToRect(pos.RAMC, r1.x);
+    Polar p3 = RectToPolar(r2.y, r1.y);
+    Rect r4 = PolarToRect(p3.angle + pos.NegObliquityRad, p3.radius);
+    Polar p5 = RectToPolar(r2.x, r4.y);
+    pos.Ascendant = Mod360(RadToDeg(p5.angle) + 90);
+
+    // 9. Sidereal time shown; southern charts show twelve hours more.
+    double L = RadToDeg(pos.RAMC);
+    if (phi < 0) L = Mod360(L + 180);
+    double h = L / 15;
+    pos.SiderealHours = std::floor(h);
+    double m = (h - std::floor(h)) * 60;
+    pos.SiderealSeconds = std::floor((m - std::floor(m)) * 60);
+    pos.SiderealMinutes = std::floor(m);
+
+    // 10. Latitude for the special points and Placidus.
+    double pl = DMToDecimal(std::fabs(lat));
+    if (birth.LatDir == "SOUTH") pl = -pl;
+    pos.NegLatRad = -DegToRad(pl);
+    if (pos.NegLatRad == 0) pos.NegLatRad = 1e-05;
+
+    // 11. Special points.
+    double eps = -pos.NegObliquityRad;
+    double phiV = -pos.NegLatRad;
+    double R = pos.RAMC;
+    double A = R + PI;
+    double cosA = std::cos(A), sinA = std::sin(A);
+    double cosR = std::cos(R), sinR = std::sin(R);
+    double ce = std::cos(eps), se = std::sin(eps), tp = std::tan(phiV);
+
+    double v = AtanRatio(cosA, -sinA * ce - se / tp);
+    if (v < 0) v += PI;
+    if (cosA < 0) v += PI;
+    pos.Vertex = RadToDeg(v);
+
+    double q = AtanRatio(cosR, -sinR * ce);
+    if (q < 0) q += PI;
+    if (cosR < 0) q += PI;
+    pos.EqAsc = RadToDeg(q);
+
+    double c = AtanRatio(cosA, -sinA * ce + se / tp);
+    if (c < 0) c += PI;
+    if (cosA > 0) c += PI;
+    pos.CoAsc = RadToDeg(c);
+
+    double pa = AtanRatio(cosA, -sinA * ce - tp * se);
+    if (pa < 0) pa += PI;
+    if (cosA < 0) pa += PI;
+    pos.PolarAsc = RadToDeg(pa);
+}
+
+}  // namespace korventa

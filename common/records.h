@@ -1,0 +1,141 @@
+// The program-wide records of a chart and of the program. Per-body arrays
+// are indexed from 1 in body order A (1 Sun, 2 Mercury, ... 9 Pluto, 10 Moon,
+// 11 North Node, 12 South Node, 13 Part of Fortune, 14 Ascendant,
+// 15 Midheaven); element 0 holds nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korventa {
+
+inline constexpr int BodyCount = 15;
+
+// Numbered option values of OPTIONS.OPT; Opt[k] is line k, 1 to 196.
+struct OptionValues {
+    std::array<float, 197> Opt{};
+};
+
+// The birth data of the current chart, as collected from the input window.
+struct BirthData {
+    std::string NatalName;
+    std::string BirthDateText;  // as typed, joined with "/" in DateOrder
+    int16_t BirthDay = 0;
+    int16_t BirthMonth = 0;
+    int16_t BirthYear = 0;
+    float BirthTime = 0;         // hours.minutes on the 12-hour clock
+    std::string AmPmText;        // "A.M." or "P.M."
+    std::string WheelAmPm;       // copy of AmPmText for the wheel heading
+    float TimeZoneHours = 0;     // hours, west of Greenwich positive
+    float Longitude = 0;         // degrees.minutes, east negative
+    std::string LonDir;          // "EAST" or "WEST"
+    float Latitude = 0;          // degrees.minutes, south negative
+    std::string LatDir;          // "SOUTH" or "NORTH"
+    std::string HouseSystemCode = "P";
+    int16_t DateOrder = 1;       // 1 day-month-year, 2 year-month-day, else month-day-year
+    int16_t TimeFormat = 1;
+};
+
+using BodyArray = std::array<double, BodyCount + 1>;
+
+// Time, orientation, angles and the ephemeris of the current chart.
+struct ChartPositions {
+    BodyArray PlanetLon{};      // degrees, [0, 360)
+    BodyArray PlanetLat{};      // degrees; 1..10
+    BodyArray PlanetDecl{};     // degrees, north positive
+    BodyArray PlanetLonNext{};  // degrees, one day later; 1..10
+    std::string RetroFlags = std::string(15, ' ');  // "R" at a retrograde body
+    double TrueNode = -100;     // degrees; -100 means not yet computed
+    double TrueNodeDecl = 0;    // degrees
+
+    double DayFraction = 0;      // days, universal time; not reduced
+    double JulianDayNumber = 0;  // day number of the civil date (noon)
+    double JulianCenturies = 0;  // centuries from 1900 January 0.5
+    double RAMC = 0;             // radians, [0, 2 pi)
+    double NegObliquityRad = 0;  // minus the obliquity, radians
+    double NegLatRad = 0;        // minus the latitude, radians; 1e-05 at the equator
+    double MC = 0;               // degrees, [0, 360)
+    double Ascendant = 0;        // degrees, [0, 360)
+    double Vertex = 0;           // degrees, [0, 360)
+    double EqAsc = 0;
+    double CoAsc = 0;
+    double PolarAsc = 0;
+    double SiderealHours = 0;    // whole numbers, truncated
+    double SiderealMinutes = 0;
+    double SiderealSeconds = 0;
+    std::string SiderealTimeText;  // "05H  07M  09S "
+};
+
+inline constexpr const char* HouseLabels = "10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ";
+
+// House cusps in display order (slot 1 = 10th house ... 4 = 1st ... 12 = 9th)
+// and the house of every point.
+struct HouseData {
+    std::array<double, 14> HouseCusp{};    // degrees, slots 1..12
+    std::array<double, 14> CuspByHouse{};  // degrees, by house number 1..12
+    std::string BodyHouseText = std::string(150, ' ');  // 10 characters per body
+};
+
+// Copies of the last calculated chart that every later view reads.
+struct NatalSnapshot {
+    std::string LonDirSaved;
+    std::string LatDirSaved;
+    double VertexSaved = 0;
+    double EqAscSaved = 0;
+    double CoAscSaved = 0;
+    double PolarAscSaved = 0;
+    std::string SiderealTimeTextSaved;
+    std::array<double, 14> HouseCuspSaved{};
+    std::string BodyHouseTextSaved = std::string(150, ' ');
+    std::string WheelHouseText = std::string(150, ' ');
+    BodyArray PlanetLonSaved{};
+    BodyArray PlanetDeclSaved{};
+    std::string RetroFlagsSaved = std::string(15, ' ');
+};
+
+// Aspect kinds 2..17 as the aspect table numbers them.
+inline constexpr int AspectKindCount = 17;
+
+// Aspects found between bodies i < j (body order B, 1..15) by kind.
+struct AspectTable {
+    // AspectFlags[i][j][kind], 16-bit integers, 1 where found.
+    std::array<std::array<std::array<int16_t, AspectKindCount + 1>, BodyCount + 1>, BodyCount + 1>
+        AspectFlags{};
+    std::array<double, AspectKindCount + 1> AspectAngle{};
+};
+
+// The Data window's text: every line since the last clear, and the lines
+// since the last BeginOutput. Each buffer keeps one empty spare element after
+// its last line; counts are 16-bit.
+struct OutputBuffers {
+    std::vector<std::string> OutputAll{std::string()};
+    int16_t OutputAllCount = 0;
+    std::vector<std::string> OutputCurrent{std::string()};
+    int16_t OutputCurrentCount = 0;
+    std::string CurrentLine;
+};
+
+// The current file paths of the program.
+struct FilePaths {
+    std::string AppDir;          // the program folder, no trailing separator
+    std::string InterpsDir;      // interpretation-text folder, with a trailing separator
+    std::string NamesFilePath;
+    std::string CitiesFilePath;
+    std::string AtlasDir;
+    std::string OrbFilePath;
+    std::string SaveFileName;
+    std::string SelectedFile;
+};
+
+// Window geometry chosen at start-up from the screen.
+struct WindowGeometry {
+    double WheelScaleW = 0;
+    double WheelScaleH = 0;
+    double WheelWinW = 0;  // twips
+    double WheelWinH = 0;  // twips
+    double FontStep = 0;
+};
+
+}  // namespace korventa

@@ -1,0 +1,17 @@
+// Test entry point. Window tests run headless unless a platform is chosen.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#ifdef KORVENTA_UI_TESTS
+#include <QApplication>
+#endif
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+#ifdef KORVENTA_UI_TESTS
+    QApplication app(argc, argv);
+#endif
+    return RUN_ALL_TESTS();
+}
