@@ -1,6 +1,7 @@
 #include "calc/timeangles.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/angles.h"
 
@@ -15,7 +16,7 @@ double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 double AtanRatio(double num, double den) {
     if (den == 0) {
         if (num == 0) return 0;
-        return (num > 0) == !std::signbit(den) ? std::atan(INFINITY) : -std::atan(INFINITY);
+        return (num > 0) == !std::signbit(den) ? std::atan(std::numeric_limits<double>::infinity()) : -std::atan(std::numeric_limits<double>::infinity());
     }
     return std::atan(num / den);
 }
@@ -75,7 +76,7 @@ void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     Rect r2 = PolarToRect(pos.RAMC, r1.x);
     Polar p3 = RectToPolar(r2.y, r1.y);
     Rect r4 = PolarToRect(p3.angle + pos.NegObliquityRad, p3.radius);
-    Polar p5 = RectToPolar(r2.x, r4.y);
+    Polar p5 = RectToPolar(r2.x, r4.x);
     pos.Ascendant = Mod360(RadToDeg(p5.angle) + 90);
 
     // 9. Sidereal time shown; southern charts show twelve hours more.

@@ -1,6 +1,7 @@
 #include "common/angles.h"
 
 #include <cmath>
+#include <limits>
 
 namespace korventa {
 
@@ -37,15 +38,15 @@ double DMToDecimal(double x) {
 double Round2(double x) { return std::floor(x * 100 + 0.5) / 100; }
 
 double ArcSin(double x) {
-    if (x >= 1) return std::atan(INFINITY);
-    if (x <= -1) return -std::atan(INFINITY);
+    if (x >= 1) return std::atan(std::numeric_limits<double>::infinity());
+    if (x <= -1) return -std::atan(std::numeric_limits<double>::infinity());
     return std::atan(x / std::sqrt(1 - x * x));
 }
 
 double ArcCosAtn(double x) {
     if (x > 1) x = 1;
     if (x < -1) x = -1;
-    if (x == 0) return std::atan(INFINITY);
+    if (x == 0) return std::atan(std::numeric_limits<double>::infinity());
     return std::atan(std::sqrt(1 - x * x) / x);
 }
 
@@ -61,7 +62,7 @@ Polar RectToPolar(double x, double y) {
     double a;
     if (x == 0) {
         // The limit of the arc tangent; avoids dividing by zero.
-        a = (yy > 0) == !std::signbit(x) ? std::atan(INFINITY) : -std::atan(INFINITY);
+        a = (yy > 0) == !std::signbit(x) ? std::atan(std::numeric_limits<double>::infinity()) : -std::atan(std::numeric_limits<double>::infinity());
     } else {
         a = std::atan(yy / x);
     }

@@ -75,7 +75,7 @@ inline constexpr const char* HouseLabels = "10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH
 struct HouseData {
     std::array<double, 14> HouseCusp{};    // degrees, slots 1..12
     std::array<double, 14> CuspByHouse{};  // degrees, by house number 1..12
-    std::string BodyHouseText = std::string(150, ' ');  // 10 characters per body
+    std::string BodyHouseText = std::string(130, ' ') + "---- --------- -----";  // 10 characters per body
 };
 
 // Copies of the last calculated chart that every later view reads.

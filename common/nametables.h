@@ -1,0 +1,40 @@
+// The name tables of the listings, the aspect table and the report, filled
+// once at start-up and read only afterwards.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/records.h"
+
+namespace korventa {
+
+inline constexpr const char* SignAbbrevs = "ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS";
+
+struct NameTables {
+    // Ten characters per body of order A, upper case: body k is characters
+    // 10k-9 to 10k.
+    std::string BodyNames;
+    std::string SignAbbrevs;
+    std::string HouseLabels;
+    // Order A, 1..15; element 0 empty.
+    std::array<std::string, BodyCount + 1> BodyShortNames;
+    // Order B, 1..15; element 0 empty.
+    std::array<std::string, BodyCount + 1> BodyNamesAspect;
+};
+
+// The tables with their start-up contents.
+NameTables FillNameTables();
+
+// The exact angle of each aspect kind, degrees: 0, 60, 90, 120, 180 for kinds
+// 2-6, 0 for the parallel (7), 30, 45, 135, 150, 36, 40, 72, 108, 144 for
+// kinds 8-16; elements 0 and 1 are 0.
+void FillAspectAngles(AspectTable& table);
+
+// The three-letter abbreviation of sign s (1 Aries .. 12 Pisces).
+std::string SignAbbrev(int sign);
+
+// The ten characters of body k (order A) in a per-body text.
+std::string BodyField(const std::string& perBodyText, int k);
+
+}  // namespace korventa

@@ -1,0 +1,181 @@
+// Number reading and writing: the tolerant reader, plain number text, the
+// pattern formatter (halves away from zero), the date text and 16-bit rounding.
+#include <clocale>
+
+#include <gtest/gtest.h>
+
+#include "common/numtext.h"
+
+namespace korventa {
+namespace {
+
+TEST(TolerantNumber, ReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double want;
+    };
+    const Case cases[] = {
+        {"", 0},          {"abc", 0},         {" 1 5", 15},      {"\t7\n", 7},
+        {"12.5xyz", 12.5}, {"-5", -5},        {"- 5", -5},       {"+3", 3},
+        {"1.2.3", 1.2},   {"1e5", 1},         {"0x1A", 0},       {"&H10", 0},
+        {"-", 0},         {".", 0},           {".5", 0.5},       {"-.25", -0.25},
+        {"5-", 5},        {" 945", 945},      {"12,5", 12},      {"  -13  ", -13},
+        {"081.23", 81.23}, {"-002.20", -2.2}, {"3\r", 3},        {"1 2 . 5 0", 12.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(TolerantNumber(c.text), c.want);
+    }
+}
+
+TEST(TolerantNumber, IgnoresTheProcessLocale) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+    EXPECT_DOUBLE_EQ(TolerantNumber("8.5"), 8.5);
+    EXPECT_EQ(PlainNumberText(8.5), " 8.5");
+    EXPECT_EQ(FormatPattern(2.25, "#0.0"), "2.3");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(WholeNumberText, AcceptsOnlyAWholeNumber) {
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {{"12", true},  {" 12 ", true}, {"-5.5", true}, {".5", true},
+                          {"-", false},  {".", false},   {"", false},    {"1-2", false},
+                          {"1.2.3", false}, {"12a", false}, {"1 2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsWholeNumberText(c.text), c.ok);
+    }
+}
+
+TEST(PlainNumberText, DoubleAndSingle) {
+    struct Case {
+        const char* name;
+        std::string got;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"font size", PlainNumberText(8.5), " 8.5"},
+        {"bold flag", PlainNumberText(-1.0), "-1"},
+        {"window top", PlainNumberText(945.0), " 945"},
+        {"zero", PlainNumberText(0.0), " 0"},
+        {"minus zero", PlainNumberText(-0.0), " 0"},
+        {"fraction", PlainNumberText(0.5), " 0.5"},
+        {"zone", PlainNumberText(-5.5), "-5.5"},
+        {"single 40.45", PlainNumberText(40.45f), " 40.45"},
+        {"single widened to double", PlainNumberText(static_cast<double>(40.45f)), " 40.4500007629395"},
+        {"15 digits", PlainNumberText(1.0 / 3), " 0.333333333333333"},
+        {"7 digits", PlainNumberText(1.0f / 3), " 0.3333333"},
+        {"large", PlainNumberText(1e16), " 1E+16"},
+        {"small", PlainNumberText(1e-6), " 1E-06"},
+        {"no blank", PlainNumberTextNoBlank(5.0), "5"},
+        {"no blank negative", PlainNumberTextNoBlank(-5.5f), "-5.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, c.want);
+    }
+}
+
+TEST(FormatPattern, PatternsOfTheListingsAndFiles) {
+    struct Case {
+        const char* pattern;
+        double value;
+        const char* want;
+    };
+    const Case cases[] = {
+        // Exact binary halves round away from zero.
+        {"#0.00", 0.125, "0.13"},
+        {"#0.00", -0.125, "-0.13"},
+        {"#0", 2.5, "3"},
+        {"#0", -2.5, "-3"},
+        {"#0", 3.5, "4"},
+        {"##0.0", 0.25, "0.3"},
+        {"##0", 7, "7"},
+        {"##0", 180, "180"},
+        {"##0.0", -5.5, "-5.5"},
+        {"##0.0", 5, "5.0"},
+        {"##0.0", -0.04, "0.0"},
+        {"00", 7, "07"},
+        {"00", 0, "00"},
+        {"00", 59.5, "60"},
+        {"#0", 0.4, "0"},
+        {"#0.00", static_cast<double>(10.30f), "10.30"},
+        {"##0.00", static_cast<double>(40.45f), "40.45"},
+        {"##0.00", 123.456, "123.46"},
+        {"##.#0", 9.05, "9.05"},
+        {"##.#0", 12, "12.00"},
+        {"##.#0", static_cast<double>(10.3f), "10.30"},
+        {"#00#.#0", 81.23, "081.23"},
+        {"#00#.#0", -2.2, "-002.20"},
+        {"#00#.#0", 123.4, "123.40"},
+        {"#0#.#0", 45.3, "45.30"},
+        {"#0#.#0", -33.52, "-33.52"},
+        {"#0#.#0", 5, "05.00"},
+        {"#0.00", 9.995, "10.00"},
+        {"##0.00", 0.005, "0.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+        EXPECT_EQ(FormatPattern(c.value, c.pattern), c.want);
+    }
+}
+
+TEST(FormatDate, EnglishMonthsAndFourDigitYears) {
+    EXPECT_EQ(FormatDateDMY(1990, 7, 5), "05 Jul 1990");
+    EXPECT_EQ(FormatDateDMY(2099, 12, 31), "31 Dec 2099");
+    EXPECT_EQ(FormatDateDMY(100, 1, 1), "01 Jan 0100");
+    EXPECT_EQ(FormatDateDMY(1582, 10, 15), "15 Oct 1582");
+    EXPECT_EQ(MonthAbbrev(13), "");
+}
+
+TEST(RoundToInt16, HalvesToEvenAndRange) {
+    struct Case {
+        double v;
+        bool fits;
+        int want;
+    };
+    const Case cases[] = {{2.5, true, 2},       {3.5, true, 4},          {-2.5, true, -2},
+                          {0.5, true, 0},       {1.4999, true, 1},       {32767.4, true, 32767},
+                          {32767.5, false, 0},  {-32768.5, true, -32768}, {-32769, false, 0},
+                          {40000, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        auto r = RoundToInt16(c.v);
+        ASSERT_EQ(r.has_value(), c.fits);
+        if (c.fits) {
+            EXPECT_EQ(*r, c.want);
+        }
+    }
+    EXPECT_EQ(RoundToInt16Clamped(1e9), 32767);
+    EXPECT_EQ(RoundToInt16Clamped(-1e9), -32768);
+}
+
+TEST(Padding, SignedAndThreeWide) {
+    struct Case {
+        const char* text;
+        const char* signed4;
+        const char* left3;
+    };
+    const Case cases[] = {
+        {"5", "   5", "  5"},   {"-5", "  -5", "  -5"}, {"123", " 123", "123"},
+        {"-150", "-150", "  -150"}, {"12", "  12", " 12"}, {"-12", " -12", "  -12"},
+        {"180", " 180", "180"}, {"7", "   7", "  7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PadSigned4(c.text), c.signed4);
+        EXPECT_EQ(PadLeft3(c.text), c.left3);
+    }
+    EXPECT_EQ(PadSigned4("-0,5"), "  -0,5");
+    EXPECT_EQ(PadRight("abc", 5), "abc  ");
+    EXPECT_EQ(PadRight("abcdef", 3), "abc");
+    EXPECT_EQ(PadLeft("ab", 4), "  ab");
+}
+
+}  // namespace
+}  // namespace korventa
