@@ -1,0 +1,64 @@
+// Printing plain text line by line on a paged device (a printer or a PDF
+// file). Pages break lazily: a requested or automatic page break only takes
+// effect when the next line is printed, so a document never ends with an
+// empty page.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <memory>
+#include <string>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace korventa {
+
+class LinePrinter {
+public:
+    // Starts the document on the device; the device must outlive the printer.
+    explicit LinePrinter(QPagedPaintDevice* device);
+    ~LinePrinter();
+    LinePrinter(const LinePrinter&) = delete;
+    LinePrinter& operator=(const LinePrinter&) = delete;
+
+    bool IsActive() const { return painter_.isActive(); }
+
+    // The font of the lines printed from now on (points).
+    void SetFont(const QString& family, double points);
+
+    // Prints one line below the previous one; starts a new page first when a
+    // break is pending or the line would not fit on the page.
+    void PrintLine(const std::string& text);
+
+    // Asks for a new page; it is started by the next printed line.
+    void NewPage();
+
+    // Ends the document (the device prints it). True on success.
+    bool EndDoc();
+
+    // Pages that hold at least one line.
+    int PagesPrinted() const { return pages_; }
+
+private:
+    QPagedPaintDevice* device_;
+    QPainter painter_;
+    QFont font_;
+    double y_ = 0;          // top of the next line, device units
+    bool breakPending_ = false;
+    int pages_ = 0;
+    bool ended_ = false;
+};
+
+// Lets the user pick a printer or a PDF file in the print dialog; nullptr
+// when the user cancels. When a PDF test target is set, no dialog is shown
+// and the document goes to that file.
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName);
+
+// Sends every following print to this PDF file without a dialog (tests);
+// an empty path brings the dialog back.
+void SetPrintToPdfForTests(const QString& pdfPath);
+
+}  // namespace korventa

@@ -1,0 +1,59 @@
+#include "platform/messagebox.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QString>
+
+namespace korventa {
+
+MsgAnswer QtMessageBox::Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                             const std::string& title) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(text));
+    switch (icon) {
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Cancel: return MsgAnswer::Cancel;
+        default:
+            // Closing a question box by its close box counts as its last choice.
+            if (buttons == MsgButtons::YesNoCancel) return MsgAnswer::Cancel;
+            if (buttons == MsgButtons::YesNo) return MsgAnswer::No;
+            return MsgAnswer::Ok;
+    }
+}
+
+namespace {
+MessageBoxPort* g_override = nullptr;
+}
+
+MessageBoxPort& Messages() {
+    static QtMessageBox qtBox;
+    return g_override ? *g_override : qtBox;
+}
+
+void SetMessages(MessageBoxPort* port) { g_override = port; }
+
+InputBoxResult InputBox(const std::string& prompt, const std::string& title,
+                        const std::string& defaultText, QWidget* parent) {
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, QString::fromStdString(title),
+                                         QString::fromStdString(prompt), QLineEdit::Normal,
+                                         QString::fromStdString(defaultText), &ok);
+    return {ok, ok ? text.toStdString() : std::string()};
+}
+
+}  // namespace korventa
