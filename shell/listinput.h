@@ -1,0 +1,32 @@
+// Field splitting of the names, cities and time-zone files: one record per
+// line, fields separated by commas, blanks around a field dropped, a field in
+// double quotes taken whole (it may hold commas), the quotes removed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korventa {
+
+// The fields of one line. An empty line gives one empty field.
+std::vector<std::string> SplitListFields(std::string_view line);
+
+// True when the line holds nothing but blanks and tabs.
+bool IsBlankLine(std::string_view line);
+
+// The note added to a reader's message: the file and the numbers (from 1) of
+// the lines that were skipped, "\n\nFile: X\nLine: 3" or "Lines: 3, 7".
+std::string SkippedLinesNote(const std::string& path, const std::vector<int>& lines);
+
+// The part of a path after its last separator, in upper case (the list
+// windows' file label).
+std::string FileLabelText(const std::string& path);
+
+// Trims blanks and tabs at both ends.
+std::string TrimBlanks(std::string_view text);
+
+// Case-insensitive equality of two texts (ASCII letters).
+bool EqualNoCase(std::string_view a, std::string_view b);
+
+}  // namespace korventa

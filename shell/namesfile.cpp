@@ -1,0 +1,269 @@
+#include "shell/namesfile.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/paths.h"
+#include "common/textfile.h"
+#include "shell/listinput.h"
+
+namespace korventa {
+
+namespace {
+
+constexpr std::size_t NameFieldCount = 7;
+
+// A line of the file with its own line end, so a kept record is copied
+// byte for byte.
+struct RawLine {
+    std::string text;  // without the line end
+    std::string end;   // "\r\n", "\n" or "" for a last line without one
+};
+
+std::vector<RawLine> SplitRawLines(const std::string& bytes) {
+    std::vector<RawLine> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t nl = bytes.find('\n', start);
+        if (nl == std::string::npos) {
+            lines.push_back({bytes.substr(start), ""});
+            break;
+        }
+        std::size_t len = nl - start;
+        bool cr = len > 0 && bytes[nl - 1] == '\r';
+        lines.push_back({bytes.substr(start, cr ? len - 1 : len), cr ? "\r\n" : "\n"});
+        start = nl + 1;
+    }
+    return lines;
+}
+
+std::optional<NameRecord> RecordOf(const std::vector<std::string>& f) {
+    if (f.size() != NameFieldCount || f[0].empty()) return std::nullopt;
+    return NameRecord{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
+}
+
+// A whole number written as a field: "1990", "05".
+std::optional<int> WholeInt(const std::string& text) {
+    if (!IsWholeNumberText(text)) return std::nullopt;
+    double v = TolerantNumber(text);
+    if (v != std::trunc(v) || std::fabs(v) > 1e6) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::optional<double> NumberField(const std::string& text) {
+    if (!IsWholeNumberText(text)) return std::nullopt;
+    return TolerantNumber(text);
+}
+
+// "dd mmm yyyy" with an English month abbreviation in any case.
+bool ParseDateDMY(const std::string& text, int& year, int& month, int& day) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    if (parts.size() != 3) return false;
+    auto d = WholeInt(parts[0]);
+    auto y = WholeInt(parts[2]);
+    if (!d || !y) return false;
+    int m = 0;
+    for (int k = 1; k <= 12; ++k)
+        if (EqualNoCase(parts[1], MonthAbbrev(k))) m = k;
+    if (m == 0) return false;
+    year = *y;
+    month = m;
+    day = *d;
+    return DateExists(year, month, day);
+}
+
+std::string WholeText(double v) { return PlainNumberTextNoBlank(v); }
+
+// Degrees and minutes of a degrees.minutes number: |integer part| and the
+// two decimals as whole minutes.
+void SplitDegMin(double x, std::string& deg, std::string& min) {
+    double whole = std::trunc(x);
+    deg = WholeText(std::fabs(whole));
+    min = WholeText(std::nearbyint(std::fabs(x - whole) * 100));
+}
+
+}  // namespace
+
+const char* const NamesFillErrorText =
+    "Format error or typographical error in selected data. Please correct this data entry by "
+    "clicking on the Edit this List command button in the Names window and editing the data "
+    "associated with your chosen name.";
+
+NamesFileData ReadNamesFile(const std::string& path) {
+    NamesFileData data;
+    auto lines = ReadTextLines(path);
+    if (!lines) return data;
+    data.Readable = true;
+    int number = 0;
+    for (const auto& line : *lines) {
+        ++number;
+        if (IsBlankLine(line)) continue;
+        auto rec = RecordOf(SplitListFields(line));
+        if (!rec) {
+            data.SkippedLines.push_back(number);
+            continue;
+        }
+        data.Records.push_back(*rec);
+    }
+    return data;
+}
+
+std::string NamesFileErrorText(const std::string& path, const std::vector<int>& lines) {
+    return "You have an error in the current names file. You need to check and see if you have "
+           "entered the data correctly and in the proper amount. Please correct the data by "
+           "clicking on the Edit this List command button in the Names window and edit the "
+           "incorrect data." +
+           SkippedLinesNote(path, lines);
+}
+
+int FindNameRecord(const std::vector<NameRecord>& records, const std::string& name) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].Name == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
+    int year = 0, month = 0, day = 0;
+    if (!ParseDateDMY(r.Date, year, month, day)) return std::nullopt;
+    auto t = NumberField(r.Time);
+    auto zone = NumberField(r.Zone);
+    auto lon = NumberField(r.Long);
+    auto lat = NumberField(r.Lat);
+    if (!t || !zone || !lon || !lat) return std::nullopt;
+
+    InputFill f;
+    f.Name = r.Name;
+    f.Month = WholeText(month);
+    f.Day = WholeText(day);
+    f.Year = WholeText(year);
+    double hour = std::trunc(*t);
+    f.Hour = WholeText(hour);
+    f.Minute = WholeText(std::nearbyint((*t - hour) * 100));
+    f.AM = EqualNoCase(r.AmPm, "A");
+    f.East = *lon < 0;
+    SplitDegMin(*lon, f.LongDeg.emplace(), f.LongMin.emplace());
+    f.South = *lat < 0;
+    SplitDegMin(*lat, f.LatDeg.emplace(), f.LatMin.emplace());
+    f.Zone = WholeText(*zone);
+    return f;
+}
+
+bool DateExists(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    // The calendar reform: 4 October 1582 (Julian) is followed by 15 October.
+    if (year == 1582 && month == 10 && day >= 5 && day <= 14) return false;
+    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int len = lengths[month - 1];
+    if (month == 2) {
+        bool gregorian = year > 1582;  // February 1582 is before the reform
+        bool leap = gregorian ? (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))
+                              : year % 4 == 0;
+        if (leap) len = 29;
+    }
+    return day <= len;
+}
+
+std::optional<std::string> CheckPersonForSave(const InputFields& in) {
+    if (TrimBlanks(in.Name).empty())
+        return "Please fill in a name before saving to disk.";
+    if (in.Name.find(',') != std::string::npos)
+        return "You cannot have a comma in the name. Please remove the comma and try again.";
+    if (in.Name.find('"') != std::string::npos)
+        return "You cannot have a double quote in the name. Please remove the double quote and "
+               "try again.";
+    auto m = WholeInt(in.Month), d = WholeInt(in.Day), y = WholeInt(in.Year);
+    if (!m || !d || !y || !DateExists(*y, *m, *d))
+        return "The birth date does not exist. Please correct the month, day and year and try "
+               "again.";
+    if (!NumberField(in.Hour) || !NumberField(in.Minute))
+        return "The birth hour and minute must be numbers. Please correct them and try again.";
+    if (!NumberField(in.Zone))
+        return "The time zone must be a number. Please correct it and try again.";
+    if (!NumberField(in.LongDeg) || !NumberField(in.LongMin) || !NumberField(in.LatDeg) ||
+        !NumberField(in.LatMin))
+        return "The longitude and latitude degrees and minutes must be numbers. Please correct "
+               "them and try again.";
+    return std::nullopt;
+}
+
+std::string FormatNameRecord(const InputFields& in) {
+    double t = TolerantNumber(in.Hour) + TolerantNumber(in.Minute) / 100;
+    double lon = TolerantNumber(in.LongDeg) + TolerantNumber(in.LongMin) / 100;
+    double lat = TolerantNumber(in.LatDeg) + TolerantNumber(in.LatMin) / 100;
+    if (!in.West) lon = -lon;
+    if (!in.North) lat = -lat;
+    std::string line = in.Name;
+    line += "," + FormatDateDMY(static_cast<int>(TolerantNumber(in.Year)),
+                                static_cast<int>(TolerantNumber(in.Month)),
+                                static_cast<int>(TolerantNumber(in.Day)));
+    line += "," + FormatPattern(t, "##.#0");
+    line += in.AM ? ",A" : ",P";
+    line += "," + TrimBlanks(in.Zone);
+    line += "," + FormatPattern(lon, "#00#.#0");
+    line += "," + FormatPattern(lat, "#0#.#0");
+    return line;
+}
+
+std::string NamesBackupPath(const std::string& path) {
+    std::string name = FileNamePart(path);
+    if (name.size() >= 3) {
+        std::string b = path.substr(0, path.size() - 3) + "OLD";
+        if (!EqualNoCase(FileNamePart(b), name)) return b;
+    }
+    return path + ".OLD";
+}
+
+bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageBoxPort& messages) {
+    if (auto problem = CheckPersonForSave(fields)) {
+        messages.Show(*problem, MsgIcon::Critical, MsgButtons::Ok, "Warning!");
+        return false;
+    }
+    auto fail = [&](const std::string& why) {
+        messages.Show("The person was not saved, and the names file " + path +
+                          " is unchanged: " + why,
+                      MsgIcon::Critical, MsgButtons::Ok, "Error!");
+        return false;
+    };
+    auto old = ReadWholeFile(path);
+    if (!old) return fail("the file cannot be read.");
+
+    std::string wanted = TrimBlanks(fields.Name);
+    std::string next;
+    for (const auto& raw : SplitRawLines(*old)) {
+        auto rec = RecordOf(SplitListFields(raw.text));
+        if (rec && EqualNoCase(rec->Name, wanted)) {
+            std::string text =
+                "There is already a name on file matching your current name with the following "
+                "associated data: \n\nDate =  " +
+                rec->Date + "\nTime =  " + rec->Time + " " + rec->AmPm + "\nTime zone =  " +
+                rec->Zone + "\nLongitude =  " + rec->Long + "\nLatitude =  " + rec->Lat +
+                "\n\nDo you want to replace it?\n\nAnswering 'NO' will append the current "
+                "name and data to file, not replace the existing entry.";
+            if (messages.Show(text, MsgIcon::Question, MsgButtons::YesNo,
+                              rec->Name + " already exists") == MsgAnswer::Yes)
+                continue;
+        }
+        next += raw.text;
+        next += raw.end.empty() ? "\r\n" : raw.end;
+    }
+    next += FormatNameRecord(fields) + "\r\n";
+
+    std::string error;
+    std::string backup = NamesBackupPath(path);
+    if (!ReplaceFileContents(backup, *old, &error))
+        return fail("the backup " + backup + " cannot be written (" + error + ").");
+    if (!ReplaceFileContents(path, next, &error)) return fail(error + ".");
+    return true;
+}
+
+}  // namespace korventa

@@ -1,0 +1,333 @@
+// The names file: reading one record per line, the record line, the save
+// with its backup, and the fill of the input window from a stored person.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "common/ports.h"
+#include "shell/listinput.h"
+#include "shell/namesfile.h"
+#include "tempfolder.h"
+
+namespace korventa {
+namespace {
+
+InputFields JaneDoe() {
+    InputFields f;
+    f.Name = "Jane Doe";
+    f.Month = "7";
+    f.Day = "5";
+    f.Year = "1990";
+    f.Hour = "9";
+    f.Minute = "5";
+    f.AM = true;
+    f.Zone = "5";
+    f.LongDeg = "81";
+    f.LongMin = "23";
+    f.West = true;
+    f.LatDeg = "45";
+    f.LatMin = "30";
+    f.North = true;
+    return f;
+}
+
+TEST(ListFields, SplitsLikeListInput) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"plain", "a,b,c", {"a", "b", "c"}},
+        {"blanks around fields dropped", "  Jane Doe , 05 Jul 1990 ,9.05", {"Jane Doe", "05 Jul 1990", "9.05"}},
+        {"quoted field keeps its comma", "\"Doe, Jane\",x", {"Doe, Jane", "x"}},
+        {"trailing comma opens an empty field", "a,", {"a", ""}},
+        {"empty line", "", {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SplitListFields(c.line), c.want);
+    }
+}
+
+TEST(NameRecordLine, FormatsThePersonOfTheInputWindow) {
+    struct Case {
+        const char* name;
+        InputFields fields;
+        std::string want;
+    };
+    InputFields east = JaneDoe();
+    east.Name = "Ann East";
+    east.Hour = "10";
+    east.Minute = "30";
+    east.AM = false;
+    east.Zone = "-1";
+    east.LongDeg = "2";
+    east.LongMin = "20";
+    east.West = false;
+    east.LatDeg = "33";
+    east.LatMin = "52";
+    east.North = false;
+    InputFields noon = JaneDoe();
+    noon.Hour = "12";
+    noon.Minute = "0";
+    noon.Zone = "3.5";
+    noon.LongDeg = "117";
+    noon.LongMin = "9";
+    noon.LatDeg = "5";
+    noon.LatMin = "3";
+    const Case cases[] = {
+        {"worked example", JaneDoe(), "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30"},
+        {"east and south negative, P.M.", east, "Ann East,05 Jul 1990,10.30,P,-1,-002.20,-33.52"},
+        {"noon, three-digit longitude, one-digit latitude", noon,
+         "Jane Doe,05 Jul 1990,12.00,A,3.5,117.09,05.03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatNameRecord(c.fields), c.want);
+    }
+}
+
+TEST(NameRecordLine, SavedLineReadsBackIntoTheSameFields) {
+    NameRecord r{"Ann East", "05 Jul 1990", "10.30", "P", "-1", "-002.20", "-33.52"};
+    auto f = FillFromNameRecord(r);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(*f->Month, "7");
+    EXPECT_EQ(*f->Day, "5");
+    EXPECT_EQ(*f->Year, "1990");
+    EXPECT_EQ(*f->Hour, "10");
+    EXPECT_EQ(*f->Minute, "30");
+    EXPECT_FALSE(*f->AM);
+    EXPECT_TRUE(*f->East) << "-002.20 selects E";
+    EXPECT_EQ(*f->LongDeg, "2");
+    EXPECT_EQ(*f->LongMin, "20");
+    EXPECT_TRUE(*f->South);
+    EXPECT_EQ(*f->LatDeg, "33");
+    EXPECT_EQ(*f->LatMin, "52");
+    EXPECT_EQ(*f->Zone, "-1") << "the zone keeps the file's sign";
+    NameRecord west{"W", "31 Dec 1950", "9.05", "a", "-1", "003.41", "40.24"};
+    auto g = FillFromNameRecord(west);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(*g->AM) << "\"a\" in either case is A.M.";
+    EXPECT_FALSE(*g->East);
+    EXPECT_EQ(*g->Zone, "-1") << "a west place with a zone east of Greenwich";
+    EXPECT_EQ(*g->Minute, "5");
+}
+
+TEST(NameRecordFill, UnreadableFieldsGiveNothing) {
+    const NameRecord good{"X", "05 Jul 1990", "9.05", "A", "5", "081.23", "45.30"};
+    struct Case {
+        const char* name;
+        std::string NameRecord::*field;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"month name", &NameRecord::Date, "05 Jux 1990"},
+        {"date that does not exist", &NameRecord::Date, "30 Feb 1990"},
+        {"date without year", &NameRecord::Date, "05 Jul"},
+        {"time", &NameRecord::Time, "nine"},
+        {"zone", &NameRecord::Zone, "EST"},
+        {"longitude", &NameRecord::Long, "81W23"},
+        {"latitude", &NameRecord::Lat, ""},
+    };
+    ASSERT_TRUE(FillFromNameRecord(good));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NameRecord r = good;
+        r.*c.field = c.value;
+        EXPECT_FALSE(FillFromNameRecord(r));
+    }
+}
+
+TEST(DateExists, FollowsTheCalendarOfTheDate) {
+    struct Case {
+        const char* name;
+        int y, m, d;
+        bool want;
+    };
+    const Case cases[] = {
+        {"29 Feb 2000", 2000, 2, 29, true},    {"29 Feb 1900 Gregorian", 1900, 2, 29, false},
+        {"29 Feb 1500 Julian", 1500, 2, 29, true}, {"10 Oct 1582 skipped", 1582, 10, 10, false},
+        {"15 Oct 1582", 1582, 10, 15, true},   {"4 Oct 1582", 1582, 10, 4, true},
+        {"31 Apr", 1990, 4, 31, false},        {"month 13", 1990, 13, 1, false},
+        {"day 0", 1990, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DateExists(c.y, c.m, c.d), c.want);
+    }
+}
+
+using NamesFileTest = ShellTempFolder;
+
+TEST_F(NamesFileTest, AWrongFieldCountSkipsOnlyThatLine) {
+    std::string path = Write("NAMES.FIL",
+                             "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n"
+                             "Bob,05 Jul 1990,9.05,A,5,081.23\r\n"  // six fields
+                             "\r\n"
+                             "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n"
+                             "Dee,01 Jan 2000,12.00,A,0,000.00,51.30,extra\r\n"
+                             "Eve,02 Jan 2000,1.00,P,8,122.25,37.47");
+    auto data = ReadNamesFile(path);
+    ASSERT_TRUE(data.Readable);
+    ASSERT_EQ(data.Records.size(), 3u);
+    EXPECT_EQ(data.Records[0].Name, "Ann");
+    EXPECT_EQ(data.Records[1].Name, "Cy");
+    EXPECT_EQ(data.Records[1].Date, "06 Jul 1991") << "no field shifts into the next record";
+    EXPECT_EQ(data.Records[1].Lat, "-33.52");
+    EXPECT_EQ(data.Records[2].Name, "Eve");
+    EXPECT_EQ(data.SkippedLines, (std::vector<int>{2, 5}));
+    std::string msg = NamesFileErrorText(path, data.SkippedLines);
+    EXPECT_NE(msg.find(path), std::string::npos);
+    EXPECT_NE(msg.find("Lines: 2, 5"), std::string::npos);
+    EXPECT_FALSE(ReadNamesFile(JoinPath(dir, "NONE.FIL")).Readable);
+    EXPECT_TRUE(ReadNamesFile(Write("EMPTY.FIL", "")).Records.empty());
+}
+
+TEST_F(NamesFileTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
+    auto data = ReadNamesFile(Write("NAMES.FIL",
+                                    "Sam,01 Jan 1950,1.00,A,5,081.23,45.30\r\n"
+                                    "Sam,02 Feb 1960,2.00,P,6,090.00,30.00\r\n"
+                                    "sam,03 Mar 1970,3.00,P,7,100.00,40.00\r\n"));
+    EXPECT_EQ(FindNameRecord(data.Records, "Sam"), 0);
+    EXPECT_EQ(FindNameRecord(data.Records, "sam"), 2) << "the list match is exact";
+    EXPECT_EQ(FindNameRecord(data.Records, "Nobody"), -1);
+}
+
+TEST_F(NamesFileTest, SaveAppendsTheRecordAndKeepsTheOldFileAsBackup) {
+    const std::string before =
+        "Old One , 01 Jan 1950 ,1.00,A,5,081.23,45.30\n"  // LF and blanks, copied as they are
+        "\"Doe, J\",02 Feb 1960,2.00,P,6,090.00,30.00\r\n"
+        "Broken,line\r\n"
+        "Last,03 Mar 1970,3.00,P,7,100.00,40.00";
+    std::string path = Write("NAMES.FIL", before);
+    RecordingMessages msgs;
+    ASSERT_TRUE(SaveNameToFile(path, JaneDoe(), msgs));
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(Read("NAMES.FIL"), "Old One , 01 Jan 1950 ,1.00,A,5,081.23,45.30\n"
+                                 "\"Doe, J\",02 Feb 1960,2.00,P,6,090.00,30.00\r\n"
+                                 "Broken,line\r\n"
+                                 "Last,03 Mar 1970,3.00,P,7,100.00,40.00\r\n"
+                                 "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+    EXPECT_EQ(Read("NAMES.OLD"), before);
+    EXPECT_EQ(EntryCount(), 2) << "no temporary file is left";
+    // A second save: the backup now holds the state before it.
+    std::string afterFirst = Read("NAMES.FIL");
+    InputFields other = JaneDoe();
+    other.Name = "Second";
+    ASSERT_TRUE(SaveNameToFile(path, other, msgs));
+    EXPECT_EQ(Read("NAMES.OLD"), afterFirst);
+}
+
+TEST_F(NamesFileTest, ASameNameIsAskedForOnceEachAndYesDropsIt) {
+    std::string path = Write("PEOPLE.FIL",
+                             "JANE DOE,01 Jan 1950,1.00,A,5,081.23,45.30\r\n"
+                             "Other,02 Feb 1960,2.00,P,6,090.00,30.00\r\n"
+                             "jane doe,03 Mar 1970,3.00,P,7,100.00,40.00\r\n");
+    RecordingMessages msgs;
+    msgs.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    ASSERT_TRUE(SaveNameToFile(path, JaneDoe(), msgs));
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].title, "JANE DOE already exists");
+    EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Question);
+    EXPECT_EQ(msgs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_NE(msgs.shown[0].text.find("Date =  01 Jan 1950\nTime =  1.00 A\nTime zone =  5\n"
+                                      "Longitude =  081.23\nLatitude =  45.30\n\nDo you want"),
+              std::string::npos)
+        << msgs.shown[0].text;
+    EXPECT_EQ(Read("PEOPLE.FIL"), "Other,02 Feb 1960,2.00,P,6,090.00,30.00\r\n"
+                                  "jane doe,03 Mar 1970,3.00,P,7,100.00,40.00\r\n"
+                                  "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+    EXPECT_TRUE(FileExists(JoinPath(dir, "PEOPLE.OLD")));
+}
+
+TEST_F(NamesFileTest, AFailingSaveLeavesTheNamesFileByteIdentical) {
+    const std::string before = "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\nBob,x\n";
+    struct Case {
+        const char* name;
+        void (*spoil)(InputFields&);
+        const char* wantText;
+    };
+    const Case badFields[] = {
+        {"empty name", [](InputFields& f) { f.Name = "  "; }, "fill in a name"},
+        {"comma in the name", [](InputFields& f) { f.Name = "Doe, Jane"; }, "comma"},
+        {"quote in the name", [](InputFields& f) { f.Name = "Jane \"JD\" Doe"; }, "double quote"},
+        {"31 June", [](InputFields& f) { f.Month = "6"; f.Day = "31"; }, "date does not exist"},
+        {"hour not a number", [](InputFields& f) { f.Hour = "9a"; }, "hour and minute"},
+        {"empty minute", [](InputFields& f) { f.Minute = ""; }, "hour and minute"},
+        {"zone not a number", [](InputFields& f) { f.Zone = "-"; }, "time zone"},
+        {"latitude not a number", [](InputFields& f) { f.LatMin = "3O"; }, "longitude and latitude"},
+    };
+    std::string path = Write("NAMES.FIL", before);
+    for (const auto& c : badFields) {
+        SCOPED_TRACE(c.name);
+        InputFields f = JaneDoe();
+        c.spoil(f);
+        RecordingMessages msgs;
+        EXPECT_FALSE(SaveNameToFile(path, f, msgs));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_NE(msgs.shown[0].text.find(c.wantText), std::string::npos) << msgs.shown[0].text;
+        EXPECT_EQ(Read("NAMES.FIL"), before);
+        EXPECT_EQ(EntryCount(), 1) << "no backup and no temporary file";
+    }
+
+    {
+        SCOPED_TRACE("backup name taken by a folder");
+        std::filesystem::create_directory(JoinPath(dir, "NAMES.OLD"));
+        Write("NAMES.OLD/keep", "k");
+        RecordingMessages msgs;
+        EXPECT_FALSE(SaveNameToFile(path, JaneDoe(), msgs));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].title, "Error!");
+        EXPECT_NE(msgs.shown[0].text.find("NAMES.OLD"), std::string::npos) << msgs.shown[0].text;
+        EXPECT_EQ(Read("NAMES.FIL"), before);
+        std::filesystem::remove_all(JoinPath(dir, "NAMES.OLD"));
+    }
+    {
+        SCOPED_TRACE("read-only folder");
+        chmod(dir.c_str(), 0555);
+        if (access(dir.c_str(), W_OK) == 0) {
+            // Running with the power to write anyway (root): nothing to show.
+            chmod(dir.c_str(), 0755);
+        } else {
+            RecordingMessages msgs;
+            EXPECT_FALSE(SaveNameToFile(path, JaneDoe(), msgs));
+            ASSERT_EQ(msgs.shown.size(), 1u);
+            EXPECT_NE(msgs.shown[0].text.find("unchanged"), std::string::npos);
+            chmod(dir.c_str(), 0755);
+            EXPECT_EQ(Read("NAMES.FIL"), before);
+            EXPECT_EQ(EntryCount(), 1);
+        }
+    }
+    {
+        SCOPED_TRACE("names file that cannot be read");
+        RecordingMessages msgs;
+        EXPECT_FALSE(SaveNameToFile(JoinPath(dir, "MISSING.FIL"), JaneDoe(), msgs));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_FALSE(FileExists(JoinPath(dir, "MISSING.FIL")));
+    }
+}
+
+TEST(NamesBackup, IsNeverTheNamesFileItself) {
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"usual", "/d/NAMES.FIL", "/d/NAMES.OLD"},
+        {"lower case", "/d/people.fil", "/d/people.OLD"},
+        {"already OLD", "/d/NAMES.OLD", "/d/NAMES.OLD.OLD"},
+        {"old in lower case", "/d/names.old", "/d/names.old.OLD"},
+        {"short name", "/d/AB", "/d/AB.OLD"},
+        {"name of three characters", "/d/OLD", "/d/OLD.OLD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NamesBackupPath(c.path), c.want);
+    }
+}
+
+}  // namespace
+}  // namespace korventa
