@@ -29,6 +29,8 @@ std::string SignAbbrev(int sign) {
     return std::string(korventa::SignAbbrevs + 3 * (sign - 1), 3);
 }
 
+std::string InitialBodyHouseText() { return std::string(130, ' ') + "---- --------- -----"; }
+
 std::string BodyField(const std::string& perBodyText, int k) {
     std::size_t at = static_cast<std::size_t>(10 * (k - 1));
     if (k < 1 || at >= perBodyText.size()) return std::string(10, ' ');

@@ -34,6 +34,9 @@ void FillAspectAngles(AspectTable& table);
 // The three-letter abbreviation of sign s (1 Aries .. 12 Pisces).
 std::string SignAbbrev(int sign);
 
+// BodyHouseText before the first chart: 130 blanks and "---- --------- -----".
+std::string InitialBodyHouseText();
+
 // The ten characters of body k (order A) in a per-body text.
 std::string BodyField(const std::string& perBodyText, int k);
 

@@ -1,0 +1,168 @@
+#include "calc/aspects.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+
+namespace korventa {
+
+namespace {
+
+struct Band {
+    int kind;
+    int angle;  // degrees
+    int orbOption;
+};
+
+// The tests in the order they run; a later match replaces an earlier one.
+constexpr Band MajorBands[] = {
+    {Sextile, 60, 2},      {Square, 90, 3},        {Trine, 120, 4},         {Opposition, 180, 5},
+    {SemiSextile, 30, 7},  {SemiSquare, 45, 8},    {Sesquisquare, 135, 9},  {Quincunx, 150, 10},
+};
+constexpr Band QuintileBands[] = {
+    {SemiQuintile, 36, 11}, {Nonagen, 40, 12}, {Quintile, 72, 13}, {Trecile, 108, 14}, {BiQuintile, 144, 15},
+};
+
+bool InBand(float s, int angle, float orb) {
+    float lo = static_cast<float>(angle) - orb;
+    float hi = static_cast<float>(angle) + orb;
+    return lo <= s && s <= hi;
+}
+
+// Degrees and minutes of a non-negative angle, rounded to whole minutes
+// first, so that 60 minutes never appear.
+struct DegMin {
+    long degrees;
+    long minutes;
+};
+DegMin RoundToMinutes(double v) {
+    long total = static_cast<long>(std::floor(v * 60 + 0.5));
+    return {total / 60, total % 60};
+}
+
+}  // namespace
+
+LonAspect TestLongitudeAspect(double lonA, double lonB, const OptionValues& opt) {
+    const auto& o = opt.Opt;
+    LonAspect r;
+    double s = std::fabs(lonA - lonB);
+    if (s > 180) s = 360 - s;
+    r.separation = s;
+    float sf = static_cast<float>(s);
+    auto match = [&](int kind, int angle) {
+        r.kind = kind;
+        r.distance = s - angle;
+    };
+    for (const Band& b : MajorBands) {
+        bool hit = b.kind == Opposition ? sf >= 180.0f - o[5] : InBand(sf, b.angle, o[static_cast<std::size_t>(b.orbOption)]);
+        if (hit) match(b.kind, b.angle);
+    }
+    if (o[16] == 1.0f) {
+        for (const Band& b : QuintileBands)
+            if (InBand(sf, b.angle, o[static_cast<std::size_t>(b.orbOption)])) match(b.kind, b.angle);
+    }
+    if (sf <= o[1]) match(Conjunction, 0);
+    return r;
+}
+
+DeclAspect TestDeclinationAspect(double declA, double declB, const OptionValues& opt) {
+    float p = static_cast<float>(std::fabs(std::fabs(declA) - std::fabs(declB)));
+    if (p > opt.Opt[6]) return DeclAspect::None;
+    bool sameSide = (declA >= 0) == (declB >= 0);
+    return sameSide ? DeclAspect::Parallel : DeclAspect::ContraParallel;
+}
+
+BodyArray ToBodyOrderB(const BodyArray& a) {
+    BodyArray b = a;
+    b[2] = a[10];
+    for (int k = 2; k <= 9; ++k) b[static_cast<std::size_t>(k + 1)] = a[static_cast<std::size_t>(k)];
+    return b;
+}
+
+AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const OptionValues& opt) {
+    BodyArray lon = ToBodyOrderB(lonA);
+    BodyArray decl = ToBodyOrderB(declA);
+    AspectFindings f;
+    for (std::size_t i = 1; i <= BodyCount; ++i) {
+        for (std::size_t j = 1; j <= BodyCount; ++j) {
+            if (j > i) f.lon[i][j] = TestLongitudeAspect(lon[i], lon[j], opt);
+            if (j < i) f.decl[i][j] = TestDeclinationAspect(decl[i], decl[j], opt);
+        }
+    }
+    return f;
+}
+
+std::string SeparationEntry(const std::string& nameI, const std::string& nameJ, const LonAspect& a) {
+    DegMin s = RoundToMinutes(a.separation);
+    DegMin d = RoundToMinutes(std::fabs(a.distance));
+    std::string e = "  " + PadRight(nameI, 11) + PadRight(nameJ, 11);
+    e += PadLeft3(FormatPattern(static_cast<double>(s.degrees), "##0")) + "d " +
+         FormatPattern(static_cast<double>(s.minutes), "00") + "m";
+    e += std::string(7, ' ');
+    e += PadSigned4(FormatPattern(static_cast<double>(d.degrees), "#0")) + "d " +
+         FormatPattern(static_cast<double>(d.minutes), "00") + "m";
+    e += CrLf;
+    return e;
+}
+
+void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
+    AspectTable& table = chart.Aspects;
+    table.AspectFlags = {};
+    const auto& names = chart.Names.BodyNamesAspect;
+    AspectFindings f = FindAspects(chart.Pos.PlanetLon, chart.Pos.PlanetDecl, opt);
+    std::string list = std::string("  Planet     Planet    Separation   Degrees from exact") + CrLf;
+
+    AppendBlankLine(out);
+    AppendLine(out, std::string(22, ' ') + "NATAL PLANET ASPECTS TO NATAL PLANETS");
+    AppendBlankLine(out);
+    AppendLine(out, std::string(8, ' ') +
+                        "MC  Asc  P.F  S.N  N.N  Plu  Nep  Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun");
+
+    for (std::size_t i = 1; i <= BodyCount; ++i) {
+        std::string line;
+        switch (i) {
+            case 11: line = "  N.N  "; break;
+            case 12: line = "  S.N  "; break;
+            case 13: line = "  P.F  "; break;
+            case 15: line = "  MC   "; break;
+            default: line = "  " + names[i].substr(0, 3) + "  "; break;
+        }
+        for (std::size_t j = BodyCount; j >= 1; --j) {
+            if (j == i) {
+                line += "***  ";
+            } else if (j > i) {
+                const LonAspect& a = f.lon[i][j];
+                if (a.kind == NoAspect) {
+                    line += "---  ";
+                } else {
+                    table.AspectFlags[i][j][static_cast<std::size_t>(a.kind)] = 1;
+                    int angle = static_cast<int>(table.AspectAngle[static_cast<std::size_t>(a.kind)]);
+                    line += PadLeft(std::to_string(angle), 3) + "  ";
+                    if (i != 12) list += SeparationEntry(names[i], names[j], a);
+                }
+            } else {
+                switch (f.decl[i][j]) {
+                    case DeclAspect::None: line += "---  "; break;
+                    case DeclAspect::Parallel: line += " P   "; break;
+                    case DeclAspect::ContraParallel: line += " CP  "; break;
+                }
+            }
+        }
+        AppendLine(out, line);
+    }
+
+    AppendBlankLine(out);
+    AppendLine(out, "    0  = conjunction    60 = sextile          90 = square         120 = trine");
+    AppendLine(out, "  180  = opposition      P = parallel         CP = contra-parallel");
+    AppendBlankLine(out);
+    AppendLine(out, "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx");
+    if (opt.Opt[16] != 0) {
+        AppendLine(out, "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile");
+        AppendLine(out, "  144  = bi-quintile");
+    }
+    AppendBlankLine(out);
+    AppendBlankLine(out);
+    AppendLine(out, list);
+}
+
+}  // namespace korventa

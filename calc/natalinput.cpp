@@ -1,0 +1,138 @@
+#include "calc/natalinput.h"
+
+#include "common/numtext.h"
+
+namespace korventa {
+
+namespace {
+
+double Num(const std::string& t) { return TolerantNumber(t); }
+
+// Digits only, blanks allowed around them: the form of the date, time,
+// degree and minute boxes.
+bool IsDigitsText(const std::string& t) {
+    std::size_t b = t.find_first_not_of(" \t");
+    if (b == std::string::npos) return false;
+    std::size_t e = t.find_last_not_of(" \t");
+    for (std::size_t i = b; i <= e; ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+// A digits-only field whose value lies in [lo, hi].
+bool WholeInRange(const std::string& t, double lo, double hi) {
+    if (!IsDigitsText(t)) return false;
+    double v = Num(t);
+    return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+int DaysInMonth(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    if (month != 2) return days[month - 1];
+    // February 1582 lies before the first Gregorian day.
+    bool leap = year > 1582 ? (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) : year % 4 == 0;
+    return leap ? 29 : 28;
+}
+
+void ReportInputError(int16_t& inputErrorFlag, MessageBoxPort& messages) {
+    inputErrorFlag = 1;
+    messages.Inform(InputErrorMessage, "Warning!");
+}
+
+void CheckInputPresence(const NatalInputFields& in, int16_t& flag, MessageBoxPort& messages) {
+    if (Num(in.txtMonth) == 0 || Num(in.txtDay) == 0 || Num(in.txtYear) == 0) ReportInputError(flag, messages);
+    if (in.txtMonth.empty() || in.txtDay.empty() || in.txtYear.empty()) ReportInputError(flag, messages);
+    if (in.txtBirthHour.empty() || in.txtBirthMinute.empty() || in.txtTZ.empty()) ReportInputError(flag, messages);
+    if (in.txtLongDeg.empty() || in.txtLongMin.empty()) ReportInputError(flag, messages);
+    if (in.txtLatDeg.empty() || in.txtLatMin.empty()) ReportInputError(flag, messages);
+    if (Num(in.txtTZ) < -2 && !in.optEast) ReportInputError(flag, messages);
+}
+
+void CheckHighLatitude(const NatalInputFields& in, bool meridianOrMorinus, int16_t& flag,
+                       MessageBoxPort& messages) {
+    if (meridianOrMorinus) return;
+    if (Num(in.txtLatDeg) + Num(in.txtLatMin) / 60 > 66) {
+        flag = 1;
+        messages.Inform(HighLatitudeMessage, "Warning!");
+    }
+}
+
+void CheckInputRanges(const NatalInputFields& in, int16_t& flag, MessageBoxPort& messages) {
+    double month = Num(in.txtMonth), day = Num(in.txtDay), year = Num(in.txtYear);
+
+    // 1. The date, with the month's true length.
+    bool dateOk = month <= 12 && day <= 31 && year <= 2099;
+    dateOk = dateOk && WholeInRange(in.txtMonth, 1, 12) && WholeInRange(in.txtYear, 0, 2099) &&
+             WholeInRange(in.txtDay, 1, DaysInMonth(static_cast<int>(year), static_cast<int>(month)));
+    if (!dateOk) ReportInputError(flag, messages);
+
+    // 2. The clock time.
+    bool timeOk = Num(in.txtBirthHour) <= 12 && Num(in.txtBirthMinute) <= 59 &&
+                  WholeInRange(in.txtBirthHour, 1, 12) && WholeInRange(in.txtBirthMinute, 0, 59);
+    if (!timeOk) ReportInputError(flag, messages);
+
+    // 3. The zone.
+    double tz = Num(in.txtTZ);
+    if (tz > 12 || tz < -13 || !IsWholeNumberText(in.txtTZ)) ReportInputError(flag, messages);
+
+    // 4. The longitude.
+    bool lonOk = Num(in.txtLongDeg) <= 180 && Num(in.txtLongMin) <= 59 && WholeInRange(in.txtLongDeg, 0, 180) &&
+                 WholeInRange(in.txtLongMin, 0, 59);
+    if (!lonOk) ReportInputError(flag, messages);
+
+    // 5. The latitude: never beyond the pole, whatever the house system.
+    bool latOk = Num(in.txtLatMin) <= 59 && WholeInRange(in.txtLatMin, 0, 59) &&
+                 WholeInRange(in.txtLatDeg, 0, 90) && Num(in.txtLatDeg) + Num(in.txtLatMin) / 60 <= 90;
+    if (!latOk) ReportInputError(flag, messages);
+
+    // 6. Years before 100.
+    if (year < 100) ReportInputError(flag, messages);
+}
+
+bool CheckNatalInput(const NatalInputFields& in, bool meridianOrMorinus, MessageBoxPort& messages) {
+    int16_t flag = 0;
+    CheckInputPresence(in, flag, messages);
+    CheckHighLatitude(in, meridianOrMorinus, flag, messages);
+    CheckInputRanges(in, flag, messages);
+    return flag == 0;
+}
+
+void CollectNatalInput(const NatalInputFields& in, BirthData& b) {
+    double d = Num(in.txtDay), y = Num(in.txtYear), m = Num(in.txtMonth), z = Num(in.txtTZ);
+    b.BirthDay = RoundToInt16Clamped(d);
+    b.BirthMonth = RoundToInt16Clamped(m);
+    b.BirthYear = RoundToInt16Clamped(y);
+    if (b.DateOrder == 1)
+        b.BirthDateText = in.txtDay + "/" + in.txtMonth + "/" + in.txtYear;
+    else if (b.DateOrder == 2)
+        b.BirthDateText = in.txtYear + "/" + in.txtMonth + "/" + in.txtDay;
+    else
+        b.BirthDateText = in.txtMonth + "/" + in.txtDay + "/" + in.txtYear;
+    b.BirthTime = static_cast<float>(Num(in.txtBirthHour) + Num(in.txtBirthMinute) / 100);
+    b.TimeZoneHours = static_cast<float>(z);
+    b.AmPmText = in.optAM ? "A.M." : "P.M.";
+    b.WheelAmPm = b.AmPmText;
+    b.Longitude = static_cast<float>(Num(in.txtLongDeg) + Num(in.txtLongMin) / 100);
+    if (in.optEast) b.Longitude = -b.Longitude;
+    b.LonDir = b.Longitude < 0 ? "EAST" : "WEST";
+    b.Latitude = static_cast<float>(Num(in.txtLatDeg) + Num(in.txtLatMin) / 100);
+    if (in.optSouth) b.Latitude = -b.Latitude;
+    b.LatDir = b.Latitude < 0 ? "SOUTH" : "NORTH";
+}
+
+std::string HouseSystemCodeFromMenu(const HouseMenuChecks& c) {
+    if (c.Regiomontanus) return "R";
+    if (c.Koch) return "K";
+    if (c.Campanus) return "C";
+    if (c.Porphyry) return "O";
+    if (c.EqualAsc) return "EA";
+    if (c.EqualMC) return "EM";
+    if (c.Meridian) return "M";
+    if (c.Morinus) return "I";
+    return "P";
+}
+
+}  // namespace korventa

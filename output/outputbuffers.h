@@ -1,0 +1,69 @@
+// The two line buffers of the Data window and the text-file viewer.
+// OutputAll keeps every line since it was last emptied, OutputCurrent the
+// lines of the current block; both keep one empty spare element after their
+// last line, and readers walk 0 to the count inclusive.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/ports.h"
+#include "common/records.h"
+#include "output/datawindow_port.h"
+
+namespace korventa {
+
+inline constexpr const char* CrLf = "\r\n";
+inline constexpr int16_t OutputLineLimit = 32767;  // 16-bit counts
+
+inline constexpr const char* BufferFullMessage =
+    "Buffer cannot hold any more data. Please print and/or clear data buffer before displaying any "
+    "more data. This message may appear up to 35 times depending on how full the buffer is and how "
+    "much the program wants to write to it.";
+inline constexpr const char* BufferNearlyFullMessage =
+    "The data buffer is nearly full. Please consider clearing the data buffer by clicking on the "
+    "'Clear all data' menu item.";
+
+// Everything a writer of Data-window text works with. The references must
+// outlive the value; titlePrefix is read when the window is shown.
+struct DataOutput {
+    OutputBuffers& buffers;
+    MessageBoxPort& messages;
+    DataWindowPort& window;
+    const std::string& titlePrefix;
+};
+
+// Count 0 and the buffer re-made with the two empty elements 0 and 1.
+void EmptyOutputAll(OutputBuffers& b);
+void EmptyOutputCurrent(OutputBuffers& b);
+
+// Makes sure the Data window exists (hidden) and starts a new, empty block.
+void BeginOutput(DataOutput& out);
+
+// Appends CurrentLine to both buffers. When either buffer already holds
+// 32767 lines the line goes into neither, the buffer-full message is shown
+// once, and false is returned; the caller goes on with its next line.
+bool AppendOutputLine(DataOutput& out);
+
+// CurrentLine = "" and AppendOutputLine.
+bool AppendBlankLine(DataOutput& out);
+
+// Sets CurrentLine to `line` and appends it.
+bool AppendLine(DataOutput& out, const std::string& line);
+
+// The text the window shows for the current block: elements 0 to
+// OutputCurrentCount inclusive, each followed by CR LF.
+std::string CurrentBlockText(const OutputBuffers& b);
+
+// Shows the current block: nothing at all while OutputAll is empty;
+// otherwise appends one empty line, sets the window text, warns when
+// OutputAll holds more than 1000 lines, shows the window and sets its caption
+// to titlePrefix + "Data". A minimised window gets the new text too.
+void ShowDataWindow(DataOutput& out);
+
+// Shows the file appDir + textFileName ("\ESSAY01.TXT"; either separator) as
+// one block, followed by an empty line. A file that cannot be read gives
+// "File not found: <name>" ("Warning!", information icon) and no block.
+void ShowTextFile(DataOutput& out, const std::string& appDir, const std::string& textFileName);
+
+}  // namespace korventa
