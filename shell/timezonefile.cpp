@@ -1,0 +1,68 @@
+#include "shell/timezonefile.h"
+
+#include "common/numtext.h"
+#include "common/textfile.h"
+#include "shell/listinput.h"
+
+namespace korventa {
+
+const char* const TimeZoneCorruptText = "The file TZ.DAT is corrupt.";
+
+TimeZoneFileData ReadTimeZoneFile(const std::string& path) {
+    TimeZoneFileData data;
+    auto lines = ReadTextLines(path);
+    if (!lines) return data;
+    data.Readable = true;
+    int number = 0;
+    for (const auto& line : *lines) {
+        ++number;
+        if (IsBlankLine(line)) continue;
+        auto f = SplitListFields(line);
+        bool ok = f.size() == 3 && !f[0].empty() && f[0].size() <= ZoneNameMax &&
+                  f[0].find('-') == std::string::npos && f[1].size() <= ZoneAbbrevMax &&
+                  IsWholeNumberText(f[2]);
+        if (!ok) {
+            data.SkippedLines.push_back(number);
+            continue;
+        }
+        data.Zones.push_back({f[0], f[1], f[2]});
+    }
+    return data;
+}
+
+std::string TimeZoneFileErrorText(const std::string& path, const std::vector<int>& lines) {
+    return TimeZoneCorruptText + SkippedLinesNote(path, lines);
+}
+
+std::string TimeZoneFileMissingText(const std::string& path) {
+    return "The file TZ.DAT cannot be read, so the list of time zones is empty.\n\nFile: " + path;
+}
+
+std::string TimeZoneListLine(const ZoneRecord& zone) {
+    std::string name = PadRight(zone.Name, ZoneNameMax);
+    return name + " - " + PadLeft(zone.Abbrev, ZoneAbbrevMax) + " =" + PadSigned4(zone.Offset);
+}
+
+std::string ZoneKeyOfLine(const std::string& line) {
+    auto dash = line.find('-');
+    if (dash == std::string::npos) return TrimBlanks(line);
+    std::string key = line.substr(0, dash >= 1 ? dash - 1 : 0);
+    while (!key.empty() && key.back() == ' ') key.pop_back();
+    return key;
+}
+
+int FindZone(const std::vector<ZoneRecord>& zones, const std::string& name) {
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        if (zones[i].Name == name) return static_cast<int>(i);
+    return -1;
+}
+
+InputFill FillFromZone(const ZoneRecord& zone) {
+    double offset = TolerantNumber(zone.Offset);
+    InputFill f;
+    f.East = offset < 0;
+    f.Zone = PlainNumberTextNoBlank(offset);
+    return f;
+}
+
+}  // namespace korventa
