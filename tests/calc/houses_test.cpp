@@ -133,6 +133,9 @@ TEST(HouseCusps, AnglesOnTheirCusps) {
             }
         }
     }
+    // Campanus's shift is a millionth of a degree of the prime vertical.
+    Chart campanus = Compute(Birth(10, 50, "C"));
+    EXPECT_GT(Sep(campanus.houses.HouseCusp[1], campanus.pos.MC), 1e-8);
     for (const char* code : {"M", "I"}) {
         SCOPED_TRACE(code);
         Chart ch = Compute(Birth(10, 50, code));
