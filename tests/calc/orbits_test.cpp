@@ -157,8 +157,8 @@ TEST(Kepler, ConvergesForEveryBodyOverTheAcceptedYears) {
         double T2000 = (jd - 2451545) / 36525;
         double T1900 = (jd - 2415020) / 36525;
         for (int K = 1; K <= 8; ++K) {
-            PlacedBody b = K <= 4 ? InnerPlanetElements(t, K, T2000, {})
-                                  : OuterPlanetElements(t, K, T1900, {});
+            PlacedBody b =
+                K <= 4 ? InnerPlanetElements(t, K, T2000, {}) : OuterPlanetElements(t, K, T1900, {});
             if (K == 1) {
                 PlacedBody e = OuterPlanetElements(t, 1, T1900);
                 worst = std::max(worst, e.Kepler.Rounds);

@@ -43,25 +43,31 @@ void CheckTerms(const std::array<series::PerturbationTerm, N>& terms, const Pin&
 // Counts and sums taken from the tabulated text.
 TEST(PerturbationTables, PinnedByRowCountAndSums) {
     using namespace series;
-    CheckTerms(JupiterATerms, {"Jupiter A", 23, {0.29995, -0.077417, -0.002128}, {-0.522401, -0.16193, 0.000925}});
-    CheckTerms(JupiterBTerms, {"Jupiter B", 18, {0.073551, -0.00315, 0.000197}, {0.558953, -0.002481, 0.000394}});
+    CheckTerms(JupiterATerms,
+               {"Jupiter A", 23, {0.29995, -0.077417, -0.002128}, {-0.522401, -0.16193, 0.000925}});
+    CheckTerms(JupiterBTerms,
+               {"Jupiter B", 18, {0.073551, -0.00315, 0.000197}, {0.558953, -0.002481, 0.000394}});
     CheckTerms(JupiterDeltaETerms, {"Jupiter de", 29, {6430, 5, -43}, {91838, 6173, -43}});
     CheckTerms(JupiterDeltaATerms, {"Jupiter da", 11, {1441, 0, 0}, {5310, 0, 0}});
-    CheckTerms(SaturnATerms, {"Saturn A", 24, {-0.82528, 0.184367, 0.012614}, {1.095504, 0.396458, 0.008514}});
-    CheckTerms(SaturnBTerms, {"Saturn B", 17, {-0.18712, -0.00841, -0.002069}, {-1.762143, -0.03308, -0.002605}});
+    CheckTerms(SaturnATerms,
+               {"Saturn A", 24, {-0.82528, 0.184367, 0.012614}, {1.095504, 0.396458, 0.008514}});
+    CheckTerms(SaturnBTerms,
+               {"Saturn B", 17, {-0.18712, -0.00841, -0.002069}, {-1.762143, -0.03308, -0.002605}});
     CheckTerms(SaturnDeltaETerms, {"Saturn de", 49, {15983, 831, -162}, {-145888, -37893, -415}});
     CheckTerms(SaturnDeltaATerms, {"Saturn da", 36, {33360, 674, 0}, {151962, 2918, 0}});
     CheckTerms(UranusATerms, {"Uranus A", 5, {0.987661, -0.008416, 0}, {1.165348, -0.015249, 0}});
     CheckTerms(UranusBTerms, {"Uranus B", 3, {0.145972, -0.000947, 0}, {0.177838, -0.001894, 0}});
     CheckTerms(UranusDeltaETerms, {"Uranus de", 3, {18943, 163, 0}, {42546, 163, 0}});
     CheckTerms(UranusDeltaATerms, {"Uranus da", 1, {-0.003825, 0, 0}, {-0.003825, 0, 0}});
-    CheckTerms(UranusLonCorrectionTerms,
-               {"Uranus longitude correction", 10, {0.008211, 5e-06, -0.001042}, {0.082976, -4e-05, -0.001216}});
+    CheckTerms(
+        UranusLonCorrectionTerms,
+        {"Uranus longitude correction", 10, {0.008211, 5e-06, -0.001042}, {0.082976, -4e-05, -0.001216}});
     CheckTerms(NeptuneATerms, {"Neptune A", 3, {-0.670213, 0.005747, 0}, {-0.774879, 0.010405, 0}});
     CheckTerms(NeptuneBTerms, {"Neptune B", 4, {-0.00105, 0, 0}, {-0.031917, 0, 0}});
     CheckTerms(NeptuneDeltaETerms, {"Neptune de", 4, {10869, 0, 0}, {23789, 0, 0}});
     CheckTerms(NeptuneDeltaATerms, {"Neptune da", 3, {8153, 0, 0}, {17904, 0, 0}});
-    CheckTerms(NeptuneLonCorrectionTerms, {"Neptune longitude correction", 5, {-0.017967, 0, 0}, {-0.038249, 0, 0}});
+    CheckTerms(NeptuneLonCorrectionTerms,
+               {"Neptune longitude correction", 5, {-0.017967, 0, 0}, {-0.038249, 0, 0}});
 }
 
 TEST(PerturbationArguments, WorkedValuesAtJ2000) {
@@ -71,9 +77,14 @@ TEST(PerturbationArguments, WorkedValuesAtJ2000) {
         double got, want;
     };
     const Case cases[] = {
-        {"nu", a.nu, 0.3},        {"P", a.P, 3272.38165},     {"Q", a.Q, 1488.0304},
-        {"S", a.S, 671.98491},    {"V", a.V, 895.3887},       {"W", a.W, -367.46437},
-        {"zeta", a.zeta, -1784.35125}, {"psi", a.psi, -816.04549},
+        {"nu", a.nu, 0.3},
+        {"P", a.P, 3272.38165},
+        {"Q", a.Q, 1488.0304},
+        {"S", a.S, 671.98491},
+        {"V", a.V, 895.3887},
+        {"W", a.W, -367.46437},
+        {"zeta", a.zeta, -1784.35125},
+        {"psi", a.psi, -816.04549},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +123,7 @@ TEST(Perturbations, WorkedValuesAtJ2000) {
     struct Case {
         const char* name;
         int K;
-        double A, B, dE, dA, lonCorr;  // lonCorr NAN: not set by this planet
+        double A, B, dE, dA, lonCorr;   // lonCorr NAN: not set by this planet
         double M0, M1, e0, e1, w0, w1;  // before and after
         double growKm;
         double BOverE;
