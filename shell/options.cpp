@@ -3,6 +3,7 @@
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "shell/editorfile.h"
 
 namespace korventa {
 
@@ -59,22 +60,6 @@ bool LoadOptionsAtStartup(const std::string& appDir, OptionValues& opt, MessageB
 void ReadDateTimeFormat(BirthData& birth) {
     birth.DateOrder = 1;
     birth.TimeFormat = 1;
-}
-
-std::optional<std::string> LoadEditorText(const std::string& path) {
-    auto lines = ReadTextLines(path);
-    if (!lines) return std::nullopt;
-    return JoinLinesCRLF(*lines);
-}
-
-bool SaveEditorText(const std::string& path, const std::string& text, std::string* error) {
-    std::string body = text;
-    if (body.size() >= 2 && body.compare(body.size() - 2, 2, "\r\n") == 0)
-        body.resize(body.size() - 2);
-    else if (!body.empty() && body.back() == '\n')
-        body.pop_back();
-    if (body.empty() && text.empty()) return ReplaceFileContents(path, "", error);
-    return WriteTextLines(path, SplitLines(body + "\n"), error);
 }
 
 bool SaveOptionsText(const std::string& appDir, const std::string& text, OptionValues& opt,

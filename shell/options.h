@@ -37,23 +37,15 @@ bool LoadOptionsAtStartup(const std::string& appDir, OptionValues& opt, MessageB
 // DateOrder = 1 (day-month-year) and TimeFormat = 1 (24-hour clock).
 void ReadDateTimeFormat(BirthData& birth);
 
-// The editor's text of a file: every line followed by CR LF. Nothing when the
-// file cannot be read.
-std::optional<std::string> LoadEditorText(const std::string& path);
-
-// Writes an editor's text back: the one line break that loading added at the
-// end is dropped (a typed last character never is), every line ends in CR LF,
-// and an empty text leaves an empty file.
-bool SaveEditorText(const std::string& path, const std::string& text, std::string* error = nullptr);
-
-// Options window Save: writes the text to appDir/OPTIONS.OPT, re-reads it into
+// Options window Save: writes the editor text (shell/editorfile.h rules) to
+// appDir/OPTIONS.OPT, re-reads it into
 // opt and sets titlePrefix to "KORVENTA - ". A failed write says so in an
 // "Error!" message and changes nothing else.
 bool SaveOptionsText(const std::string& appDir, const std::string& text, OptionValues& opt,
                      std::string& titlePrefix, MessageBoxPort& messages);
 
 // Restore Default Settings: copies OPTIONS.MAS over OPTIONS.OPT and returns
-// the text the window shows afterwards. Opt is not re-read. On failure the
+// the editor text the window shows afterwards (LoadEditorText). Opt is not re-read. On failure the
 // message "Error in operation. Cannot do what is requested." ("Warning!",
 // information icon) and nothing.
 std::optional<std::string> RestoreDefaultOptions(const std::string& appDir, MessageBoxPort& messages);
