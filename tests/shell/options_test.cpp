@@ -127,6 +127,18 @@ TEST_F(OptionsWindowFiles, SaveRereadsAndChangesThePrefix) {
     EXPECT_TRUE(rec.shown.empty());
 }
 
+TEST_F(OptionsWindowFiles, FailedSaveSaysSoAndKeepsTheOptions) {
+    OptionValues o;
+    o.Opt[1] = 4;
+    std::string prefix = "Korventa - ";
+    RecordingMessages rec;
+    EXPECT_FALSE(SaveOptionsText(JoinPath(dir, "no-such-folder"), "9      x\r\n", o, prefix, rec));
+    ASSERT_EQ(rec.shown.size(), 1u);
+    EXPECT_EQ(rec.shown[0].title, "Error!");
+    EXPECT_EQ(o.Opt[1], 4);
+    EXPECT_EQ(prefix, "Korventa - ");
+}
+
 TEST_F(OptionsWindowFiles, RestoreCopiesTheFactoryFile) {
     Write("OPTIONS.OPT", "1      mine\r\n");
     Write("OPTIONS.MAS", "5      factory\r\n6      factory\r\n");
@@ -139,6 +151,13 @@ TEST_F(OptionsWindowFiles, RestoreCopiesTheFactoryFile) {
     EXPECT_EQ(Read("OPTIONS.OPT"), "5      factory\r\n6      factory\r\n");
     EXPECT_EQ(o.Opt[1], 1);  // not re-read until Save
     EXPECT_TRUE(rec.shown.empty());
+    // Save of the shown text makes the factory values effective.
+    std::string prefix = "Korventa - ";
+    ASSERT_TRUE(SaveOptionsText(dir, *text, o, prefix, rec));
+    EXPECT_EQ(o.Opt[1], 5);
+    EXPECT_EQ(o.Opt[2], 6);
+    EXPECT_EQ(prefix, "KORVENTA - ");
+    EXPECT_EQ(Read("OPTIONS.OPT"), "5      factory\r\n6      factory\r\n");
 }
 
 TEST_F(OptionsWindowFiles, RestoreWithoutFactoryFileChangesNothing) {
