@@ -6,7 +6,6 @@
 // from a stored person.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,13 +38,6 @@ NamesFileData ReadNamesFile(const std::string& path);
 
 // The message for skipped lines, with the file and the line numbers.
 std::string NamesFileErrorText(const std::string& path, const std::vector<int>& lines);
-
-// The Names window's lock state, kept while the window is closed.
-struct NamesListState {
-    int16_t NamesLockIndex = 0;
-    int16_t NamesLocked = 0;
-    int16_t NamesSkipLock = 1;  // 1 after start-up and after a save
-};
 
 // The first record, in file order, whose name equals `name` exactly; -1 when
 // none does.
