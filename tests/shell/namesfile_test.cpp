@@ -1,5 +1,8 @@
 // The names file: reading one record per line, the record line, the save
 // with its backup, and the fill of the input window from a stored person.
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -285,20 +288,27 @@ TEST_F(NamesFileTest, AFailingSaveLeavesTheNamesFileByteIdentical) {
         std::filesystem::remove_all(JoinPath(dir, "NAMES.OLD"));
     }
     {
-        SCOPED_TRACE("read-only folder");
-        chmod(dir.c_str(), 0555);
-        if (access(dir.c_str(), W_OK) == 0) {
-            // Running with the power to write anyway (root): nothing to show.
-            chmod(dir.c_str(), 0755);
-        } else {
-            RecordingMessages msgs;
-            EXPECT_FALSE(SaveNameToFile(path, JaneDoe(), msgs));
-            ASSERT_EQ(msgs.shown.size(), 1u);
-            EXPECT_NE(msgs.shown[0].text.find("unchanged"), std::string::npos);
-            chmod(dir.c_str(), 0755);
-            EXPECT_EQ(Read("NAMES.FIL"), before);
-            EXPECT_EQ(EntryCount(), 1);
-        }
+        SCOPED_TRACE("full disk while the new file is written");
+        // A file-size limit fails the write as a full disk would, whoever
+        // runs the test: the backup (as long as the old file) still fits,
+        // the longer new file does not.
+        struct rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = before.size() + 4;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        RecordingMessages msgs;
+        bool saved = SaveNameToFile(path, JaneDoe(), msgs);
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_NE(msgs.shown[0].text.find("cannot write"), std::string::npos) << msgs.shown[0].text;
+        EXPECT_EQ(Read("NAMES.FIL"), before);
+        EXPECT_EQ(Read("NAMES.OLD"), before);
+        EXPECT_EQ(EntryCount(), 2) << "no temporary file is left";
+        std::filesystem::remove(JoinPath(dir, "NAMES.OLD"));
     }
     {
         SCOPED_TRACE("names file that cannot be read");
@@ -307,6 +317,24 @@ TEST_F(NamesFileTest, AFailingSaveLeavesTheNamesFileByteIdentical) {
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_FALSE(FileExists(JoinPath(dir, "MISSING.FIL")));
     }
+}
+
+TEST_F(NamesFileTest, AFailingSaveInAReadOnlyFolderLeavesTheFile) {
+    const std::string before = "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n";
+    std::string path = Write("NAMES.FIL", before);
+    chmod(dir.c_str(), 0555);
+    if (access(dir.c_str(), W_OK) == 0) {
+        chmod(dir.c_str(), 0755);
+        GTEST_SKIP() << "this user may write into a read-only folder; the full-disk case covers the write failure";
+    }
+    RecordingMessages msgs;
+    EXPECT_FALSE(SaveNameToFile(path, JaneDoe(), msgs));
+    chmod(dir.c_str(), 0755);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].title, "Error!");
+    EXPECT_NE(msgs.shown[0].text.find("unchanged"), std::string::npos);
+    EXPECT_EQ(Read("NAMES.FIL"), before);
+    EXPECT_EQ(EntryCount(), 1);
 }
 
 TEST(NamesBackup, IsNeverTheNamesFileItself) {
