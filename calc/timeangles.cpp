@@ -12,11 +12,13 @@ namespace {
 // Sign of a value: -1, 0 or +1.
 double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
-// atan(num / den) with the limit of the formula when den is exactly 0.
+// atan(num / den); a denominator of exactly 0 (of either sign: at RAMC 0 the
+// Equatorial Ascendant's is -0) gives +-pi/2 by the sign of the numerator.
 double AtanRatio(double num, double den) {
     if (den == 0) {
         if (num == 0) return 0;
-        return (num > 0) == !std::signbit(den) ? std::atan(std::numeric_limits<double>::infinity()) : -std::atan(std::numeric_limits<double>::infinity());
+        double halfPi = std::atan(std::numeric_limits<double>::infinity());
+        return num > 0 ? halfPi : -halfPi;
     }
     return std::atan(num / den);
 }

@@ -61,8 +61,10 @@ Polar RectToPolar(double x, double y) {
     p.radius = std::pow(x * x + yy * yy, 0.5);
     double a;
     if (x == 0) {
-        // The limit of the arc tangent; avoids dividing by zero.
-        a = (yy > 0) == !std::signbit(x) ? std::atan(std::numeric_limits<double>::infinity()) : -std::atan(std::numeric_limits<double>::infinity());
+        // The limit of the arc tangent by the sign of y' alone, so that -0
+        // and +0 both give pi/2 above and 3 pi/2 below.
+        double halfPi = std::atan(std::numeric_limits<double>::infinity());
+        a = yy > 0 ? halfPi : -halfPi;
     } else {
         a = std::atan(yy / x);
     }

@@ -195,5 +195,20 @@ TEST(TimeAndAngles, SpecialPointQuadrants) {
     }
 }
 
+// At a sidereal angle of exactly 0 the Equatorial Ascendant's denominator is
+// -0: the arc tangent takes the limit by the numerator's sign (+pi/2), with
+// no correction, not -pi/2 brought back by adding the ten-decimal pi.
+TEST(TimeAndAngles, SpecialPointsAtSiderealAngleZero) {
+    // Zone and longitude found by search so that G - Ld is exactly 0.
+    ChartPositions p = Compute(Birth(1990, 7, 5, 1.00f, "A.M.", 4.13791609f, 0.00469857641f, 40.45f));
+    ASSERT_EQ(p.RAMC, 0);
+    EXPECT_EQ(p.EqAsc, RadToDeg(M_PI / 2));
+    EXPECT_GT(p.EqAsc, 90);  // 90.0000000025724, the system's pi in RadToDeg
+    for (double v : {p.Vertex, p.CoAsc, p.PolarAsc}) {
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 360);
+    }
+}
+
 }  // namespace
 }  // namespace korventa

@@ -84,6 +84,8 @@ TEST(AngleHelpers, PolarAndRectangular) {
         {"fourth quadrant", 1, -1, std::atan(-1.0) + 2 * 3.1415926535},
         {"x = 0 above", 0, 2, M_PI / 2},
         {"x = 0 below", 0, -2, -M_PI / 2 + 2 * 3.1415926535},
+        {"x = -0 above is the same limit", -0.0, 2, M_PI / 2},
+        {"x = -0 below is the same limit", -0.0, -2, -M_PI / 2 + 2 * 3.1415926535},
         {"y = 0 right: tiny positive angle", 2, 0, 1.74533e-09 / 2},
     };
     for (const auto& c : cases) {
