@@ -93,11 +93,14 @@ TEST(DeliveredOptions, WorkableValues) {
         EXPECT_TRUE(c >= 0 && c <= 15 && c == std::floor(c)) << k;
     }
     for (int k : {176, 181, 182, 183, 184, 185, 186, 187}) EXPECT_LE(v[static_cast<std::size_t>(k)], 15) << k;
-    // Page lengths that fit a Letter or A4 page at six lines per inch.
-    EXPECT_LE(v[30], 66);
-    EXPECT_LE(v[45], 66);
-    EXPECT_LE(v[31], 66);
-    EXPECT_LT(v[29], v[31]);
+    // Page lengths that fit a Letter or A4 page: 12-point lines (six to the
+    // inch) within 10 mm margins give 61 lines on Letter. A report page holds
+    // its report lines, four empty lines and the footer.
+    constexpr float LetterLines = 61;
+    EXPECT_LE(v[30], LetterLines);
+    EXPECT_LE(v[45], LetterLines);
+    EXPECT_LE(v[31] - v[29] + 5, LetterLines);
+    EXPECT_LT(v[32], v[31] - v[29]);
     EXPECT_GE(v[45], 2);
     // A present-moment place on the map.
     EXPECT_LE(v[19], 180);
