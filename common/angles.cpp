@@ -70,6 +70,9 @@ Polar RectToPolar(double x, double y) {
     }
     if (a < 0) a += PI;
     if (yy < 0) a += PI;
+    // A tiny negative arc tangent plus two PI rounds up to a whole turn;
+    // that is the angle 0.
+    if (a >= 2 * PI) a = 0;
     p.angle = a;
     return p;
 }
@@ -93,6 +96,7 @@ Spherical RectToSpherical(double x, double y, double z) {
             s.longitude = a;
         } else {
             s.longitude = a + 360;
+            if (s.longitude >= 360) s.longitude = 0;  // a tiny negative a rounds up to 360
         }
     }
     return s;

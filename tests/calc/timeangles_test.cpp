@@ -180,6 +180,25 @@ TEST(TimeAndAngles, SiderealTimeParts) {
     EXPECT_LT(pn.SiderealSeconds, 60);
 }
 
+TEST(TimeAndAngles, SouthernChartShowsEighteenHoursAsSix) {
+    int seen = 0;
+    for (int hour = 1; hour <= 12; ++hour) {
+        for (const char* ampm : {"A.M.", "P.M."}) {
+            ChartPositions pn = Compute(Birth(1990, 7, 5, static_cast<float>(hour), ampm, 0, 0, 35));
+            if (pn.SiderealHours != 18) continue;
+            ++seen;
+            ChartPositions ps = Compute(Birth(1990, 7, 5, static_cast<float>(hour), ampm, 0, 0, -35));
+            SCOPED_TRACE(std::to_string(hour) + ampm);
+            EXPECT_EQ(ps.SiderealHours, 6);
+            EXPECT_EQ(ps.RAMC, pn.RAMC);
+            EXPECT_EQ(ps.MC, pn.MC);
+            EXPECT_GE(RadToDeg(ps.RAMC), 18 * 15);  // the angles keep the 18 h
+            EXPECT_LT(RadToDeg(ps.RAMC), 19 * 15);
+        }
+    }
+    EXPECT_GE(seen, 1);
+}
+
 TEST(TimeAndAngles, SpecialPointQuadrants) {
     // The Vertex lies in the western half of the chart, 90 degrees or more
     // from the Ascendant; the Co-Ascendant and Polar Ascendant stay finite.

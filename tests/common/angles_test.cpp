@@ -87,10 +87,12 @@ TEST(AngleHelpers, PolarAndRectangular) {
         {"x = -0 above is the same limit", -0.0, 2, M_PI / 2},
         {"x = -0 below is the same limit", -0.0, -2, -M_PI / 2 + 2 * 3.1415926535},
         {"y = 0 right: tiny positive angle", 2, 0, 1.74533e-09 / 2},
+        {"tiny negative y: a whole turn is 0", 1, -1e-20, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(RectToPolar(c.x, c.y).angle, c.angle, 1e-15);
+        EXPECT_LT(RectToPolar(c.x, c.y).angle, 2 * 3.1415926535);
     }
 }
 
@@ -109,6 +111,7 @@ TEST(AngleHelpers, RectToSpherical) {
         {"negative x axis", -1, 0, 0, 180, 0, 1},
         {"positive y axis", 0, 1, 0, 90.0000000025724, 0, 1},
         {"latitude 45", 1, 0, 1, 0, 45.0000000012862, std::sqrt(2.0)},
+        {"tiny negative y: 0, not 360", 1, -1e-17, 0, 0, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
