@@ -1,12 +1,13 @@
 // Korventa: natal charts computed, listed, drawn and interpreted.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/ui/mainwindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korventa - "));
-    window.resize(640, 80);
-    window.show();
+    // Every window is ended by the main window's exit path.
+    QApplication::setQuitOnLastWindowClosed(false);
+    korventa::KORVENTA window;
+    if (!window.Form_Load(QCoreApplication::applicationDirPath().toStdString())) return 1;
     return app.exec();
 }

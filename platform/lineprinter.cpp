@@ -28,7 +28,9 @@ void LinePrinter::SetFont(const QString& family, double points) {
 void LinePrinter::PrintLine(const std::string& text) {
     if (!painter_.isActive()) return;
     QFontMetricsF fm(font_, device_);
-    const double lineHeight = fm.lineSpacing();
+    // Typewriter spacing: a line per point size (12 points give six lines
+    // per inch), so sixty lines of 12-point text fit a page.
+    const double lineHeight = font_.pointSizeF() * device_->logicalDpiY() / 72.0;
     const double pageHeight = device_->height();
     if (pages_ == 0) {
         pages_ = 1;  // the first page was begun with the document
@@ -53,6 +55,18 @@ bool LinePrinter::EndDoc() {
     return painter_.isActive() ? painter_.end() : false;
 }
 
+void PrintLinesPaged(LinePrinter& printer, const std::vector<std::string>& lines, float linesPerPage) {
+    int n = 1;
+    for (const std::string& line : lines) {
+        printer.PrintLine(line);
+        if (static_cast<float>(n) == linesPerPage) {
+            printer.NewPage();
+            n = 0;
+        }
+        ++n;
+    }
+}
+
 namespace {
 QString g_testPdf;
 }
@@ -62,6 +76,7 @@ void SetPrintToPdfForTests(const QString& pdfPath) { g_testPdf = pdfPath; }
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
+    printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!g_testPdf.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(g_testPdf);

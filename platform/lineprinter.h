@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -51,6 +52,12 @@ private:
     int pages_ = 0;
     bool ended_ = false;
 };
+
+// Prints the lines one per printed line; a page break follows every line
+// whose running count equals linesPerPage exactly (the count then starts
+// again), so 0, a negative value or a fraction forces no break. The
+// printer still breaks a full page by itself.
+void PrintLinesPaged(LinePrinter& printer, const std::vector<std::string>& lines, float linesPerPage);
 
 // Lets the user pick a printer or a PDF file in the print dialog; nullptr
 // when the user cancels. When a PDF test target is set, no dialog is shown

@@ -1,0 +1,70 @@
+// The Data window: the current output block in one large text box, with
+// Save, Save As, the two print commands, Clear, the font commands and Help.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "platform/windowregistry.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+namespace korventa {
+
+class OutputD1 : public OneInstanceWindow<QMainWindow> {
+    Q_OBJECT
+
+public:
+    explicit OutputD1(QWidget* parent = nullptr);
+
+    // Geometry from the settings, then the font (with a message for each
+    // setting that cannot be applied), then an empty text.
+    void Form_Load();
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+
+    void mnuClearBuffer_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFontsIncrease_Click();
+    void mnuFontsDecrease_Click();
+    void mnuFontsBold_Click();
+    void mnuFontsItalic_Click();
+    void mnuPrint_Click();
+    void mnuPrintData_Click();
+    void mnuHelp_Click();
+
+    QPlainTextEdit* Text1 = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QMenu* mnuFonts = nullptr;
+    QAction* mnuFontsIncrease = nullptr;
+    QAction* mnuFontsDecrease = nullptr;
+    QAction* mnuFontsBold = nullptr;
+    QAction* mnuFontsItalic = nullptr;
+    QAction* mnuClearBuffer = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuPrintData = nullptr;
+    QAction* mnuHelp = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void Form_Resize();
+    void ApplyFont();
+    void RefreshAfterFontChange();
+    // Writes OutputAll to the file; a failure says so in an "Error!" message.
+    bool WriteDataFile(const std::string& path);
+    void WritePrintFileAndShow(const std::vector<std::string>& lines);
+
+    bool dataLoading_ = false;
+};
+
+}  // namespace korventa

@@ -1,0 +1,54 @@
+// The rules of the natal input window that need no window: the key filters,
+// the conversion of a typed 24-hour hour to the 12-hour clock, the sign of
+// the zone text for east and west, and the fill with the present moment.
+#pragma once
+
+#include <string>
+
+#include "common/records.h"
+
+namespace korventa {
+
+inline constexpr const char* EmptyHourMessage = "Please fill in a value for birth hour.";
+inline constexpr const char* TypingTooFastMessage = "You are typing too fast. Please slow down.";
+inline constexpr int BackspaceKey = 8;
+
+// True when a key typed into a filtered box is kept: a digit or Backspace,
+// and in the zone box also "." and "-".
+bool AcceptInputKey(int key, bool zoneBox);
+
+// What the hour box does with its new text.
+struct HourConversion {
+    enum Kind {
+        Empty,      // tell the user a value is needed
+        NotNumber,  // tell the user to slow down, select the text
+        Keep,       // 1 to 12: nothing changes
+        Replace     // text becomes `text`; select P.M. when selectPM
+    } kind = Keep;
+    std::string text;
+    bool selectPM = false;
+};
+// 0 gives "12" with A.M./P.M. unchanged; above 12 subtracts 12 until 12 or
+// less and selects P.M. (13 -> 1, 24 -> 12, 36 -> 12).
+HourConversion ConvertBirthHour(const std::string& text);
+
+// The zone text with the sign of the side: east negative, west positive, as
+// plain number text ("-5", "5", "0"). An empty text or one that is not a
+// number as a whole is returned unchanged.
+std::string ZoneTextForSide(const std::string& zone, bool east);
+
+// The input window's texts for the present moment at the default place of
+// options 18 to 24. The hour is 0 to 23 as the clock gives it; the window's
+// hour conversion then turns it into the 12-hour clock.
+struct PresentMomentFill {
+    std::string Name = "Now";
+    std::string Month, Day, Year, Hour, Minute;
+    bool PM = false;
+    std::string Zone, LongDeg, LongMin, LatDeg, LatMin;
+    bool East = false;
+    bool South = false;
+};
+PresentMomentFill PresentMoment(const OptionValues& opt, int year, int month, int day, int hour,
+                                int minute);
+
+}  // namespace korventa

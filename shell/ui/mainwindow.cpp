@@ -1,0 +1,443 @@
+#include "shell/ui/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTimer>
+#include <algorithm>
+
+#include "calc/driver.h"
+#include "common/nametables.h"
+#include "common/paths.h"
+#include "common/textfile.h"
+#include "output/ui/datawindowlink.h"
+#include "output/ui/outputd1.h"
+#include "platform/busycursor.h"
+#include "platform/lineprinter.h"
+#include "platform/messagebox.h"
+#include "platform/screen.h"
+#include "platform/windowregistry.h"
+#include "shell/options.h"
+#include "shell/programstate.h"
+#include "shell/settings.h"
+#include "shell/ui/calculation.h"
+#include "shell/ui/inputd.h"
+#include "shell/ui/titlewindows.h"
+
+namespace korventa {
+
+namespace {
+
+KORVENTA* g_instance = nullptr;
+
+struct TextFileItem {
+    const char* name;
+    const char* caption;
+    const char* file;
+    const char* key;  // shortcut, or nullptr
+};
+
+// The Philosophy menu: a separator after the twelfth and the thirteenth.
+constexpr TextFileItem EssayItems[] = {
+    {"mnuEssay01", "Essay &1", "ESSAY01.TXT", nullptr},  {"mnuEssay02", "Essay &2", "ESSAY02.TXT", nullptr},
+    {"mnuEssay03", "Essay &3", "ESSAY03.TXT", nullptr},  {"mnuEssay04", "Essay &4", "ESSAY04.TXT", nullptr},
+    {"mnuEssay05", "Essay &5", "ESSAY05.TXT", nullptr},  {"mnuEssay06", "Essay &6", "ESSAY06.TXT", nullptr},
+    {"mnuEssay07", "Essay &7", "ESSAY07.TXT", nullptr},  {"mnuEssay08", "Essay &8", "ESSAY08.TXT", nullptr},
+    {"mnuEssay09", "Essay &9", "ESSAY09.TXT", nullptr},  {"mnuEssay10", "Essay &10", "ESSAY10.TXT", nullptr},
+    {"mnuEssay11", "Essay &11", "ESSAY11.TXT", nullptr}, {"mnuEssay12", "Essay &12", "ESSAY12.TXT", nullptr},
+    {"mnuEssay13", "Essay &13", "ESSAY13.TXT", nullptr}, {"mnuEssay14", "Essay &14", "ESSAY14.TXT", nullptr},
+    {"mnuEssay15", "Essay &15", "ESSAY15.TXT", nullptr}, {"mnuEssay16", "Essay &16", "ESSAY16.TXT", nullptr},
+    {"mnuEssay17", "Essay &17", "ESSAY17.TXT", nullptr}, {"mnuEssay18", "Essay &18", "ESSAY18.TXT", nullptr},
+    {"mnuEssay19", "Essay &19", "ESSAY19.TXT", nullptr}, {"mnuEssay20", "Essay &20", "ESSAY20.TXT", nullptr},
+};
+
+constexpr TextFileItem MainHelpItem = {"mnuMainMenuHelp", "Korventa Main Menu", "KORVENTA.HLP", "F1"};
+constexpr TextFileItem WindowHelpItems[] = {
+    {"mnuHelpInputD", "Natal &Input Data Window", "INPUTD.HLP", nullptr},
+    {"mnuHelpNames", "&Names Window", "NAMES.HLP", nullptr},
+    {"mnuHelpCities", "Cities &Window", "GEOGRAPH.HLP", nullptr},
+    {"mnuHelpOptions", "&Options Window", "OPTIONS.HLP", nullptr},
+    {"mnuHelpOutputD1", "Da&ta Window", "OUTPUTD1.HLP", nullptr},
+    {"mnuHelpNameedit", "&Edit A Name File Window", "NAMEEDIT.HLP", nullptr},
+    {"mnuHelpLongLat", "Edit A Cit&y File Window", "LONGLAT.HLP", nullptr},
+    {"mnuHelpSelect", "&Select A File Window", "SELECT.HLP", nullptr},
+    {"mnuHelpPrntfile", "&File To Print  Window", "PRNTFILE.HLP", nullptr},
+};
+constexpr TextFileItem HintItems[] = {
+    {"mnuHelpHints", "Hints", "HINTS.HLP", nullptr},
+    {"mnuHelpUpgrades", "Up&grades", "UPGRADES.HLP", nullptr},
+    {"mnuShortcutKeys", "Shortcut &keys", "SHORTCUT.HLP", nullptr},
+};
+constexpr TextFileItem PhilosophyHelpItems[] = {
+    {"mnuPhilosophyHelp", "Philosophy", "PHILO.HLP", nullptr},
+    {"mnuHelpRevisions", "Re&vision history", "REVISION.HLP", nullptr},
+};
+
+struct HouseItem {
+    const char* name;
+    const char* caption;
+};
+constexpr HouseItem HouseItems[HouseSystemCount] = {
+    {"mnuHousePlacidus", "&Placidus"},   {"mnuHouseRegiomontanus", "&Regiomontanus"},
+    {"mnuHouseKoch", "&Koch"},           {"mnuHouseCampanus", "&Campanus"},
+    {"mnuHousePorphyry", "P&orphyry"},   {"mnuHouseEqualAsc", "&Equal - Asc"},
+    {"mnuHouseEqualMC", "E&qual - MC"},  {"mnuHouseMeridian", "&Meridian"},
+    {"mnuHouseMorinus", "Mor&inus"},
+};
+
+QAction* NewItem(QObject* owner, const char* name, const char* caption, const char* key = nullptr) {
+    auto* a = new QAction(QString::fromUtf8(caption), owner);
+    a->setObjectName(QString::fromLatin1(name));
+    if (key) a->setShortcut(QKeySequence(QString::fromLatin1(key)));
+    return a;
+}
+
+QAction* Separator(QMenu* menu, const char* name) {
+    QAction* s = menu->addSeparator();
+    s->setObjectName(QString::fromLatin1(name));
+    return s;
+}
+
+InputD* OpenInputWindow() {
+    return Windows().GetOrCreate<InputD>([] {
+        auto* w = new InputD;
+        w->Form_Load();
+        return w;
+    });
+}
+
+}  // namespace
+
+KORVENTA::KORVENTA(QWidget* parent) : QMainWindow(parent) {
+    g_instance = this;
+    setObjectName(QStringLiteral("KORVENTA"));
+    setWindowTitle(QStringLiteral("Korventa"));
+    BuildMenus();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    endProgram_ = [] {
+        Windows().UnloadAll();
+        QCoreApplication::exit(0);
+    };
+}
+
+KORVENTA::~KORVENTA() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+KORVENTA* KORVENTA::Instance() { return g_instance; }
+
+void KORVENTA::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    auto addMenu = [bar](const char* name, const char* caption) {
+        QMenu* m = bar->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto addTextItems = [this](QMenu* menu, const TextFileItem* begin, const TextFileItem* end) {
+        for (const TextFileItem* it = begin; it != end; ++it) {
+            QAction* a = NewItem(this, it->name, it->caption, it->key);
+            const std::string file = std::string("/") + it->file;
+            connect(a, &QAction::triggered, this, [this, file] { ShowTextFileItem(file); });
+            menu->addAction(a);
+        }
+    };
+
+    mnuFile = addMenu("mnuFile", "&File");
+    mnuFileExit = NewItem(this, "mnuFileExit", "E&xit", "F12");
+    mnuFile->addAction(mnuFileExit);
+    connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
+
+    mnuInputData = NewItem(this, "mnuInputData", "&Input");
+    bar->addAction(mnuInputData);
+    connect(mnuInputData, &QAction::triggered, this, [this] { mnuInputData_Click(); });
+
+    mnuChanges = addMenu("mnuChanges", "&Change");
+    mnuHouseSystem = mnuChanges->addMenu(QStringLiteral("Hou&ses"));
+    mnuHouseSystem->setObjectName(QStringLiteral("mnuHouseSystem"));
+    mnuHouseSystem->menuAction()->setObjectName(QStringLiteral("mnuHouseSystem"));
+    for (int k = 0; k < HouseSystemCount; ++k) {
+        QAction* a = NewItem(this, HouseItems[k].name, HouseItems[k].caption);
+        a->setCheckable(true);
+        mnuHouse[k] = a;
+        mnuHouseSystem->addAction(a);
+        connect(a, &QAction::triggered, this, [this, k] { mnuHouse_Click(static_cast<HouseMenuItem>(k)); });
+    }
+    mnuOptions = NewItem(this, "mnuOptions", "&Options");
+    mnuHeader = NewItem(this, "mnuHeader", "&Header");
+    mnuChanges->addAction(mnuOptions);
+    mnuChanges->addAction(mnuHeader);
+    connect(mnuOptions, &QAction::triggered, this, [this] { mnuOptions_Click(); });
+    connect(mnuHeader, &QAction::triggered, this, [this] { mnuHeader_Click(); });
+
+    mnuData = addMenu("mnuData", "&Data");
+    mnuDataNatalData = NewItem(this, "mnuDataNatalData", "Natal &Data and Aspects", "F2");
+    mnuDataMeanings = NewItem(this, "mnuDataMeanings", "&Meanings", "F3");
+    mnuData->addAction(mnuDataNatalData);
+    mnuData->addAction(mnuDataMeanings);
+    connect(mnuDataNatalData, &QAction::triggered, this, [this] { mnuDataNatalData_Click(); });
+    connect(mnuDataMeanings, &QAction::triggered, this, [this] { mnuDataMeanings_Click(); });
+
+    mnuWheels = NewItem(this, "mnuWheels", "&Wheel");
+    mnuReportNatal = NewItem(this, "mnuReportNatal", "&Report");
+    bar->addAction(mnuWheels);
+    bar->addAction(mnuReportNatal);
+    connect(mnuWheels, &QAction::triggered, this, [this] { mnuWheels_Click(); });
+    connect(mnuReportNatal, &QAction::triggered, this, [this] { mnuReportNatal_Click(); });
+
+    mnuKeywordTitle = addMenu("mnuKeywordTitle", "&Keywords");
+    mnuKeywordS = NewItem(this, "mnuKeywordS", "&General Information", "F5");
+    mnuKeywordSystem = NewItem(this, "mnuKeywordSystem", "&Keyword System", "F6");
+    mnuKeywordTitle->addAction(mnuKeywordS);
+    mnuKeywordTitle->addAction(mnuKeywordSystem);
+    connect(mnuKeywordS, &QAction::triggered, this, [this] { mnuKeywords_Click(); });
+    connect(mnuKeywordSystem, &QAction::triggered, this, [this] { mnuKeywordSystem_Click(); });
+
+    mnuPhilosophy = addMenu("mnuPhilosophy", "&Philosophy");
+    addTextItems(mnuPhilosophy, EssayItems, EssayItems + 12);
+    Separator(mnuPhilosophy, "mnuSplit41");
+    addTextItems(mnuPhilosophy, EssayItems + 12, EssayItems + 13);
+    Separator(mnuPhilosophy, "mnuSplit42");
+    addTextItems(mnuPhilosophy, EssayItems + 13, std::end(EssayItems));
+
+    mnuHelp = addMenu("mnuHelp", "&Help");
+    addTextItems(mnuHelp, &MainHelpItem, &MainHelpItem + 1);
+    Separator(mnuHelp, "mnuSplit0");
+    addTextItems(mnuHelp, std::begin(WindowHelpItems), std::end(WindowHelpItems));
+    Separator(mnuHelp, "mnuSplit1");
+    addTextItems(mnuHelp, std::begin(HintItems), std::end(HintItems));
+    Separator(mnuHelp, "mnuSplit2");
+    addTextItems(mnuHelp, std::begin(PhilosophyHelpItems), std::end(PhilosophyHelpItems));
+    mnuHelpAbout = NewItem(this, "mnuHelpAbout", "Abo&ut");
+    mnuHelp->addAction(mnuHelpAbout);
+    Separator(mnuHelp, "mnuSplit5");
+    mnuHelpPrintHelp = NewItem(this, "mnuHelpPrintHelp", "Print Help Files");
+    mnuHelp->addAction(mnuHelpPrintHelp);
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+    connect(mnuHelpPrintHelp, &QAction::triggered, this, [this] { mnuHelpPrintHelp_Click(); });
+
+    // Hidden until the first chart has been calculated.
+    mnuInputData->setVisible(false);
+    mnuData->menuAction()->setVisible(false);
+    mnuWheels->setVisible(false);
+    mnuReportNatal->setVisible(false);
+}
+
+bool KORVENTA::Form_Load(const std::string& appDir) {
+    ProgramState& p = Program();
+    p.Paths.AppDir = appDir;
+    if (!LoadOptionsAtStartup(appDir, p.Options, Messages())) return false;
+    p.TitlePrefix = StartTitlePrefix;
+
+    if (p.Options.Opt[48] != 0) {
+        Title title;
+        title.exec();
+    }
+
+    BusyCursor busy;
+    p.DataFontName = "COURIER NEW";
+    ReadSettingsFile(appDir, p.Config, p.Paths);
+    move(TwipsToPixelsX(p.Config.MainLeft), TwipsToPixelsY(p.Config.MainTop));
+    // The window is its menu bar; its height follows the bar.
+    resize(TwipsToPixelsX(p.Config.MainWidth), menuBar()->sizeHint().height());
+    ReadDateTimeFormat(p.Chart.Birth);
+    p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
+
+    const int screenWidth = ScreenWidthPixels();
+    const double twipsPerPixel = TwipsPerPixelX();
+    p.NoNextDayPass = 0;
+    p.Output.OutputAllCount = 0;
+    p.NamesSkipLock = 0;
+    p.NamesLocked = 0;
+    p.NamesSettingCheck = 0;
+    p.Geometry = ChooseWindowGeometry(screenWidth, twipsPerPixel);
+    p.Paths.SaveFileName.clear();
+
+    p.Chart.Names = FillNameTables();
+    FillAspectAngles(p.Chart.Aspects);
+    p.Chart.Pos.RetroFlags = std::string(15, ' ');
+    p.Chart.Houses.BodyHouseText = InitialBodyHouseText();
+    // The ephemeris fills its orbital-element tables on first use.
+
+    UncheckHouseMenus();
+    mnuHouse[HouseMenuItemForOption(p.Options.Opt[27])]->setChecked(true);
+    p.HouseStartAngle = AmericanHouseStartAngles();
+
+    show();
+    Timer1->start();
+    p.NamesSkipLock = 1;
+    InputD* input = OpenInputWindow();
+    input->show();
+    input->raise();
+    input->activateWindow();
+    input->txtName->setFocus();
+    return true;
+}
+
+void KORVENTA::StoreMainWindowGeometry() {
+    Settings& s = Program().Config;
+    s.MainTop = static_cast<float>(PixelsToTwipsY(y()));
+    s.MainLeft = static_cast<float>(PixelsToTwipsX(x()));
+    s.MainWidth = static_cast<float>(PixelsToTwipsX(width()));
+    // The height stays as read: the window is only its menu bar.
+}
+
+void KORVENTA::mnuFileExit_Click() {
+    if (exited_) return;
+    exited_ = true;
+    Timer1->stop();
+    StoreMainWindowGeometry();
+    const ProgramState& p = Program();
+    // A folder that cannot be written loses the settings of this run only;
+    // the program still ends.
+    WriteSettingsFile(p.Paths.AppDir, p.Config, p.Paths);
+    if (endProgram_) endProgram_();
+}
+
+void KORVENTA::closeEvent(QCloseEvent* event) {
+    mnuFileExit_Click();
+    event->accept();
+}
+
+void KORVENTA::mnuInputData_Click() {
+    ProgramState& p = Program();
+    EmptyOutputAll(p.Output);
+    if (p.Chart.Birth.NatalName != "Now") p.NamesSkipLock = 0;
+    p.Paths.SaveFileName.clear();
+    Windows().Unload<OutputD1>();
+    InputD* input = OpenInputWindow();
+    input->show();
+    input->raise();
+    input->activateWindow();
+    if (input->txtName->text() == QStringLiteral("Now")) {
+        QDateTime now = QDateTime::currentDateTime();
+        input->FillDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                            now.time().minute());
+    }
+}
+
+void KORVENTA::RecalculateChart() {
+    // As the Input command, except that the accumulated output is kept
+    // until the checks have passed: a rejected input loses nothing.
+    ProgramState& p = Program();
+    const OutputBuffers kept = p.Output;
+    mnuInputData_Click();
+    p.Output = kept;
+    RunNatalCalculation();
+}
+
+void KORVENTA::mnuHouse_Click(HouseMenuItem item) {
+    UncheckHouseMenus();
+    mnuHouse[item]->setChecked(true);
+    RecalculateChart();
+}
+
+void KORVENTA::UncheckHouseMenus() {
+    for (QAction* a : mnuHouse) a->setChecked(false);
+}
+
+std::string KORVENTA::HouseSystemCode() const {
+    HouseMenuChecks c;
+    c.Placidus = mnuHouse[HousePlacidus]->isChecked();
+    c.Regiomontanus = mnuHouse[HouseRegiomontanus]->isChecked();
+    c.Koch = mnuHouse[HouseKoch]->isChecked();
+    c.Campanus = mnuHouse[HouseCampanus]->isChecked();
+    c.Porphyry = mnuHouse[HousePorphyry]->isChecked();
+    c.EqualAsc = mnuHouse[HouseEqualAsc]->isChecked();
+    c.EqualMC = mnuHouse[HouseEqualMC]->isChecked();
+    c.Meridian = mnuHouse[HouseMeridian]->isChecked();
+    c.Morinus = mnuHouse[HouseMorinus]->isChecked();
+    return HouseSystemCodeFromMenu(c);
+}
+
+void KORVENTA::ShowChartMenus() {
+    mnuData->menuAction()->setVisible(true);
+    mnuReportNatal->setVisible(true);
+    mnuWheels->setVisible(true);
+    mnuInputData->setVisible(true);
+}
+
+void KORVENTA::NotAvailableYet(const std::string& window) {
+    Messages().Show("The " + window + " window is not available yet.", MsgIcon::Information, MsgButtons::Ok,
+                    "Information");
+}
+
+void KORVENTA::mnuOptions_Click() {
+    if (!ReadWholeFile(FindFileNoCase(Program().Paths.AppDir, OptionsFileName))) {
+        Messages().Show("File Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
+        return;
+    }
+    NotAvailableYet("Options");
+}
+
+void KORVENTA::mnuHeader_Click() {
+    if (!ReadWholeFile(FindFileNoCase(Program().Paths.AppDir, "PERSONAL.NAM"))) {
+        Messages().Show("PERSONAL.NAM file Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
+        return;
+    }
+    NotAvailableYet("Header");
+}
+
+void KORVENTA::mnuDataNatalData_Click() {
+    ProgramState& p = Program();
+    DataOutput out = ProgramDataOutput();
+    ListNatalDataAndAspects(p.Chart, p.Options, out);
+}
+
+void KORVENTA::mnuDataMeanings_Click() { NotAvailableYet("Meanings"); }
+void KORVENTA::mnuWheels_Click() { NotAvailableYet("Wheel"); }
+void KORVENTA::mnuReportNatal_Click() { NotAvailableYet("Report"); }
+void KORVENTA::mnuKeywords_Click() { NotAvailableYet("Keywords"); }
+void KORVENTA::mnuKeywordSystem_Click() { NotAvailableYet("Keyword System"); }
+
+void KORVENTA::ShowTextFileItem(const std::string& textFileName) {
+    DataOutput out = ProgramDataOutput();
+    ShowTextFile(out, Program().Paths.AppDir, textFileName);
+}
+
+void KORVENTA::mnuHelpAbout_Click() {
+    About* about = Windows().GetOrCreate<About>([] {
+        auto* w = new About;
+        w->Form_Load();
+        return w;
+    });
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
+
+void KORVENTA::mnuHelpPrintHelp_Click() {
+    const ProgramState& p = Program();
+    const std::string path = FindFileNoCase(p.Paths.AppDir, "HELPFILE");
+    auto lines = ReadTextLines(path);
+    if (!lines) {
+        Messages().Show("The help file " + path + " cannot be read.", MsgIcon::Information, MsgButtons::Ok,
+                        "Warning!");
+        return;
+    }
+    std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Korventa help"));
+    if (!printer) return;
+    BusyCursor busy;
+    LinePrinter lp(printer.get());
+    lp.SetFont(QStringLiteral("Courier New"), 12);
+    PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
+    lp.EndDoc();
+}
+
+void KORVENTA::Timer1_Timer() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    setWindowTitle(QString::fromStdString(ClockCaption(Program().TitlePrefix, d.year(), d.month(), d.day(),
+                                                       t.hour(), t.minute(), t.second())));
+}
+
+}  // namespace korventa

@@ -1,0 +1,62 @@
+// The title window shown at start-up and the About window with its drawn
+// three-dimensional title.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include "platform/windowregistry.h"
+
+class QLabel;
+class QPushButton;
+
+namespace korventa {
+
+inline constexpr const char* VersionText = "Version 2.00";
+
+class Title : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Title(QWidget* parent = nullptr);
+    void cmdOK_Click() { accept(); }
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QPushButton* cmdOK = nullptr;
+};
+
+// One print of the About title: its position (twips) and whether it is the
+// yellow word on top.
+struct AboutTitlePrint {
+    int x;
+    int y;
+    bool yellow;
+};
+// The hundred black prints, one twip apart, then the yellow one.
+std::vector<AboutTitlePrint> AboutTitlePrints();
+
+class About : public OneInstanceWindow<QWidget> {
+    Q_OBJECT
+
+public:
+    explicit About(QWidget* parent = nullptr);
+    void Form_Load();
+
+    QLabel* Label1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void DrawAboutTitle(QPainter& painter);
+};
+
+}  // namespace korventa

@@ -1,0 +1,359 @@
+// The main window: start-up order and its results, the menu tree, the
+// caption clock, the commands of the menu, the calculation from the input
+// window and the one exit path with the settings kept for the next start.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include "output/ui/outputd1.h"
+#include "shell/ui/inputd.h"
+#include "shell/ui/titlewindows.h"
+#include "tests/shell/ui/menu_dump.h"
+#include "tests/shell/ui/program_fixture.h"
+
+namespace korventa::testing {
+namespace {
+
+class MainWindowTest : public ProgramFixture {
+protected:
+    InputD* Input() { return Windows().Find<InputD>(); }
+    OutputD1* Data() { return Windows().Find<OutputD1>(); }
+
+    // A birth that passes every check: 7 March 1950, 10.30 A.M., zone 5 west,
+    // 73 59 west, 40 45 north.
+    void TypeJane() {
+        InputD* in = Input();
+        ASSERT_NE(in, nullptr);
+        in->txtName->setText("Jane Doe");
+        in->txtMonth->setText("3");
+        in->txtDay->setText("7");
+        in->txtYear->setText("1950");
+        in->txtBirthHour->setText("10");
+        in->txtBirthMinute->setText("30");
+        in->optAM->setChecked(true);
+        in->optWest->setChecked(true);
+        in->txtTZ->setText("5");
+        in->txtLongDeg->setText("73");
+        in->txtLongMin->setText("59");
+        in->optNorth->setChecked(true);
+        in->txtLatDeg->setText("40");
+        in->txtLatMin->setText("45");
+    }
+};
+
+TEST_F(MainWindowTest, StartUpLeavesTheMenuTreeAndWindowsAsDesigned) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(MenuDump(main->menuBar()), ReadGolden("main_menu.txt"));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), "Korventa") << "the clock sets the caption one second later";
+    EXPECT_TRUE(main->Timer1->isActive());
+    EXPECT_EQ(main->Timer1->interval(), 1000);
+
+    InputD* in = Input();
+    ASSERT_NE(in, nullptr);
+    EXPECT_TRUE(in->isVisible());
+    EXPECT_EQ(in->txtName->text(), "Now");
+    EXPECT_EQ(in->windowTitle(), "Natal Input Data");
+    EXPECT_FALSE(Windows().IsOpen<OutputD1>()) << "no Data window before the first output";
+
+    const ProgramState& p = Program();
+    EXPECT_EQ(p.TitlePrefix, "Korventa - ");
+    EXPECT_EQ(p.DataFontName, "COURIER NEW");
+    EXPECT_EQ(p.Paths.AppDir, dir);
+    EXPECT_EQ(p.Paths.InterpsDir, dir + "/");
+    EXPECT_EQ(p.NamesSkipLock, 1);
+    EXPECT_EQ(p.Chart.Names.SignAbbrevs, "ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS");
+    EXPECT_EQ(p.Chart.Houses.BodyHouseText, std::string(130, ' ') + "---- --------- -----");
+    EXPECT_EQ(p.HouseStartAngle[1], 180);
+    EXPECT_EQ(p.HouseStartAngle[12], 153);
+    EXPECT_EQ(p.Chart.Birth.DateOrder, 1);
+    EXPECT_EQ(p.Chart.Birth.TimeFormat, 1);
+    EXPECT_GT(p.Geometry.FontStep, 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, HouseSystemCheckedFromOption27) {
+    struct Case {
+        const char* name;
+        const char* opt27;
+        const char* item;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"1 is Placidus", "1", "mnuHousePlacidus", "P"},
+        {"2 is Regiomontanus", "2", "mnuHouseRegiomontanus", "R"},
+        {"7 is Equal - MC", "7", "mnuHouseEqualMC", "EM"},
+        {"9 is Morinus", "9", "mnuHouseMorinus", "I"},
+        {"2.5 is Placidus", "2.5", "mnuHousePlacidus", "P"},
+        {"10 is Placidus", "10", "mnuHousePlacidus", "P"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOptionLine(dir, 27, c.opt27);
+        ASSERT_TRUE(Start());
+        int checked = 0;
+        for (QAction* a : main->mnuHouse) checked += a->isChecked() ? 1 : 0;
+        EXPECT_EQ(checked, 1);
+        EXPECT_TRUE(main->findChild<QAction*>(c.item)->isChecked());
+        EXPECT_EQ(main->HouseSystemCode(), c.code);
+    }
+}
+
+TEST_F(MainWindowTest, TitleWindowWaitsForOkWhenOption48IsSet) {
+    SetOptionLine(dir, 48, "-1");
+    bool titleSeen = false;
+    QTimer poll;  // looks for the modal title window while start-up waits
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<Title*>(w); t && t->isVisible()) {
+                titleSeen = true;
+                EXPECT_FALSE(Windows().IsOpen<InputD>()) << "start-up waits for the title window";
+                EXPECT_EQ(t->Label2->text(), "Version 2.00");
+                QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+                poll.stop();
+            }
+    });
+    poll.start();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(titleSeen);
+    EXPECT_TRUE(Windows().IsOpen<InputD>());
+}
+
+TEST_F(MainWindowTest, OptionsFileMissingIsRestoredFromTheFactoryCopy) {
+    fs::remove(JoinPath(dir, "OPTIONS.OPT"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(fs::exists(JoinPath(dir, "OPTIONS.OPT")));
+
+    fs::remove(JoinPath(dir, "OPTIONS.OPT"));
+    fs::remove(JoinPath(dir, "OPTIONS.MAS"));
+    messages.shown.clear();
+    EXPECT_FALSE(Start()) << "with neither file the program ends in order";
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(Windows().IsOpen<InputD>());
+}
+
+TEST_F(MainWindowTest, CaptionClockFormat) {
+    ASSERT_TRUE(Start());
+    main->Timer1_Timer();
+    const QRegularExpression form(QStringLiteral(
+        "^Korventa - \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4}     \\d\\d:\\d\\d:\\d\\d$"));
+    EXPECT_TRUE(form.match(main->windowTitle()).hasMatch()) << main->windowTitle().toStdString();
+    Program().TitlePrefix = "KORVENTA - ";
+    QTest::qWait(1100);  // the timer itself sets it within a second
+    EXPECT_TRUE(main->windowTitle().startsWith("KORVENTA - "));
+}
+
+TEST_F(MainWindowTest, OkWithValidInputListsTheChartAndShowsTheMenus) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown[0].text);
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_TRUE(Data()->isVisible());
+    EXPECT_EQ(Data()->windowTitle(), "Korventa - Data");
+    const std::string text = Data()->Text();
+    EXPECT_NE(text.find("Jane Doe"), std::string::npos);
+    EXPECT_NE(text.find("SUN"), std::string::npos);
+    EXPECT_FALSE(Input()->isVisible()) << "the calculation hides the input window";
+    for (const char* name : {"mnuInputData", "mnuData", "mnuWheels", "mnuReportNatal"})
+        EXPECT_TRUE(main->findChild<QAction*>(name)->isVisible()) << name;
+    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe");
+    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "P");
+    EXPECT_GT(Program().Output.OutputAllCount, 20);
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the hourglass is gone";
+}
+
+TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    const OutputBuffers before = Program().Output;
+    const double sun = Program().Chart.Snapshot.PlanetLonSaved[1];
+
+    main->mnuInputData_Click();
+    Input()->txtName->setText("Nobody");
+    Input()->txtMonth->setText("");
+    messages.shown.clear();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    ASSERT_GE(messages.shown.size(), 2u) << "the month is both zero and empty";
+    for (const auto& m : messages.shown) {
+        EXPECT_EQ(m.text, "Error in natal input data section. Please correct.");
+        EXPECT_EQ(m.title, "Warning!");
+        EXPECT_EQ(m.icon, MsgIcon::Information);
+    }
+    EXPECT_TRUE(Input()->isVisible());
+    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe");
+    EXPECT_EQ(Program().Chart.Snapshot.PlanetLonSaved[1], sun);
+    // The Input command forgot OutputAll on purpose; the rejected OK itself
+    // changed nothing more.
+    EXPECT_EQ(Program().Output.OutputAllCount, 0);
+    EXPECT_EQ(Program().Output.OutputCurrent, before.OutputCurrent);
+
+    // Without the Input command in between, OutputAll survives intact.
+    Input()->txtMonth->setText("3");
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    const OutputBuffers good = Program().Output;
+    const std::string goodText = Data()->Text();
+    Input()->show();
+    Input()->txtLatDeg->setText("70");
+    messages.shown.clear();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.");
+    EXPECT_EQ(Program().Output.OutputAllCount, good.OutputAllCount);
+    EXPECT_EQ(Program().Output.OutputAll, good.OutputAll);
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_EQ(Data()->Text(), goodText) << "the Data window keeps the chart";
+}
+
+TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    const double placidusCusp = Program().Chart.Snapshot.HouseCuspSaved[2];
+    main->findChild<QAction*>("mnuHouseKoch")->trigger();
+    EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
+    EXPECT_FALSE(main->findChild<QAction*>("mnuHousePlacidus")->isChecked());
+    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "K");
+    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe") << "the data of the input window";
+    EXPECT_NE(Program().Chart.Snapshot.HouseCuspSaved[2], placidusCusp);
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_NE(Data()->Text().find("Koch"), std::string::npos);
+
+    // Choosing the checked system again recalculates all the same.
+    Program().Chart.Birth.NatalName = "changed";
+    main->findChild<QAction*>("mnuHouseKoch")->trigger();
+    EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
+    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe");
+}
+
+TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
+    ASSERT_TRUE(Start());
+    main->findChild<QAction*>("mnuHouseEqualAsc")->trigger();
+    EXPECT_EQ(Program().Chart.Birth.NatalName, "Now");
+    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "EA");
+    EXPECT_TRUE(main->mnuData->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    main->mnuInputData_Click();
+    EXPECT_FALSE(Windows().IsOpen<OutputD1>()) << "the Input command closes the Data window";
+    EXPECT_TRUE(Input()->isVisible());
+    EXPECT_EQ(Input()->txtYear->text(), "1950") << "a stored name keeps its date";
+    EXPECT_EQ(Program().Output.OutputAllCount, 0);
+    EXPECT_EQ(Program().NamesSkipLock, 0);
+
+    Input()->txtName->setText("Now");
+    Input()->txtTZ->setText("7");
+    main->mnuInputData_Click();
+    EXPECT_NE(Input()->txtYear->text(), "1950");
+    EXPECT_EQ(Input()->txtTZ->text(), "7") << "zone and place are left as they are";
+}
+
+TEST_F(MainWindowTest, LaterWindowsSayTheyAreNotAvailableYet) {
+    ASSERT_TRUE(Start());
+    const char* items[] = {"mnuDataMeanings", "mnuWheels", "mnuReportNatal", "mnuKeywordS", "mnuKeywordSystem",
+                           "mnuOptions"};
+    for (const char* name : items) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        main->findChild<QAction*>(name)->trigger();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].title, "Information");
+        EXPECT_NE(messages.shown[0].text.find("not available yet"), std::string::npos);
+    }
+    messages.shown.clear();
+    main->findChild<QAction*>("mnuHeader")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "PERSONAL.NAM file Not Found");
+    EXPECT_EQ(messages.shown[0].title, "Warning!");
+
+    fs::remove(JoinPath(dir, "OPTIONS.OPT"));
+    messages.shown.clear();
+    main->mnuOptions_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "File Not Found");
+}
+
+TEST_F(MainWindowTest, HelpItemsShowTheirFilesInTheDataWindow) {
+    ASSERT_TRUE(Start());
+    int items = 0;
+    for (QMenu* menu : {main->mnuHelp}) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || a == main->mnuHelpAbout || a == main->mnuHelpPrintHelp) continue;
+            SCOPED_TRACE(a->objectName().toStdString());
+            messages.shown.clear();
+            a->trigger();
+            EXPECT_TRUE(messages.shown.empty()) << "every help file is delivered";
+            ASSERT_NE(Data(), nullptr);
+            EXPECT_GT(Program().Output.OutputCurrentCount, 10) << "a help text that says something";
+            ++items;
+        }
+    }
+    EXPECT_EQ(items, 15);
+    // The essays come with the interpretation library; until then the
+    // viewer says it cannot read the file and the program goes on.
+    messages.shown.clear();
+    main->findChild<QAction*>("mnuEssay01")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Warning!");
+}
+
+TEST_F(MainWindowTest, AboutOpensOnceAndClosesOnAClick) {
+    ASSERT_TRUE(Start());
+    main->mnuHelpAbout->trigger();
+    About* about = Windows().Find<About>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->Label1->text(), "Version 2.00");
+    main->mnuHelpAbout->trigger();
+    EXPECT_EQ(Windows().Find<About>(), about) << "one instance, brought forward";
+    QTest::mouseClick(about->Label1, Qt::LeftButton);
+    EXPECT_TRUE(Windows().IsOpen<About>()) << "a click on the label does not close it";
+    QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(Windows().IsOpen<About>());
+    FlushDeletes();
+    main->mnuHelpAbout->trigger();
+    EXPECT_NE(Windows().Find<About>(), nullptr) << "created anew";
+}
+
+TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
+    ASSERT_TRUE(Start());
+    main->move(200, 150);
+    main->resize(900, main->height());
+    Program().Config.DataFontSize = 10;
+    Program().Paths.NamesFilePath = "/somewhere/MINE.FIL";
+    main->close();  // the close box runs the exit path
+    EXPECT_EQ(ends, 1);
+    const std::string ini = JoinPath(dir, "Korventa.ini");
+    ASSERT_TRUE(fs::exists(ini));
+    auto lines = ReadTextLines(ini);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ((*lines)[0], "[Korventa] - Do NOT change the order of these variables.");
+    fs::remove(ini);
+    main->mnuFileExit_Click();
+    EXPECT_FALSE(fs::exists(ini)) << "written once";
+    EXPECT_EQ(ends, 1);
+    WriteTextLines(ini, *lines);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Program().Config.DataFontSize, 10);
+    EXPECT_EQ(Program().Paths.NamesFilePath, "/somewhere/MINE.FIL");
+    EXPECT_EQ(main->pos(), QPoint(200, 150));
+    EXPECT_EQ(main->width(), 900);
+}
+
+}  // namespace
+}  // namespace korventa::testing
