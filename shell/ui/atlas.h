@@ -1,0 +1,57 @@
+// The input window's "Atlas" link: starts the outside atlas program by the
+// absolute path of its executable, keeps the rest of the program working
+// while it runs, then offers the place it left behind.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/messagebox.h"
+
+namespace korventa {
+
+class InputD;
+
+class AtlasLink : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AtlasLink(QObject* parent = nullptr);
+
+    // One exchange for the input window (its "Atlas" label is disabled until
+    // the exchange ends). Does nothing while an exchange waits.
+    void RunAtlasProgram(InputD* input);
+    bool Waiting() const { return process_ != nullptr; }
+
+signals:
+    // The exchange has ended, with or without a change to the input window.
+    void exchangeEnded();
+
+private:
+    void StartOrAsk();
+    void Started(const std::string& exe);
+    void FailedToStart();
+    void ProgramEnded();
+    void End();
+
+    QPointer<InputD> input_;
+    QProcess* process_ = nullptr;
+    std::string atlasDir_;
+    std::filesystem::file_time_type started_{};
+};
+
+// The program's atlas link.
+AtlasLink& Atlas();
+
+// The input window's Label2_Click.
+void RunAtlasProgram(InputD* input);
+
+// Answers every following "Where do I find ATLAS.EXE?" question without a
+// box (tests); an empty function brings the box back.
+void SetAtlasFolderAnswerForTests(std::function<InputBoxResult()> answer);
+
+}  // namespace korventa

@@ -1,0 +1,65 @@
+// The Names window: the persons of the current names file in a sorted list;
+// a click copies one into the input window, a double-click also calculates
+// the chart; "Lock list" re-selects a position whenever the list is loaded.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/windowregistry.h"
+#include "shell/namesfile.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace korventa {
+
+// The list position remembered by "Lock list"; it survives the closing of
+// the window (the lock flags themselves live in the program state).
+int16_t& NamesLockIndex();
+
+class Names : public OneInstanceWindow<QDialog> {
+    Q_OBJECT
+
+public:
+    explicit Names(QWidget* parent = nullptr);
+
+    // Reads the current names file (the default file when it cannot be
+    // read) and fills the list.
+    void Form_Load();
+    void ShowNamesFileLabel();
+    void LoadNamesList(const std::string& path);
+
+    void Check1_Click();
+    void NamesOnFile_Click();
+    void NamesOnFile_DblClick();
+    void cmdEditList_Click();
+    void cmdNewFileList_Click();
+    void Command1_Click();
+
+    // The records of the list, in file order.
+    const std::vector<NameRecord>& Records() const { return records_; }
+    // The file the list was read from.
+    const std::string& ListFile() const { return listFile_; }
+
+    QListWidget* NamesOnFile = nullptr;
+    QLabel* lblNamesOnFile = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdEditList = nullptr;
+    QPushButton* cmdNewFileList = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::vector<NameRecord> records_;
+    std::string listFile_;
+    bool rowChangedByMouse_ = false;
+};
+
+}  // namespace korventa

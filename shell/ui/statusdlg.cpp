@@ -1,0 +1,70 @@
+#include "shell/ui/statusdlg.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "shell/sunkenframe.h"
+
+namespace korventa {
+
+namespace {
+// Colour 12 of the classic sixteen-colour palette: light red.
+const QColor BarColor(255, 0, 0);
+constexpr int StripWidth = 360;
+constexpr int StripHeight = 24;
+}  // namespace
+
+ProgressStrip::ProgressStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Picture2"));
+    setFixedSize(StripWidth, StripHeight);
+    setAutoFillBackground(true);
+}
+
+void ProgressStrip::FillTo(double width) {
+    if (width > filled_) filled_ = width;
+    // The report is built in one handler: draw now, not at the next idle time.
+    repaint();
+}
+
+void ProgressStrip::Clear() {
+    filled_ = 0;
+    update();
+}
+
+void ProgressStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(QRectF(0, 0, filled_, height()), BarColor);
+}
+
+StatusDlg::StatusDlg(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
+    setObjectName(QStringLiteral("StatusDlg"));
+    setWindowTitle(QStringLiteral("% Completed"));
+    Picture2 = new ProgressStrip(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Picture2);
+    setModal(false);
+}
+
+void StatusDlg::Form_Load() { show(); }
+
+void StatusDlg::ShowProgress(int16_t done, int16_t total) {
+    Picture2->FillTo(ProgressBarWidth(done, total, Picture2->width()));
+}
+
+StatusDlg* OpenStatusDlg() {
+    StatusDlg* dlg = Windows().GetOrCreate<StatusDlg>([] {
+        auto* w = new StatusDlg;
+        w->Form_Load();
+        return w;
+    });
+    dlg->Picture2->Clear();
+    return dlg;
+}
+
+void ShowProgress(int16_t done, int16_t total) {
+    if (StatusDlg* dlg = Windows().Find<StatusDlg>()) dlg->ShowProgress(done, total);
+}
+
+void CloseStatusDlg() { Windows().Unload<StatusDlg>(); }
+
+}  // namespace korventa

@@ -1,0 +1,631 @@
+// The Names, Cities and Time Zones windows, "Save to disk", the file
+// picker, the progress window, the editors and the atlas link, driven as
+// the user drives them, on files in the test's own program folder.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "shell/programstate.h"
+#include "shell/ui/atlas.h"
+#include "shell/ui/editors.h"
+#include "shell/ui/geograph.h"
+#include "shell/ui/inputd.h"
+#include "shell/ui/listwindows.h"
+#include "shell/ui/names.h"
+#include "shell/ui/selectfile.h"
+#include "shell/ui/statusdlg.h"
+#include "shell/ui/timezone.h"
+#include "tests/shell/ui/program_fixture.h"
+
+namespace korventa::testing {
+namespace {
+
+class ListWindowsTest : public ProgramFixture {
+protected:
+    void TearDown() override {
+        SetFilePickerAnswerForTests({});
+        SetAtlasFolderAnswerForTests({});
+        NamesLockIndex() = 0;
+        ProgramFixture::TearDown();
+    }
+
+    std::string WriteFile(const std::string& name, const std::string& bytes) {
+        std::string path = JoinPath(dir, name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string ReadFile(const std::string& name) {
+        return ReadWholeFile(JoinPath(dir, name)).value_or("<missing>");
+    }
+
+    InputD* Input() { return Windows().Find<InputD>(); }
+
+    struct Shown {
+        std::string tz, longDeg, longMin, latDeg, latMin;
+        bool east, south;
+    };
+    Shown Place() {
+        InputD* in = Input();
+        return {in->txtTZ->text().toStdString(),      in->txtLongDeg->text().toStdString(),
+                in->txtLongMin->text().toStdString(), in->txtLatDeg->text().toStdString(),
+                in->txtLatMin->text().toStdString(),  in->optEast->isChecked(),
+                in->optSouth->isChecked()};
+    }
+
+    // Selects the list entry with this text, as a click does.
+    static void ClickEntry(QListWidget* list, const QString& text) {
+        auto items = list->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << text.toStdString();
+        list->setCurrentItem(items.first());
+    }
+};
+
+const char* const SampleNames =
+    "Isabel Marin,26 Apr 1970,7.20,P,-1,003.42,40.25\r\n"
+    "Kenji Aramaki,30 Sep 1955,8.00,A,-9,-139.41,35.41\r\n"
+    "East Wester,01 Jan 1980,1.05,A,3,-010.00,-05.30\r\n"
+    "Sam,01 Jan 1950,1.00,A,5,081.23,45.30\r\n"
+    "Sam,02 Feb 1960,2.00,P,6,090.00,30.00\r\n"
+    "de Vries,03 Mar 1970,3.00,P,-1,-004.54,52.22\r\n";
+
+TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
+    ASSERT_TRUE(Start());
+    WriteFile("NAMES.FIL", SampleNames);
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->windowTitle(), "Names");
+    EXPECT_EQ(names->lblNamesOnFile->text(), "NAMES.FIL");
+    QStringList shown;
+    for (int k = 0; k < names->NamesOnFile->count(); ++k) shown << names->NamesOnFile->item(k)->text();
+    EXPECT_EQ(shown, (QStringList{"de Vries", "East Wester", "Isabel Marin", "Kenji Aramaki", "Sam", "Sam"}))
+        << "alphabetical, whatever the case and the file's order";
+
+    struct Case {
+        const char* name;
+        const char* person;
+        bool eastBefore;
+        Shown want;
+    };
+    const Case cases[] = {
+        {"west place, zone east, W shown before", "Isabel Marin", false, {"-1", "3", "42", "40", "25", false, false}},
+        {"west place, zone east, E shown before", "Isabel Marin", true, {"-1", "3", "42", "40", "25", false, false}},
+        {"east place, zone west, W shown before", "East Wester", false, {"3", "10", "0", "5", "30", true, true}},
+        {"east place, zone east, W shown before", "Kenji Aramaki", false, {"-9", "139", "41", "35", "41", true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputD* in = Input();
+        in->txtTZ->setText("7");
+        (c.eastBefore ? in->optEast : in->optWest)->setChecked(true);
+        names->NamesOnFile->setCurrentRow(-1);
+        ClickEntry(names->NamesOnFile, c.person);
+        Shown s = Place();
+        EXPECT_EQ(s.tz, c.want.tz);
+        EXPECT_EQ(s.longDeg, c.want.longDeg);
+        EXPECT_EQ(s.longMin, c.want.longMin);
+        EXPECT_EQ(s.latDeg, c.want.latDeg);
+        EXPECT_EQ(s.latMin, c.want.latMin);
+        EXPECT_EQ(s.east, c.want.east);
+        EXPECT_EQ(s.south, c.want.south);
+        EXPECT_EQ(in->txtName->text().toStdString(), c.person);
+    }
+    InputD* in = Input();
+    // The last person clicked: Kenji Aramaki, 30 Sep 1955, 8.00 A.M.
+    EXPECT_EQ(in->txtMonth->text(), "9");
+    EXPECT_EQ(in->txtDay->text(), "30");
+    EXPECT_EQ(in->txtYear->text(), "1955");
+    EXPECT_EQ(in->txtBirthHour->text(), "8");
+    EXPECT_EQ(in->txtBirthMinute->text(), "0");
+    EXPECT_TRUE(in->optAM->isChecked());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
+    ASSERT_TRUE(Start());
+    WriteFile("NAMES.FIL", SampleNames);
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    auto sams = names->NamesOnFile->findItems("Sam", Qt::MatchExactly);
+    ASSERT_EQ(sams.size(), 2);
+    for (QListWidgetItem* item : sams) {
+        names->NamesOnFile->setCurrentRow(-1);
+        names->NamesOnFile->setCurrentItem(item);
+        EXPECT_EQ(Input()->txtYear->text(), "1950");
+        EXPECT_EQ(Input()->txtBirthHour->text(), "1");
+        EXPECT_EQ(Input()->txtTZ->text(), "5");
+    }
+}
+
+TEST_F(ListWindowsTest, ADoubleClickComputesTheChart) {
+    ASSERT_TRUE(Start());
+    WriteFile("NAMES.FIL", SampleNames);
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    auto items = names->NamesOnFile->findItems("Isabel Marin", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    names->NamesOnFile->setCurrentItem(items.first());
+    emit names->NamesOnFile->itemDoubleClicked(items.first());
+    FlushDeletes();
+    EXPECT_FALSE(Windows().IsOpen<Names>()) << "the double-click closes the list";
+    const BirthData& b = Program().Chart.Birth;
+    EXPECT_EQ(b.NatalName, "Isabel Marin");
+    EXPECT_EQ(b.BirthYear, 1970);
+    EXPECT_FLOAT_EQ(b.TimeZoneHours, -1);
+    EXPECT_FLOAT_EQ(b.Longitude, 3.42f);
+    EXPECT_EQ(b.LonDir, "WEST");
+    EXPECT_GT(Program().Output.OutputCurrentCount, 0) << "the listing was written";
+}
+
+TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
+    ASSERT_TRUE(Start());
+    std::string many;
+    for (int k = 1; k <= 30; ++k) {
+        char line[80];
+        std::snprintf(line, sizeof line, "Person %02d,%02d Jan 1980,1.00,A,5,0%02d.00,40.00\r\n", k, k, 50 + k);
+        many += line;
+    }
+    WriteFile("NAMES.FIL", many);
+    Program().NamesSkipLock = 0;
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    ASSERT_EQ(names->NamesOnFile->count(), 30);
+    names->NamesOnFile->setCurrentRow(19);  // "Person 20"
+    names->Check1->setChecked(true);
+    EXPECT_EQ(Program().NamesLocked, 1);
+    EXPECT_EQ(NamesLockIndex(), 19);
+
+    Input()->txtName->setText("Somebody else");
+    Input()->txtLongDeg->setText("1");
+    ReloadNamesWindow();
+    names = Windows().Find<Names>();
+    EXPECT_TRUE(names->Check1->isChecked()) << "the lock survives the closing";
+    EXPECT_EQ(names->NamesOnFile->currentRow(), 19);
+    EXPECT_EQ(Input()->txtName->text(), "Person 20");
+    EXPECT_EQ(Input()->txtLongDeg->text(), "70");
+    EXPECT_EQ(Input()->txtDay->text(), "20");
+
+    // After a save the next loading leaves the lock position alone.
+    Input()->txtName->setText("Somebody else");
+    Program().NamesSkipLock = 1;
+    ReloadNamesWindow();
+    names = Windows().Find<Names>();
+    EXPECT_EQ(names->NamesOnFile->currentRow(), -1);
+    EXPECT_EQ(Input()->txtName->text(), "Somebody else");
+
+    // A list shorter than the lock position selects its last entry.
+    WriteFile("NAMES.FIL", "Only One,01 Jan 1980,1.00,A,5,050.00,40.00\r\n");
+    Program().NamesSkipLock = 0;
+    ReloadNamesWindow();
+    EXPECT_EQ(Windows().Find<Names>()->NamesOnFile->currentRow(), 0);
+    EXPECT_EQ(Input()->txtName->text(), "Only One");
+}
+
+TEST_F(ListWindowsTest, ABadLineIsReportedOnceAndTheOthersStay) {
+    ASSERT_TRUE(Start());
+    std::string path = WriteFile("NAMES.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n"
+                                              "Bob,05 Jul 1990,9.05,A,5,081.23\r\n"
+                                              "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    EXPECT_EQ(names->NamesOnFile->count(), 2);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Error!");
+    EXPECT_NE(messages.shown[0].text.find(path), std::string::npos);
+    EXPECT_NE(messages.shown[0].text.find("Line: 2"), std::string::npos);
+    ClickEntry(names->NamesOnFile, "Cy");
+    EXPECT_EQ(Input()->txtYear->text(), "1991");
+    EXPECT_EQ(Input()->txtLatMin->text(), "52");
+}
+
+TEST_F(ListWindowsTest, AMissingNamesFileFallsBackToTheDefault) {
+    ASSERT_TRUE(Start());
+    Program().Paths.NamesFilePath = JoinPath(dir, "GONE.FIL");
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    EXPECT_TRUE(Program().Paths.NamesFilePath.empty());
+    EXPECT_EQ(names->lblNamesOnFile->text(), "NAMES.FIL");
+    EXPECT_GT(names->NamesOnFile->count(), 0) << "the delivered names";
+}
+
+TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
+    ASSERT_TRUE(Start());
+    WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n"
+                          "San Diego,CA,117W09,32N43,8\r\n"
+                          "Madrid,Spain,03W42,40N25,-1\r\n"
+                          "Odd,XX,02e20,48N52,-1\r\n"
+                          "Sydney,Australia,151E12,33S52,-10\r\n"
+                          "Atlanta,GA,00W00,00N00,0\r\n");
+    ReloadCitiesWindow();
+    Geograph* cities = Windows().Find<Geograph>();
+    ASSERT_NE(cities, nullptr);
+    EXPECT_EQ(cities->windowTitle(), "Cities");
+    EXPECT_EQ(cities->lblCitiesOnFile->text(), "GA_MA.LL");
+    EXPECT_EQ(cities->CitiesOnFile->item(0)->text(), "Atlanta,GA");
+    struct Case {
+        const char* city;
+        bool eastBefore;
+        Shown want;
+    };
+    const Case cases[] = {
+        {"Atlanta,GA", true, {"5", "84", "23", "33", "45", false, false}},
+        {"San Diego,CA", false, {"8", "117", "9", "32", "43", false, false}},
+        {"Madrid,Spain", true, {"-1", "3", "42", "40", "25", false, false}},
+        {"Odd,XX", false, {"-1", "2", "20", "48", "52", false, false}},
+        {"Sydney,Australia", false, {"-10", "151", "12", "33", "52", true, true}},
+    };
+    Input()->txtName->setText("Kept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        (c.eastBefore ? Input()->optEast : Input()->optWest)->setChecked(true);
+        cities->CitiesOnFile->setCurrentRow(-1);
+        ClickEntry(cities->CitiesOnFile, c.city);
+        Shown s = Place();
+        EXPECT_EQ(s.tz, c.want.tz);
+        EXPECT_EQ(s.longDeg, c.want.longDeg);
+        EXPECT_EQ(s.longMin, c.want.longMin);
+        EXPECT_EQ(s.latDeg, c.want.latDeg);
+        EXPECT_EQ(s.latMin, c.want.latMin);
+        EXPECT_EQ(s.east, c.want.east);
+        EXPECT_EQ(s.south, c.want.south);
+    }
+    EXPECT_EQ(Input()->txtName->text(), "Kept") << "the name is not touched";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
+    ASSERT_TRUE(Start());
+    Program().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
+    ReloadCitiesWindow();
+    EXPECT_EQ(Windows().Find<Geograph>()->CitiesOnFile->count(), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
+}
+
+TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
+    ASSERT_TRUE(Start());
+    ShowTimeZoneWindow(Input());
+    TimeZone* tz = Windows().Find<TimeZone>();
+    ASSERT_NE(tz, nullptr);
+    EXPECT_EQ(tz->windowTitle(), "Time Zones");
+    ASSERT_GT(tz->lstTimeZones->count(), 30);
+    for (int k = 1; k < tz->lstTimeZones->count(); ++k)
+        EXPECT_LE(QString::compare(tz->lstTimeZones->item(k - 1)->text(), tz->lstTimeZones->item(k)->text(),
+                                   Qt::CaseInsensitive),
+                  0);
+    struct Case {
+        const char* zone;
+        bool eastBefore;
+        const char* wantTZ;
+        bool wantEast;
+    };
+    const Case cases[] = {
+        {"India Standard", false, "-5.5", true},
+        {"Greenwich Mean", true, "0", false},
+        {"Eastern Standard", true, "5", false},
+        {"Newfoundland Standard", false, "3.5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        (c.eastBefore ? Input()->optEast : Input()->optWest)->setChecked(true);
+        tz->lstTimeZones->setCurrentRow(-1);
+        auto items = tz->lstTimeZones->findItems(QString::fromLatin1(c.zone), Qt::MatchStartsWith);
+        ASSERT_EQ(items.size(), 1);
+        tz->lstTimeZones->setCurrentItem(items.first());
+        EXPECT_EQ(Input()->txtTZ->text().toStdString(), c.wantTZ);
+        EXPECT_EQ(Input()->optEast->isChecked(), c.wantEast);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    CloseTimeZoneWindow();
+    FlushDeletes();
+    fs::remove(JoinPath(dir, "TZ.DAT"));
+    ShowTimeZoneWindow(Input());
+    EXPECT_EQ(Windows().Find<TimeZone>()->lstTimeZones->count(), 0);
+    ASSERT_EQ(messages.shown.size(), 1u) << "a missing TZ.DAT is said, never a crash";
+}
+
+TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
+    ASSERT_TRUE(Start());
+    const std::string before = "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n";
+    std::string people = WriteFile("PEOPLE.FIL", before);
+    InputD* in = Input();
+    in->txtName->setText("Jane Doe");
+    in->txtMonth->setText("7");
+    in->txtDay->setText("5");
+    in->txtYear->setText("1990");
+    in->txtBirthHour->setText("9");
+    in->txtBirthMinute->setText("5");
+    in->optAM->setChecked(true);
+    in->optWest->setChecked(true);
+    in->txtTZ->setText("5");
+    in->txtLongDeg->setText("81");
+    in->txtLongMin->setText("23");
+    in->optNorth->setChecked(true);
+    in->txtLatDeg->setText("45");
+    in->txtLatMin->setText("30");
+    int asked = 0;
+    SetFilePickerAnswerForTests([&](const std::string& pattern, const std::string&) {
+        ++asked;
+        EXPECT_EQ(pattern, "*.FIL");
+        return people;
+    });
+    SaveInputToNamesFile(in);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ReadFile("PEOPLE.FIL"), before + "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+    EXPECT_EQ(ReadFile("PEOPLE.OLD"), before);
+    EXPECT_EQ(Program().NamesSkipLock, 1);
+    EXPECT_TRUE(Windows().IsOpen<Names>()) << "the list is shown again";
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A bad field is refused before the picker is shown or a file touched.
+    in->txtName->setText("Doe, Jane");
+    SaveInputToNamesFile(in);
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "You cannot have a comma in the name. Please remove the comma and try again.");
+    EXPECT_EQ(ReadFile("PEOPLE.FIL"), before + "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+}
+
+TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
+    ASSERT_TRUE(Start());
+    WriteFile("other.fil", "");
+    WriteFile("A.LL", "");
+    fs::create_directory(JoinPath(dir, "sub folder"));
+    Program().Paths.SelectedFile = "/preset/NAMES.FIL";
+    SelectFIle picker;
+    picker.Form_Load(dir);
+    EXPECT_EQ(picker.windowTitle(), "Select a File");
+    EXPECT_EQ(picker.Folder(), dir);
+    picker.SetPattern("*.FIL");
+    QStringList files;
+    for (int k = 0; k < picker.filList->count(); ++k) files << picker.filList->item(k)->text();
+    EXPECT_EQ(files, (QStringList{"NAMES.FIL", "other.fil"})) << "both letter cases, sorted";
+    picker.PositionOn("/somewhere/names.fil");
+    EXPECT_EQ(picker.filList->currentRow(), 0);
+    picker.PositionOn("/somewhere/OTHER.FIL");
+    EXPECT_EQ(picker.filList->currentRow(), 1);
+    picker.cmdSelect_Click();
+    EXPECT_EQ(Program().Paths.SelectedFile, JoinPath(dir, "other.fil"));
+
+    // A folder with no matching file shows an empty list; Select then keeps
+    // the preset.
+    auto items = picker.dirList->findItems("sub folder", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    picker.dirList->setCurrentItem(items.first());
+    picker.dirList_Change();
+    EXPECT_EQ(picker.Folder(), JoinPath(dir, "sub folder"));
+    EXPECT_EQ(picker.filList->count(), 0);
+    Program().Paths.SelectedFile = "/preset/NAMES.FIL";
+    picker.cmdSelect_Click();
+    EXPECT_EQ(Program().Paths.SelectedFile, "/preset/NAMES.FIL");
+
+    picker.show();
+    picker.close();  // the close box
+    EXPECT_EQ(Program().Paths.SelectedFile, "") << "closing the picker is a Cancel";
+    Program().Paths.SelectedFile = "x";
+    picker.cmdCancel_Click();
+    EXPECT_EQ(Program().Paths.SelectedFile, "");
+}
+
+TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {
+    ASSERT_TRUE(Start());
+    std::string other = WriteFile("OTHER.FIL", "Zed,01 Jan 1980,1.00,A,5,050.00,40.00\r\n");
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    std::string presetSeen;
+    SetFilePickerAnswerForTests([&](const std::string&, const std::string& preset) {
+        presetSeen = preset;
+        return std::string();
+    });
+    names->cmdNewFileList_Click();
+    EXPECT_EQ(presetSeen, JoinPath(dir, "NAMES.FIL"));
+    EXPECT_GT(names->NamesOnFile->count(), 1) << "a cancel changes nothing";
+    SetFilePickerAnswerForTests([&](const std::string&, const std::string&) { return other; });
+    names->cmdNewFileList_Click();
+    EXPECT_EQ(Program().Paths.NamesFilePath, other);
+    EXPECT_EQ(names->lblNamesOnFile->text(), "OTHER.FIL");
+    ASSERT_EQ(names->NamesOnFile->count(), 1);
+    EXPECT_EQ(names->NamesOnFile->item(0)->text(), "Zed");
+}
+
+TEST_F(ListWindowsTest, ProgressBarGrowsToTheWholeStrip) {
+    ASSERT_TRUE(Start());
+    StatusDlg* dlg = OpenStatusDlg();
+    EXPECT_EQ(dlg->windowTitle(), "% Completed");
+    EXPECT_TRUE(dlg->isVisible());
+    const double full = dlg->Picture2->width();
+    ShowProgress(5, 10);
+    EXPECT_DOUBLE_EQ(dlg->Picture2->Filled(), full / 2);
+    ShowProgress(12, 10);
+    EXPECT_DOUBLE_EQ(dlg->Picture2->Filled(), full);
+    QImage strip = dlg->Picture2->grab().toImage();
+    EXPECT_EQ(QColor(strip.pixel(strip.width() - 1, strip.height() / 2)), QColor(255, 0, 0));
+    CloseStatusDlg();
+    FlushDeletes();
+    EXPECT_FALSE(Windows().IsOpen<StatusDlg>());
+}
+
+TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
+    ASSERT_TRUE(Start());
+    WriteFile("NAMES.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\nBob,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+    ReloadNamesWindow();
+    Windows().Find<Names>()->cmdEditList_Click();
+    NameEdit* ed = Windows().Find<NameEdit>();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "NAMES.FIL"));
+    ASSERT_NE(ed->Label1, nullptr);
+    EXPECT_EQ(ed->Label1->text(), "Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste.");
+    EXPECT_EQ(ed->txtContent->toPlainText(),
+              "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\nBob,05 Jul 1990,9.05,A,5,081.23,45.30\n");
+    // Another names file chosen meanwhile does not redirect the save.
+    Program().Paths.NamesFilePath = JoinPath(dir, "ELSEWHERE.FIL");
+    ed->txtContent->setPlainText("Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52");  // no final Enter
+    Program().NamesSkipLock = 1;
+    ed->btnSave_Click();
+    EXPECT_EQ(ReadFile("NAMES.FIL"), "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
+    EXPECT_FALSE(fs::exists(JoinPath(dir, "ELSEWHERE.FIL")));
+    EXPECT_EQ(Program().NamesSkipLock, 0);
+    Program().Paths.NamesFilePath.clear();
+    ed->btnQuit_Click();
+    FlushDeletes();
+    EXPECT_FALSE(Windows().IsOpen<NameEdit>());
+    ASSERT_TRUE(Windows().IsOpen<Names>()) << "Quit shows the list again, read anew";
+    EXPECT_EQ(Windows().Find<Names>()->NamesOnFile->count(), 1);
+}
+
+TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
+    ASSERT_TRUE(Start());
+    WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
+    ReloadCitiesWindow();
+    Windows().Find<Geograph>()->cmdEditList_Click();
+    LongLat* ed = Windows().Find<LongLat>();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "GA_MA.LL"));
+    ed->txtContent->setPlainText("Atlanta,GA,84W23,33N45,5\nMacon,GA,83W38,32N50,5\n");
+    ed->btnSave_Click();
+    EXPECT_EQ(ReadFile("GA_MA.LL"), "Atlanta,GA,84W23,33N45,5\r\nMacon,GA,83W38,32N50,5\r\n");
+    ed->btnQuit_Click();
+    FlushDeletes();
+    ASSERT_TRUE(Windows().IsOpen<Geograph>());
+    EXPECT_EQ(Windows().Find<Geograph>()->CitiesOnFile->count(), 2);
+
+    // A file that cannot be read is not offered for editing, so an empty
+    // text can never be saved over it.
+    Program().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
+    messages.shown.clear();
+    ShowCitiesEditor();
+    FlushDeletes();
+    EXPECT_FALSE(Windows().IsOpen<LongLat>());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
+}
+
+TEST_F(ListWindowsTest, TheOptionsEditorSavesAndRereadsTheOptions) {
+    ASSERT_TRUE(Start());
+    ShowOptionsEditor();
+    Options* ed = Windows().Find<Options>();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->windowTitle(), "Edit: OPTIONS.OPT");
+    EXPECT_EQ(ed->Label1, nullptr);
+    QString text = ed->txtContent->toPlainText();
+    QStringList lines = text.split('\n');
+    ASSERT_GT(lines.size(), 20);
+    lines[17] = "3      set in the editor";  // line 18: the default zone
+    ed->txtContent->setPlainText(lines.join('\n'));
+    ed->btnSave_Click();
+    EXPECT_FLOAT_EQ(Program().Options.Opt[18], 3.0f);
+    EXPECT_EQ(Program().TitlePrefix, "KORVENTA - ");
+    auto saved = ReadTextLines(JoinPath(dir, "OPTIONS.OPT"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)[17], "3      set in the editor");
+    ed->cmdRestoreDefault_Click();
+    std::vector<std::string> master = ReadTextLines(JoinPath(dir, "OPTIONS.MAS")).value_or(std::vector<std::string>{});
+    ASSERT_GT(master.size(), 17u);
+    EXPECT_EQ(ed->txtContent->toPlainText().split('\n')[17].toStdString(), master[17]);
+    EXPECT_NE(ed->txtContent->toPlainText().split('\n')[17], "3      set in the editor");
+}
+
+class AtlasLinkTest : public ListWindowsTest {
+protected:
+    // A fake atlas program in a folder whose name holds a blank: it writes
+    // the exchange file into its data folder, which PCATPATH.TXT names.
+    void MakeAtlas(const std::string& tsrLines) {
+        atlasDir = JoinPath(dir, "my atlas");
+        dataDir = JoinPath(dir, "atlas data") + "/";
+        fs::create_directory(atlasDir);
+        fs::create_directory(dataDir);
+        WriteFile("my atlas/PCATPATH.TXT", dataDir + "\r\n");
+        std::string script = "#!/bin/sh\nsleep 0.2\nprintf '" + tsrLines + "' > \"" + dataDir + "TSRTEMP.TXT\"\n";
+        std::string exe = WriteFile("my atlas/Atlas.exe", script);
+        chmod(exe.c_str(), 0755);
+    }
+    void RunAndWait() {
+        RunAtlasProgram(Input());
+        EXPECT_FALSE(Input()->Label2->isEnabled()) << "the link waits";
+        QTRY_VERIFY_WITH_TIMEOUT(!Atlas().Waiting(), 10000);
+        EXPECT_TRUE(Input()->Label2->isEnabled());
+    }
+    std::string atlasDir, dataDir;
+};
+
+TEST_F(AtlasLinkTest, AnAcceptedPlaceFillsTheInputWindow) {
+    ASSERT_TRUE(Start());
+    MakeAtlas("Atlanta, GA\\r\\n33N45\\r\\n84W23\\r\\nFulton\\r\\n5\\r\\n");
+    Program().Paths.AtlasDir = atlasDir + "/";
+    Input()->optEast->setChecked(true);
+    Input()->txtName->setText("Kept");
+    RunAndWait();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Accept or Reject data");
+    EXPECT_EQ(messages.shown[0].text,
+              "Accept following data? \n\nLongitude = 84W23\nLatitude  = 33N45\nTime zone =  5");
+    Shown s = Place();
+    EXPECT_EQ(s.longDeg, "84");
+    EXPECT_EQ(s.longMin, "23");
+    EXPECT_FALSE(s.east);
+    EXPECT_EQ(s.latDeg, "33");
+    EXPECT_EQ(s.latMin, "45");
+    EXPECT_FALSE(s.south);
+    EXPECT_EQ(s.tz, "5");
+    EXPECT_EQ(Input()->txtName->text(), "Kept");
+}
+
+TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
+    ASSERT_TRUE(Start());
+    MakeAtlas("x\\r\\n33S52\\r\\n151E12\\r\\nx\\r\\n-10\\r\\n");
+    Program().Paths.AtlasDir.clear();
+    std::vector<InputBoxResult> answers = {{true, JoinPath(dir, "no atlas here")}, {true, atlasDir}};
+    int asked = 0;
+    SetAtlasFolderAnswerForTests([&] { return answers[static_cast<std::size_t>(asked++)]; });
+    RunAndWait();
+    EXPECT_EQ(asked, 2) << "asked again while no program is found";
+    EXPECT_EQ(Program().Paths.AtlasDir, atlasDir + "/") << "a separator is added";
+    Shown s = Place();
+    EXPECT_EQ(s.longDeg, "151");
+    EXPECT_TRUE(s.east);
+    EXPECT_TRUE(s.south);
+    EXPECT_EQ(s.tz, "-10");
+
+    // No answer ends the exchange without a change.
+    Program().Paths.AtlasDir.clear();
+    SetAtlasFolderAnswerForTests([] { return InputBoxResult{false, ""}; });
+    Input()->txtLongDeg->setText("1");
+    RunAtlasProgram(Input());
+    EXPECT_FALSE(Atlas().Waiting());
+    EXPECT_TRUE(Input()->Label2->isEnabled());
+    EXPECT_EQ(Input()->txtLongDeg->text(), "1");
+}
+
+TEST_F(AtlasLinkTest, APlaceWithoutDirectionLettersOrAnOldExchangeChangesNothing) {
+    ASSERT_TRUE(Start());
+    MakeAtlas("x\\r\\n33.45\\r\\n84.23\\r\\nx\\r\\n5\\r\\n");
+    Program().Paths.AtlasDir = atlasDir;
+    Input()->txtLongDeg->setText("1");
+    RunAndWait();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[1].text.find("84.23"), std::string::npos);
+    EXPECT_EQ(Input()->txtLongDeg->text(), "1");
+
+    // An atlas that writes nothing leaves the old exchange file, which is
+    // not offered.
+    WriteFile("my atlas/Atlas.exe", "#!/bin/sh\nexit 0\n");
+    chmod(JoinPath(atlasDir, "Atlas.exe").c_str(), 0755);
+    fs::last_write_time(dataDir + "TSRTEMP.TXT", fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    messages.shown.clear();
+    RunAndWait();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Warning!");
+    EXPECT_NE(messages.shown[0].text.find("older"), std::string::npos);
+    EXPECT_EQ(Input()->txtLongDeg->text(), "1");
+}
+
+}  // namespace
+}  // namespace korventa::testing
