@@ -3,7 +3,9 @@
 #include "output/ui/datawindowlink.h"
 #include "platform/windowregistry.h"
 #include "shell/programstate.h"
+#include "shell/ui/geograph.h"
 #include "shell/ui/inputd.h"
+#include "shell/ui/names.h"
 #include "shell/ui/mainwindow.h"
 
 namespace korventa {
@@ -12,6 +14,8 @@ void WindowDriverEvents::ChecksPassed() {
     busy_.emplace();
     // Only windows that are open are hidden; none is created for it.
     Windows().HideIfOpen<InputD>();
+    Windows().HideIfOpen<Names>();
+    Windows().HideIfOpen<Geograph>();
 }
 
 void WindowDriverEvents::ChartReady() {

@@ -49,8 +49,10 @@ Geograph::Geograph(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     buttons->addWidget(cmdNewFileList);
     layout->addLayout(buttons);
 
-    connect(CitiesOnFile, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
+    // Only a selection counts: the list's focus makes an entry current
+    // without selecting it, and that is no click.
+    connect(CitiesOnFile, &QListWidget::itemSelectionChanged, this, [this] {
+        if (CitiesOnFile->selectedItems().isEmpty()) return;
         rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
         CitiesOnFile_Click();
     });

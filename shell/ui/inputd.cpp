@@ -20,6 +20,7 @@
 #include "shell/programstate.h"
 #include "shell/sunkenframe.h"
 #include "shell/ui/calculation.h"
+#include "shell/ui/listwindows.h"
 #include "shell/ui/mainwindow.h"
 
 namespace korventa {
@@ -182,9 +183,13 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNow, &QPushButton::clicked, this, [this] { cmdNow_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, &InputD::saveToDiskClicked);
+    ConnectInputLinks(this);
 }
 
-void InputD::Form_Load() { cmdNow_Click(); }
+void InputD::Form_Load() {
+    cmdNow_Click();
+    ReloadNamesWindow();
+}
 
 void InputD::cmdNow_Click() {
     QDateTime now = QDateTime::currentDateTime();
@@ -223,6 +228,7 @@ void InputD::FillPresentMoment(int year, int month, int day, int hour, int minut
 }
 
 void InputD::cmdOK_Click() {
+    CloseTimeZoneWindow();
     // The buffers are emptied by the calculation once the checks have passed.
     RunNatalCalculation();
 }

@@ -23,8 +23,8 @@ class InputD : public OneInstanceWindow<QDialog> {
 public:
     explicit InputD(QWidget* parent = nullptr);
 
-    // Fills the present moment and the default place (and would show the
-    // names list, which comes with its own window).
+    // Fills the present moment and the default place, then shows the names
+    // list.
     void Form_Load();
 
     void cmdNow_Click();

@@ -27,6 +27,7 @@
 #include "shell/settings.h"
 #include "shell/ui/calculation.h"
 #include "shell/ui/inputd.h"
+#include "shell/ui/listwindows.h"
 #include "shell/ui/titlewindows.h"
 
 namespace korventa {
@@ -317,6 +318,7 @@ void KORVENTA::mnuInputData_Click() {
     input->show();
     input->raise();
     input->activateWindow();
+    ReloadNamesWindow();
     if (input->txtName->text() == QStringLiteral("Now")) {
         QDateTime now = QDateTime::currentDateTime();
         input->FillDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
@@ -330,6 +332,7 @@ void KORVENTA::RecalculateChart() {
     ProgramState& p = Program();
     const OutputBuffers kept = p.Output;
     mnuInputData_Click();
+    CloseTimeZoneWindow();
     p.Output = kept;
     RunNatalCalculation();
 }
@@ -375,7 +378,7 @@ void KORVENTA::mnuOptions_Click() {
         Messages().Show("File Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
     }
-    NotAvailableYet("Options");
+    ShowOptionsEditor();
 }
 
 void KORVENTA::mnuHeader_Click() {

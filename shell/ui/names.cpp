@@ -65,8 +65,10 @@ Names::Names(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
 
     // A change of the selected entry is a click, whoever makes it; a mouse
     // click on the entry already selected is one too.
-    connect(NamesOnFile, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
+    // Only a selection counts: the list's focus makes an entry current
+    // without selecting it, and that is no click.
+    connect(NamesOnFile, &QListWidget::itemSelectionChanged, this, [this] {
+        if (NamesOnFile->selectedItems().isEmpty()) return;
         rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
         NamesOnFile_Click();
     });

@@ -31,8 +31,10 @@ TimeZone::TimeZone(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     layout->addWidget(lstTimeZones);
     layout->addWidget(Command1);
 
-    connect(lstTimeZones, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
+    // Only a selection counts: the list's focus makes an entry current
+    // without selecting it, and that is no click.
+    connect(lstTimeZones, &QListWidget::itemSelectionChanged, this, [this] {
+        if (lstTimeZones->selectedItems().isEmpty()) return;
         rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
         lstTimeZones_Click();
     });

@@ -128,6 +128,19 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
+TEST_F(ListWindowsTest, StartUpShowsTheNamesListWithoutPickingAPerson) {
+    ASSERT_TRUE(Start());
+    Names* names = Windows().Find<Names>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(names->isVisible());
+    EXPECT_GE(names->NamesOnFile->count(), 5) << "the delivered names";
+    names->NamesOnFile->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(names->NamesOnFile->selectedItems().isEmpty());
+    EXPECT_EQ(Input()->txtName->text(), "Now") << "the list's focus is no click";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
@@ -510,7 +523,7 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
 
 TEST_F(ListWindowsTest, TheOptionsEditorSavesAndRereadsTheOptions) {
     ASSERT_TRUE(Start());
-    ShowOptionsEditor();
+    main->mnuOptions->trigger();
     Options* ed = Windows().Find<Options>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle(), "Edit: OPTIONS.OPT");

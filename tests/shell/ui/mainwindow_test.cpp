@@ -264,8 +264,7 @@ TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
 
 TEST_F(MainWindowTest, LaterWindowsSayTheyAreNotAvailableYet) {
     ASSERT_TRUE(Start());
-    const char* items[] = {"mnuDataMeanings", "mnuWheels", "mnuReportNatal", "mnuKeywordS", "mnuKeywordSystem",
-                           "mnuOptions"};
+    const char* items[] = {"mnuDataMeanings", "mnuWheels", "mnuReportNatal", "mnuKeywordS", "mnuKeywordSystem"};
     for (const char* name : items) {
         SCOPED_TRACE(name);
         messages.shown.clear();
@@ -334,7 +333,11 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     main->move(200, 150);
     main->resize(900, main->height());
     Program().Config.DataFontSize = 10;
-    Program().Paths.NamesFilePath = "/somewhere/MINE.FIL";
+    // The names list falls back to the default file when its file is gone,
+    // so the file kept must exist.
+    const std::string mine = JoinPath(dir, "MINE.FIL");
+    fs::copy_file(JoinPath(dir, "NAMES.FIL"), mine);
+    Program().Paths.NamesFilePath = mine;
     main->close();  // the close box runs the exit path
     EXPECT_EQ(ends, 1);
     const std::string ini = JoinPath(dir, "Korventa.ini");
@@ -350,7 +353,7 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(Program().Config.DataFontSize, 10);
-    EXPECT_EQ(Program().Paths.NamesFilePath, "/somewhere/MINE.FIL");
+    EXPECT_EQ(Program().Paths.NamesFilePath, mine);
     EXPECT_EQ(main->pos(), QPoint(200, 150));
     EXPECT_EQ(main->width(), 900);
 }
