@@ -1,0 +1,270 @@
+// The Data window and the print window: menus, Save and Save As with page
+// breaks, Clear, the font commands, the print file, printing to PDF with the
+// expected page count, and the help file print of the main menu.
+#include <QAction>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#include "output/ui/datawindowlink.h"
+#include "output/ui/outputd1.h"
+#include "output/ui/prntfile.h"
+#include "tests/shell/ui/menu_dump.h"
+#include "tests/shell/ui/program_fixture.h"
+
+namespace korventa::testing {
+namespace {
+
+// Pages of a PDF file as pdfinfo counts them; -1 when it cannot tell.
+int PdfPages(const std::string& path) {
+    std::string cmd = "pdfinfo '" + path + "' 2>/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return -1;
+    char buf[512];
+    int pages = -1;
+    while (fgets(buf, sizeof buf, pipe))
+        if (std::sscanf(buf, "Pages: %d", &pages) == 1) break;
+    pclose(pipe);
+    return pages;
+}
+
+class DataWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ASSERT_TRUE(Start());
+        messages.shown.clear();
+    }
+    // A block of n numbered lines, shown as a writer shows it.
+    void ShowBlock(int n) {
+        DataOutput out = ProgramDataOutput();
+        BeginOutput(out);
+        for (int i = 1; i <= n; ++i) AppendLine(out, "line " + std::to_string(i));
+        ShowDataWindow(out);
+    }
+    OutputD1* Data() { return Windows().Find<OutputD1>(); }
+    std::string Pdf(const char* name) { return JoinPath(dir, name); }
+};
+
+TEST_F(DataWindowTest, MenusAndCaption) {
+    ShowBlock(3);
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_EQ(MenuDump(Data()->menuBar()), ReadGolden("data_window_menu.txt"));
+    EXPECT_EQ(Data()->windowTitle(), "Korventa - Data");
+    EXPECT_EQ(Data()->Text(), "line 1\nline 2\nline 3\n\n") << "three lines, the added empty line, the spare";
+    EXPECT_TRUE(QFontInfo(Data()->Text1->font()).fixedPitch());
+    EXPECT_TRUE(messages.shown.empty()) << "the fixed-pitch font is installed";
+}
+
+TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
+    Program().Options.Opt[45] = 11;  // P = 10: eleven lines on the first page, ten on the others
+    Program().Chart.Birth.NatalName = "Jane Ann Doe";
+    ShowBlock(25);
+    std::string suggested;
+    const std::string target = JoinPath(dir, "Jane.DOC");
+    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+        suggested = s.fileName;
+        EXPECT_EQ(s.defaultExt, "doc");
+        EXPECT_EQ(s.initDir, dir);
+        EXPECT_EQ(QtNameFilter(s.filter), "Data Files (*.DOC *.doc)");
+        return target;
+    });
+    Data()->mnuFileSave_Click();  // no file chosen yet: Save As
+    EXPECT_EQ(suggested, "Jane.DOC");
+    EXPECT_EQ(Program().Paths.SaveFileName, target);
+    auto bytes = ReadWholeFile(target);
+    ASSERT_TRUE(bytes);
+    std::string want;
+    for (int i = 1; i <= 25; ++i) {
+        want += "line " + std::to_string(i) + "\r\n";
+        if (i == 11 || i == 21) want += "\f\r\n";  // after the elements with index 10 and 20
+    }
+    want += "\r\n\r\n\f\r\n";  // the empty line, the spare element, the last form feed
+    EXPECT_EQ(*bytes, want);
+
+    // Save again writes to the same file without asking.
+    SetSaveAsAnswerForTests([](const SaveAsSetup&) -> std::optional<std::string> {
+        ADD_FAILURE() << "no dialog once a file is chosen";
+        return std::nullopt;
+    });
+    ShowBlock(2);
+    Data()->mnuFileSave_Click();
+    EXPECT_NE(ReadWholeFile(target)->find("line 25\r\n\r\nline 1\r\nline 2\r\n"), std::string::npos)
+        << "OutputAll holds both blocks";
+}
+
+TEST_F(DataWindowTest, SaveAsCancelledOrFailedKeepsTheName) {
+    ShowBlock(3);
+    Program().Paths.SaveFileName = JoinPath(dir, "kept.DOC");
+    SetSaveAsAnswerForTests([](const SaveAsSetup&) { return std::optional<std::string>(); });
+    Data()->mnuFileSaveAs_Click();
+    EXPECT_EQ(Program().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    const std::string bad = JoinPath(dir, "no-such-folder/x.DOC");
+    SetSaveAsAnswerForTests([&](const SaveAsSetup&) { return std::optional<std::string>(bad); });
+    Data()->mnuFileSaveAs_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Error!") << "a failed write says so";
+    EXPECT_EQ(Program().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
+}
+
+TEST_F(DataWindowTest, ClearKeepsTheScreenAndEmptiesTheBuffer) {
+    ShowBlock(3);
+    const std::string shown = Data()->Text();
+    Data()->mnuClearBuffer_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "All data cleared from buffer.");
+    EXPECT_EQ(messages.shown[0].title, "Information!");
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(Data()->Text(), shown);
+    EXPECT_EQ(Program().Output.OutputAllCount, 0);
+
+    messages.shown.clear();
+    Data()->mnuFileSave_Click();
+    Data()->mnuPrintData_Click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, "No data to write to file.");
+    EXPECT_EQ(messages.shown[0].title, "Information");
+    EXPECT_EQ(messages.shown[1].text, "No data to print.");
+
+    // A font command changes nothing while OutputAll is empty.
+    const int current = Program().Output.OutputCurrentCount;
+    Data()->mnuFontsBold_Click();
+    EXPECT_EQ(Program().Output.OutputAllCount, 0);
+    EXPECT_EQ(Program().Output.OutputCurrentCount, current);
+    EXPECT_EQ(Data()->Text(), shown);
+}
+
+TEST_F(DataWindowTest, FontCommands) {
+    Program().Geometry.FontStep = 1.5;
+    Program().Config.DataFontSize = 11.5;
+    ShowBlock(3);
+    const int all = Program().Output.OutputAllCount;
+    Data()->mnuFontsIncrease_Click();
+    EXPECT_EQ(Program().Config.DataFontSize, 12.25);
+    EXPECT_EQ(Data()->Text1->font().pointSizeF(), 12.25);
+    EXPECT_FALSE(Data()->mnuFontsIncrease->isEnabled());
+    EXPECT_TRUE(Data()->mnuFontsDecrease->isEnabled());
+    EXPECT_EQ(Program().Output.OutputAllCount, all + 1) << "every font command adds an empty line";
+
+    Data()->mnuFontsBold_Click();
+    EXPECT_TRUE(Data()->Text1->font().bold());
+    EXPECT_TRUE(Data()->mnuFontsBold->isChecked());
+    EXPECT_EQ(Program().Config.DataFontBold, -1);
+    Data()->mnuFontsItalic_Click();
+    Data()->mnuFontsItalic_Click();
+    EXPECT_FALSE(Data()->Text1->font().italic());
+    EXPECT_EQ(Program().Config.DataFontItalic, 0);
+}
+
+TEST_F(DataWindowTest, EscGivesTheFocusAwayAndIsSwallowed) {
+    ShowBlock(1);
+    Data()->Text1->setReadOnly(false);
+    Data()->Text1->setFocus();
+    const std::string before = Data()->Text();
+    QTest::keyClick(Data()->Text1, Qt::Key_Escape);
+    EXPECT_EQ(Data()->Text(), before);
+}
+
+TEST_F(DataWindowTest, VeryLargeWindowIsClampedIntoTheSettings) {
+    ShowBlock(1);
+    Data()->resize(5000, 4000);  // 75000 twips at 15 twips per pixel
+    EXPECT_EQ(Program().Config.DataWidth, 32767);
+    EXPECT_EQ(Program().Config.DataHeight, 32767);
+}
+
+TEST_F(DataWindowTest, HelpShowsItsFileAsTheNewBlock) {
+    ShowBlock(1);
+    Data()->mnuHelp_Click();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NE(Data()->Text().find("Data window"), std::string::npos);
+}
+
+TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
+    Program().Options.Opt[30] = 60;
+    Program().Options.Opt[117] = 80;
+    ShowBlock(117);  // 117 lines, the empty line and the spare: 119 lines
+    Data()->mnuPrint_Click();
+    auto file = ReadTextLines(JoinPath(dir, "PRNTFILE.XXX"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 119u);
+    PrntFile* print = Windows().Find<PrntFile>();
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isVisible());
+    EXPECT_EQ(print->windowTitle(), "Data To Be Printed");
+    EXPECT_EQ(print->PrintSmallFont(), 0);
+
+    const std::string pdf = Pdf("page.pdf");
+    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    print->txtContent->appendPlainText("an edited line");
+    QTest::mouseClick(print->btnPrint, Qt::LeftButton);
+    // 119 lines, the edit and one more line end: 121 printed lines.
+    EXPECT_EQ(PdfPages(pdf), 3);
+    EXPECT_FALSE(Windows().IsOpen<PrntFile>()) << "printing unloads the window";
+    auto after = ReadTextLines(JoinPath(dir, "PRNTFILE.XXX"));
+    ASSERT_TRUE(after);
+    EXPECT_NE(std::find(after->begin(), after->end(), "an edited line"), after->end())
+        << "the edits replace the print file";
+}
+
+TEST_F(DataWindowTest, LongLineGivesTheSmallFontAndCancelKeepsTheFile) {
+    Program().Options.Opt[117] = 80;
+    DataOutput out = ProgramDataOutput();
+    BeginOutput(out);
+    AppendLine(out, std::string(81, 'x'));
+    ShowDataWindow(out);
+    Data()->mnuPrintData_Click();
+    PrntFile* print = Windows().Find<PrntFile>();
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->PrintSmallFont(), 1);
+    const auto before = ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX"));
+    print->txtContent->setPlainText("changed");
+    QTest::mouseClick(print->btnCancel, Qt::LeftButton);
+    EXPECT_FALSE(Windows().IsOpen<PrntFile>());
+    EXPECT_EQ(ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX")), before);
+}
+
+// Pages of the help-file print: a break after every 60th line, and none
+// added after a last full page.
+TEST_F(DataWindowTest, PrintHelpFilesPagesLazily) {
+    struct Case {
+        const char* name;
+        int lines;
+        float perPage;
+        int pages;
+    };
+    const Case cases[] = {
+        {"130 lines at 60", 130, 60, 3},
+        {"120 lines at 60: no empty last page", 120, 60, 2},
+        {"60 lines at 60", 60, 60, 1},
+        {"30 lines at a fraction", 30, 59.5f, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        for (int i = 1; i <= c.lines; ++i) lines.push_back("help line " + std::to_string(i));
+        WriteTextLines(JoinPath(dir, "HELPFILE"), lines);
+        Program().Options.Opt[30] = c.perPage;
+        const std::string pdf = Pdf("help.pdf");
+        std::filesystem::remove(pdf);
+        SetPrintToPdfForTests(QString::fromStdString(pdf));
+        main->mnuHelpPrintHelp_Click();
+        EXPECT_EQ(PdfPages(pdf), c.pages);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(DataWindowTest, DeliveredHelpFilePrints) {
+    const std::string pdf = Pdf("delivered.pdf");
+    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    main->mnuHelpPrintHelp_Click();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_GE(PdfPages(pdf), 2);
+}
+
+}  // namespace
+}  // namespace korventa::testing
