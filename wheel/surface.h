@@ -1,0 +1,120 @@
+// The drawing surface of the chart wheel: the window, an image or the printer
+// page, in user units. The user scale (x1, y1)-(x2, y2) names the x of the
+// left edge, the y of the top edge, the x of the right edge and the y of the
+// bottom edge; both wheel scales have y growing upward. Text strings are
+// byte codes 0..255 of the named font; for the glyph font "HORARY" the codes
+// are the point, sign and aspect glyphs (see GlyphFontName below).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace korventa {
+
+// The wheel's glyph font; every wheel text is drawn in it.
+inline constexpr const char* GlyphFontName = "HORARY";
+
+// Glyph codes of the glyph font: point p of body order A (1..15), sign s
+// (1..12), aspect kind c (2..17) and the retrograde mark.
+constexpr int PointGlyphCode(int p) { return 223 + p; }
+constexpr int SignGlyphCode(int s) { return 191 + s; }
+constexpr int AspectGlyphCode(int kind) { return 159 + kind; }
+inline constexpr int RetrogradeGlyphCode = 156;
+
+// One character of the glyph font as a text.
+inline std::string GlyphText(int code) { return std::string(1, static_cast<char>(static_cast<unsigned char>(code))); }
+
+// The sixteen-colour palette in its classic order: 0 black, 1 blue, 2 green,
+// 3 cyan, 4 red, 5 magenta, 6 yellow, 7 white (light grey), 8 grey, 9 to 14
+// the light forms of 1 to 6, 15 bright white.
+inline constexpr int PaletteBlack = 0;
+inline constexpr int PaletteBrightWhite = 15;
+
+// 0xRRGGBB of a palette index; an index outside 0..15 gives black.
+uint32_t PaletteRgb(int index);
+
+// The palette index an option value names: rounded to the nearest whole
+// number, halves to even. A value outside 0..15 gives black (0), so an odd
+// option never stops a paint.
+int PaletteIndexFromOption(float value);
+
+class WheelSurface {
+public:
+    virtual ~WheelSurface() = default;
+
+    // User scale: x1 left edge, y1 top edge, x2 right edge, y2 bottom edge.
+    void SetScale(double x1, double y1, double x2, double y2);
+    double ScaleLeft() const { return x1_; }
+    double ScaleTop() const { return y1_; }
+    double ScaleWidth() const { return x2_ - x1_; }   // positive on every wheel scale
+    double ScaleHeight() const { return y2_ - y1_; }  // negative on the wheel scales
+
+    // Current text position, user units; read and written separately.
+    double CurrentX() const { return cx_; }
+    double CurrentY() const { return cy_; }
+    void SetCurrentX(double x) { cx_ = x; }
+    void SetCurrentY(double y) { cy_ = y; }
+
+    void SetFontName(const std::string& name);
+    const std::string& FontName() const { return fontName_; }
+    void SetFontSize(double points);
+    double FontSize() const { return fontSize_; }
+    void SetBold(bool bold);
+    bool Bold() const { return bold_; }
+
+    void SetForeColor(int paletteIndex) { foreColor_ = paletteIndex; }
+    int ForeColor() const { return foreColor_; }
+    void SetBackColor(int paletteIndex) { backColor_ = paletteIndex; }
+    int BackColor() const { return backColor_; }
+
+    // Draws the text with its top-left corner at the current position,
+    // reading right and down on the device whatever the signs of the scale,
+    // in the current font, bold state and foreground colour. The current
+    // position then moves one text line down; x stays.
+    void Print(const std::string& text);
+
+    // Width of the text, user units, positive.
+    double TextWidth(const std::string& text);
+    // Line height of the text in the current font, user units, with the sign
+    // of the scale height (negative on the wheel scales).
+    double TextHeight(const std::string& text);
+
+    // A line in the foreground colour, or in the palette colour given.
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, int paletteIndex);
+    // A circle round (cx, cy); the radius is in x units and the circle is
+    // round on the device.
+    void Circle(double cx, double cy, double radius, int paletteIndex);
+
+    // Fills the whole surface with the background colour.
+    void Clear();
+
+    // Paged surfaces: start a new page; end the document (true on success).
+    // Other surfaces do nothing and report success.
+    virtual void NewPage() {}
+    virtual bool EndDoc() { return true; }
+
+protected:
+    // Device work in user units; the state above is already set.
+    virtual void DrawText(double x, double y, const std::string& text) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2, int paletteIndex) = 0;
+    virtual void DrawCircle(double cx, double cy, double radius, int paletteIndex) = 0;
+    virtual void DrawClear(int paletteIndex) = 0;
+    // Width (positive) and line height (positive) of a text, user units.
+    virtual double MeasureWidth(const std::string& text) = 0;
+    virtual double MeasureHeight(const std::string& text) = 0;
+    // The font name, size or bold state changed.
+    virtual void FontChanged() {}
+    virtual void ScaleChanged() {}
+
+private:
+    double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
+    double cx_ = 0, cy_ = 0;
+    std::string fontName_ = GlyphFontName;
+    double fontSize_ = 10;
+    bool bold_ = false;
+    int foreColor_ = PaletteBlack;
+    int backColor_ = PaletteBrightWhite;
+};
+
+}  // namespace korventa
