@@ -28,6 +28,7 @@
 #include "shell/ui/calculation.h"
 #include "shell/ui/inputd.h"
 #include "shell/ui/listwindows.h"
+#include "shell/ui/names.h"
 #include "shell/ui/titlewindows.h"
 
 namespace korventa {
@@ -277,9 +278,14 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     p.NamesSkipLock = 1;
     InputD* input = OpenInputWindow();
     input->show();
-    input->raise();
-    input->activateWindow();
-    input->txtName->setFocus();
+    // The names list, shown by the input window, gets the focus.
+    if (Names* names = Windows().Find<Names>()) {
+        names->raise();
+        names->activateWindow();
+    } else {
+        input->raise();
+        input->activateWindow();
+    }
     return true;
 }
 

@@ -1,0 +1,142 @@
+// The desktop layer: the one-instance registry, the Save As filter in both
+// letter cases, the twips conversions and the lazily breaking line printer.
+#include <QCoreApplication>
+#include <QPdfWriter>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/filedialogs.h"
+#include "platform/lineprinter.h"
+#include "platform/screen.h"
+#include "platform/windowregistry.h"
+
+namespace korventa {
+namespace {
+
+class ProbeWindow : public OneInstanceWindow<QWidget> {
+public:
+    static int made;
+    ProbeWindow() { ++made; }
+};
+int ProbeWindow::made = 0;
+
+ProbeWindow* Probe() {
+    return Windows().GetOrCreate<ProbeWindow>([] { return new ProbeWindow; });
+}
+
+void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+TEST(WindowRegistry, OneInstanceCreatedOnFirstUse) {
+    ProbeWindow::made = 0;
+    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>());
+    Windows().HideIfOpen<ProbeWindow>();
+    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>()) << "hiding a window never opened does not create it";
+    EXPECT_EQ(ProbeWindow::made, 0);
+
+    ProbeWindow* w = Probe();
+    EXPECT_FALSE(w->isVisible()) << "created hidden";
+    EXPECT_EQ(Probe(), w);
+    EXPECT_EQ(ProbeWindow::made, 1);
+    w->show();
+    Windows().HideIfOpen<ProbeWindow>();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Windows().IsOpen<ProbeWindow>()) << "hidden, not unloaded";
+
+    Windows().Unload<ProbeWindow>();
+    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>());
+    Flush();
+    ProbeWindow* again = Probe();
+    EXPECT_EQ(ProbeWindow::made, 2) << "the next use creates it anew";
+
+    again->show();
+    again->close();  // the close box unloads it
+    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>());
+    Flush();
+}
+
+TEST(SaveAsFilter, BothLetterCases) {
+    EXPECT_EQ(QtNameFilter("Data Files (*.DOC) | *.DOC"), "Data Files (*.DOC *.doc)");
+    EXPECT_EQ(QtNameFilter("Reports (*.TXT)|*.TXT;*.LST"), "Reports (*.TXT *.txt *.LST *.lst)");
+    EXPECT_EQ(QtNameFilter("Text (*.txt)"), "Text (*.TXT *.txt)");
+}
+
+TEST(Screen, TwipsRoundTrip) {
+    const double tpp = TwipsPerPixelX();
+    EXPECT_GT(tpp, 0);
+    EXPECT_EQ(TwipsToPixelsX(PixelsToTwipsX(100)), 100);
+    EXPECT_GT(ScreenWidthPixels(), 0);
+}
+
+int PdfPages(const std::string& path) {
+    std::string cmd = "pdfinfo '" + path + "' 2>/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return -1;
+    char buf[512];
+    int pages = -1;
+    while (fgets(buf, sizeof buf, pipe))
+        if (std::sscanf(buf, "Pages: %d", &pages) == 1) break;
+    pclose(pipe);
+    return pages;
+}
+
+// A page is started only when a line is printed on it.
+TEST(LinePrinter, BreaksPagesLazily) {
+    struct Case {
+        const char* name;
+        int lines;
+        int breakEvery;  // 0: no requested breaks
+        int pages;
+    };
+    const Case cases[] = {
+        {"a break after the last line adds no page", 10, 10, 1},
+        {"two full pages", 20, 10, 2},
+        {"one line on the third page", 21, 10, 3},
+        {"overflow breaks by itself", 200, 0, -2},  // more than one page, counted below
+    };
+    const std::string pdf = "/tmp/korventa-lineprinter-test.pdf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int printed = 0;
+        {
+            QPdfWriter writer(QString::fromStdString(pdf));
+            LinePrinter lp(&writer);
+            lp.SetFont(QStringLiteral("Courier New"), 12);
+            for (int i = 1; i <= c.lines; ++i) {
+                lp.PrintLine("line " + std::to_string(i));
+                if (c.breakEvery && i % c.breakEvery == 0) lp.NewPage();
+            }
+            lp.NewPage();
+            EXPECT_TRUE(lp.EndDoc());
+            printed = lp.PagesPrinted();
+        }
+        if (c.pages > 0) {
+            EXPECT_EQ(printed, c.pages);
+            EXPECT_EQ(PdfPages(pdf), c.pages);
+        } else {
+            EXPECT_GT(printed, 1);
+            EXPECT_EQ(PdfPages(pdf), printed);
+        }
+    }
+    std::filesystem::remove(pdf);
+}
+
+TEST(LinePrinter, PagedPrintCountsLinesPerPage) {
+    const std::string pdf = "/tmp/korventa-paged-test.pdf";
+    std::vector<std::string> lines(130, "text");
+    {
+        QPdfWriter writer(QString::fromStdString(pdf));
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        LinePrinter lp(&writer);
+        lp.SetFont(QStringLiteral("Courier New"), 12);
+        PrintLinesPaged(lp, lines, 60);
+        lp.EndDoc();
+        EXPECT_EQ(lp.PagesPrinted(), 3) << "60, 60 and 10 lines; sixty 12-point lines fit a Letter page";
+    }
+    std::filesystem::remove(pdf);
+}
+
+}  // namespace
+}  // namespace korventa
