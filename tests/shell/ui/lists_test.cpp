@@ -141,6 +141,24 @@ TEST_F(ListWindowsTest, StartUpShowsTheNamesListWithoutPickingAPerson) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(ListWindowsTest, AMouseClickFillsAlsoOnTheEntryAlreadySelected) {
+    ASSERT_TRUE(Start());
+    WriteFile("NAMES.FIL", SampleNames);
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    QListWidget* list = names->NamesOnFile;
+    auto items = list->findItems("Kenji Aramaki", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->scrollToItem(items.first());
+    const QPoint at = list->visualItemRect(items.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Input()->txtName->text(), "Kenji Aramaki");
+    Input()->txtName->setText("Typed over");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Input()->txtName->text(), "Kenji Aramaki") << "a click on the selected entry fills again";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
