@@ -117,6 +117,20 @@ struct OutputBuffers {
     std::string CurrentLine;
 };
 
+// The lines of the current natal report in sixteen blocks: line n lives in
+// block n / 1000 below 15000 and in block 15 from 15000 on, each block with
+// one empty spare element after its last line. The 16-bit count is the only
+// limit. Also the Report window's paging values and the personal heading.
+struct ReportStore {
+    int16_t ReportLineCount = 0;
+    std::array<std::vector<std::string>, 16> ReportChunks{};  // blocks 0..15
+    std::string ReportTitle;
+    int16_t ReportPageLines = 23;  // lines of one screen page
+    int16_t ReportTopLine = 0;     // index of the first line shown
+    std::vector<std::string> PersonalLines{std::string()};  // PERSONAL.NAM at 1..PersonalCount
+    int16_t PersonalCount = 0;
+};
+
 // The current file paths of the program.
 struct FilePaths {
     std::string AppDir;          // the program folder, no trailing separator

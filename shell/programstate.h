@@ -19,6 +19,7 @@ struct ProgramState {
     WindowGeometry Geometry;   // chosen for the screen at start-up
     ChartState Chart;          // the last calculated chart and the name tables
     OutputBuffers Output;      // the Data window's buffers
+    ReportStore Report;        // the natal report and the Report window's paging
     std::string TitlePrefix;   // start of the main, Data, Report and wheel captions
     std::string DataFontName;  // the Data window's font
     std::array<int16_t, 13> HouseStartAngle{};  // American wheel, houses 1..12

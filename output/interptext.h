@@ -1,0 +1,46 @@
+// Interpretation text files. Most are divided into keyed sections: a section
+// starts at the first line that, after its leading blanks, begins with the
+// key (any letter case; the key is a prefix) and runs up to the first later
+// line that, after its leading blanks, is exactly "*" or "[]" (or to the end
+// of the file). The other files are copied whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/records.h"
+#include "output/outputbuffers.h"
+
+namespace korventa {
+
+inline constexpr const char* MissingInterpFileMessage = "Cannot find the file called ";
+
+// True when the line, after its leading blanks (spaces only), begins with
+// the key, compared without regard to letter case. An empty key matches
+// every line.
+bool IsSectionHeading(std::string_view line, std::string_view key);
+
+// True when the line, after its leading blanks, is exactly "*" or "[]".
+// Trailing blanks make it an ordinary line.
+bool IsSectionEndMarker(std::string_view line);
+
+// Appends the section `key` of the file to the report store, each line as
+// read, then one empty line. Nothing when the file is missing or empty, when
+// the key is not found, or when ten consecutive empty lines (length 0) come
+// before the heading. A section that runs to the end of the file gets no
+// empty line after it. A line the full store cannot take is skipped.
+void AppendReportSection(ReportStore& store, const std::string& key, const std::string& path);
+
+// Appends every line of the file as read; nothing when it cannot be read.
+// Stops when the store is full.
+void AppendReportFile(ReportStore& store, const std::string& path);
+
+// Appends the section `sectionKey` of the file interpFilePath to the output
+// buffers, each line after 2 blanks, with no empty line after it. The
+// heading is searched to the end of the file. A file that cannot be read
+// gives "Cannot find the file called <path>." ("Warning!", critical icon)
+// and nothing appended. Called inside an output block; the caller shows the
+// hourglass.
+void ReadTextSection(const std::string& sectionKey, const std::string& interpFilePath, DataOutput& out);
+
+}  // namespace korventa

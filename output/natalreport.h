@@ -1,0 +1,65 @@
+// The natal interpretation report: the title page with the person's data and
+// the personal heading lines, then the introductory texts and the keyed
+// sections for the rising sign, the signs and houses of the Sun, the Moon and
+// Mercury to Neptune, their aspects, and the closing text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/chartstate.h"
+#include "common/records.h"
+
+namespace korventa {
+
+inline constexpr const char* ReportTitleText = "NATAL REPORT FOR";
+
+// The progress window the report build shows while it reads the aspect
+// files. The Qt window implements it; tests record the calls.
+class ReportProgressPort {
+public:
+    virtual ~ReportProgressPort() = default;
+    // Loads (and shows) the window with an empty bar.
+    virtual void Open() {}
+    // The bar for done of total (total more than 0).
+    virtual void ShowProgress(int16_t /*done*/, int16_t /*total*/) {}
+    // Unloads the window.
+    virtual void Close() {}
+};
+
+// Centred on 80 columns: 40 - Int(length / 2) blanks before the text, none
+// when that is not positive. The length counts characters (UTF-8 aware).
+std::string CentreOn80(const std::string& text);
+
+// Line 3 of the natal listing (date, zone, time, latitude, longitude) for
+// the chart, exactly as the listing writes it.
+std::string NatalDataLine(const ChartState& chart);
+
+// The key of the rising sign in RISING.TXT: the sign of the Ascendant
+// (degrees, [0, 360)) in capitals and " rising", as "PISCES rising".
+std::string RisingKey(double ascendantLon);
+
+// The relation word of an aspect kind in the aspect files: "blending with"
+// (2), "harmonizing with" (3, 5), "discordant to" (4, 6); "" otherwise.
+std::string AspectRelation(int kind);
+
+// Appends the title page: five empty lines, the title, an empty line, the
+// name in capitals centred, two empty lines, the data line in capitals with
+// 39 - Int(length / 2) blanks before it, F = Opt(31) - PersonalCount - 11 -
+// Opt(29) empty lines (rounded, none when not positive), and the personal
+// lines centred. With enough room it is Opt(31) - Opt(29) lines long.
+void BuildReportTitlePage(const ChartState& chart, const OptionValues& opt, ReportStore& store);
+
+// Appends the report body from the files in appDir (found in any letter
+// case); a missing file or section adds nothing. Reads the saved longitudes
+// of the snapshot, the working house text and the aspect flags.
+void BuildNatalReport(const ChartState& chart, const std::string& appDir, ReportStore& store,
+                      ReportProgressPort& progress);
+
+// The whole Report command without its window: PERSONAL.NAM read, the store
+// emptied, the title set (32 blanks + "NATAL REPORT FOR"), the title page,
+// an empty line and the body.
+void AssembleNatalReport(const ChartState& chart, const OptionValues& opt, const std::string& appDir,
+                         ReportStore& store, ReportProgressPort& progress);
+
+}  // namespace korventa
