@@ -301,7 +301,7 @@ Lagos,Nigeria,03E24,06N27,-1
 Abuja,Nigeria,07E29,09N04,-1
 Kinshasa,DR Congo,15E19,04S19,-1
 Luanda,Angola,13E14,08S50,-1
-Khartoum,Sudan,32E32,15N36,-2
+Khartoum,Sudan,32E33,15N30,-2
 Addis Ababa,Ethiopia,38E45,09N02,-3
 Kampala,Uganda,32E35,00N19,-3
 Nairobi,Kenya,36E49,01S17,-3
@@ -324,7 +324,7 @@ Bangalore,India,77E35,12N58,-5.5
 Hyderabad,India,78E29,17N23,-5.5
 Colombo,Sri Lanka,79E51,06N56,-5.5
 Kathmandu,Nepal,85E19,27N43,-5.75
-Dhaka,Bangladesh,90E25,23N48,-6
+Dhaka,Bangladesh,90E23,23N46,-6
 Yangon,Myanmar,96E09,16N47,-6.5
 Bangkok,Thailand,100E30,13N45,-7
 Hanoi,Vietnam,105E51,21N02,-7
