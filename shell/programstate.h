@@ -9,6 +9,7 @@
 #include "common/chartstate.h"
 #include "common/records.h"
 #include "shell/settings.h"
+#include "wheel/wheelstate.h"
 
 namespace korventa {
 
@@ -23,6 +24,7 @@ struct ProgramState {
     std::string TitlePrefix;   // start of the main, Data, Report and wheel captions
     std::string DataFontName;  // the Data window's font
     std::array<int16_t, 13> HouseStartAngle{};  // American wheel, houses 1..12
+    WheelState Wheel;          // the chart wheel's snapshot, heading, orbs and tables
     int16_t NoNextDayPass = 0;
     int16_t NamesLockIndex = 0;
     int16_t NamesSkipLock = 0;

@@ -1,0 +1,60 @@
+// The wheel's seven heading lines, the text-only chart that repeats them,
+// and their places on the window and the printed page.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/chartstate.h"
+#include "common/records.h"
+#include "output/outputbuffers.h"
+#include "wheel/drawitems.h"
+#include "wheel/wheelsnapshot.h"
+
+namespace korventa {
+
+// Lines 1..7; index 0 stays empty.
+using WheelTitleLines = std::array<std::string, 8>;
+
+// Name, date, time and zone, longitude, latitude, sidereal time and house
+// system of the last calculated chart.
+WheelTitleLines BuildWheelTitle(const BirthData& birth, const NatalSnapshot& snapshot);
+
+// Line 7: the house system's name, empty for an unknown code.
+std::string SetWheelHouseSystemLabel(const std::string& houseSystemCode);
+
+// The user scale of the drawing area, as the surface reports it.
+struct WheelScale {
+    double left = 0;    // x of the left edge
+    double top = 0;     // y of the top edge
+    double width = 0;   // positive
+    double height = 0;  // negative on the wheel scales (y grows upward)
+};
+
+// Window heading: lines 1..7 from (left + 10, top), one line height apart,
+// size Opt(68), colour Opt(88).
+std::vector<WheelText> DrawWheelTitle(const WheelTitleLines& title, const WheelScale& scale,
+                                      const OptionValues& opt, const WheelTextMetrics& metrics);
+
+// Printed heading: lines 1..7 from (left + 30, top - Opt(170)), size Opt(78),
+// colour Opt(103); then, when Opt(174) is not 0, the personal lines, each
+// ending at width / 2 - Opt(177), from top - Opt(171), size Opt(175),
+// colour Opt(176). An empty personal line still takes its line.
+std::vector<WheelText> DrawWheelTitleP(const WheelTitleLines& title, const WheelScale& scale,
+                                       const std::vector<std::string>& personalLines,
+                                       const OptionValues& opt, const WheelTextMetrics& metrics);
+
+// The lines of PERSONAL.NAM in the program folder; none when it is missing.
+std::vector<std::string> ReadPersonalLines(const std::string& appDir);
+
+// The text-only chart: the seven heading lines (each after five blanks) and
+// the 25 chart lines of 79 characters.
+std::vector<std::string> BuildAsciiChartLines(const WheelTitleLines& title, const WheelSnapshot& snap,
+                                              const WheelPointResults& results);
+
+// Appends those lines to the output buffers.
+void BuildAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap,
+                     const WheelPointResults& results, DataOutput& out);
+
+}  // namespace korventa

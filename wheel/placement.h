@@ -1,0 +1,100 @@
+// Point placement around the wheel and the point labels. The American wheel
+// puts each point into one of seven 4-degree slots of its house's sector;
+// the European wheel puts it at its true angle from the 7th cusp and pushes
+// crowded points apart. Placement always ends with every slot, radius and
+// house index inside its table, whatever the chart.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+#include "wheel/drawitems.h"
+#include "wheel/tables.h"
+#include "wheel/wheelframe.h"
+#include "wheel/wheelsnapshot.h"
+
+namespace korventa {
+
+inline constexpr int SlotsPerHouse = 7;
+inline constexpr double SlotWidthDeg = 4;      // degrees from one slot to the next
+inline constexpr int SlotTableSize = 116;      // WheelSlotUsed indexes 0..115
+
+// The work lists of the placement: points sorted by descending longitude,
+// then rotated so that every house's points stand together. Entries 1..count.
+struct SortedPoints {
+    int count = 0;
+    std::array<double, BodyCount + 1> SortedLon{};
+    std::array<int, BodyCount + 1> SortedPoint{};
+    std::array<int, BodyCount + 1> SortedHouse{};
+    std::array<int, 13> HouseCount{};  // points per house 1..12
+};
+
+// Entries 1..count (13 or 15) of the longitudes, in the exchange sort's
+// descending order (equal longitudes are never exchanged).
+SortedPoints SortPointsByLongitude(const BodyArray& longitudes, int count);
+
+// Fills SortedHouse and HouseCount from the house text, then rotates the
+// lists while the last entry's house equals the first's: at most one full
+// turn, so a chart with every point in one house ends too. A point whose
+// house text holds no house 1..12 gets house 0 and is counted nowhere.
+void CountPointsPerHouse(SortedPoints& sorted, const std::string& houseText);
+
+// One point as the placement left it.
+struct PlacedPoint {
+    int point = 0;       // body order A
+    double lon = 0;      // degrees
+    int house = 0;       // 1..12
+    int rank = 0;        // k: 1 for the first placed point of its house
+    int count = 0;       // N: points in the house
+    int slot = 0;        // s, 0..115 - (house - 1) * 7
+    double angle = 0;    // display angle A, degrees (American: not reduced)
+    int radius = 0;      // R from RadiusData
+};
+
+struct PointPlacement {
+    WheelPointResults results;          // WheelSlot, WheelDisplayAngle
+    std::vector<PlacedPoint> placed;    // in placement order (ascending longitude)
+};
+
+// Places the fifteen points. `previous` holds the results of the last
+// placement; points not placed (the South Node and Part of Fortune of a
+// house with more than seven points) keep them.
+PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHouseSizes& sizes,
+                                      int typeChart, const std::array<int16_t, 13>& houseStartAngle,
+                                      const WheelDrawingTables& tables,
+                                      const WheelPointResults& previous);
+
+// The label of a placed point, read inward from (R cos A, R sin A): point
+// glyph, degrees (bold), sign glyph, minutes, and the retrograde mark for a
+// retrograde body 1..10; in reversed order on the American wheel's houses
+// 4 to 9 (3 to 8 when Opt(28) is 1) and the European wheel's angles below 75
+// or from 255. Steps and sizes come from the metrics of the target's font.
+std::vector<WheelText> DrawPointLabel(const PlacedPoint& point, int typeChart, WheelTarget target,
+                                      const std::string& retroFlags, const OptionValues& opt,
+                                      const WheelTextMetrics& metrics);
+
+// All labels of a placement, in placement order.
+std::vector<WheelText> DrawPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
+                                       const std::string& retroFlags, const OptionValues& opt,
+                                       const WheelTextMetrics& metrics);
+
+// The label cursor and its steps. The vertical part of a step is shrunk by
+// 4/3 on the window and 1.25 on the printer.
+struct LabelCursor {
+    double LabelX = 0, LabelY = 0;  // user units
+    double LabelAngle = 0;          // degrees
+    int16_t GlyphStepX = 0, GlyphStepY = 0;
+    int16_t DigitStepX = 0, DigitStepY = 0;
+};
+void StepInwardByGlyph(LabelCursor& c, WheelTarget target);
+void StepInwardByDigit(LabelCursor& c, WheelTarget target);
+// Lowers DigitStepY by Opt(194) when Opt(75) >= Opt(193).
+void AdjustDigitStepScreen(LabelCursor& c, const OptionValues& opt);
+// Lowers DigitStepY by Opt(196) when LabelAngle <= 75 or >= 310 and
+// Opt(85) >= Opt(195).
+void AdjustDigitStepPrinter(LabelCursor& c, const OptionValues& opt);
+
+}  // namespace korventa
