@@ -27,11 +27,6 @@ namespace {
 constexpr int LockScrollRows = 12;  // rows shown above a re-selected entry
 }  // namespace
 
-int16_t& NamesLockIndex() {
-    static int16_t index = 0;
-    return index;
-}
-
 Names::Names(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     setObjectName(QStringLiteral("Names"));
     setWindowTitle(QStringLiteral("Names"));
@@ -123,10 +118,10 @@ void Names::LoadNamesList(const std::string& path) {
 
     const int count = NamesOnFile->count();
     if (Check1->isChecked() && p.NamesSkipLock != 1 && count > 0) {
-        int index = NamesLockIndex();
+        int index = p.NamesLockIndex;
         if (index >= count) index = count - 1;
         if (index < 0) index = 0;
-        NamesLockIndex() = static_cast<int16_t>(index);
+        p.NamesLockIndex = static_cast<int16_t>(index);
         const int top = index < LockScrollRows ? 0 : index - LockScrollRows;
         NamesOnFile->scrollToItem(NamesOnFile->item(top), QAbstractItemView::PositionAtTop);
         // Selecting the entry runs the click, which copies the person.
@@ -139,7 +134,7 @@ void Names::Check1_Click() {
     if (p.NamesSettingCheck == 1) return;
     if (p.NamesLocked == 0) {
         p.NamesLocked = 1;
-        NamesLockIndex() = static_cast<int16_t>(NamesOnFile->currentRow());
+        p.NamesLockIndex = static_cast<int16_t>(NamesOnFile->currentRow());
     } else {
         p.NamesLocked = 0;
     }
@@ -150,7 +145,7 @@ void Names::NamesOnFile_Click() {
     p.NamesSkipLock = 0;
     QListWidgetItem* item = NamesOnFile->currentItem();
     if (!item) return;
-    if (Check1->isChecked()) NamesLockIndex() = static_cast<int16_t>(NamesOnFile->currentRow());
+    if (Check1->isChecked()) p.NamesLockIndex = static_cast<int16_t>(NamesOnFile->currentRow());
     const int i = FindNameRecord(records_, item->text().toStdString());
     std::optional<InputFill> fill;
     if (i >= 0) fill = FillFromNameRecord(records_[static_cast<std::size_t>(i)]);
@@ -180,7 +175,7 @@ void Names::cmdNewFileList_Click() {
     ProgramState& p = Program();
     p.NamesSkipLock = 0;
     p.Paths.NamesFilePath = chosen;
-    NamesLockIndex() = 0;
+    p.NamesLockIndex = 0;
     ShowNamesFileLabel();
     LoadNamesList(chosen);
 }

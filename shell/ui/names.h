@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,6 @@ class QListWidget;
 class QPushButton;
 
 namespace korventa {
-
-// The list position remembered by "Lock list"; it survives the closing of
-// the window (the lock flags themselves live in the program state).
-int16_t& NamesLockIndex();
 
 class Names : public OneInstanceWindow<QDialog> {
     Q_OBJECT

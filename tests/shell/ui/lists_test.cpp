@@ -32,7 +32,6 @@ protected:
     void TearDown() override {
         SetFilePickerAnswerForTests({});
         SetAtlasFolderAnswerForTests({});
-        NamesLockIndex() = 0;
         ProgramFixture::TearDown();
     }
 
@@ -211,7 +210,7 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
     names->NamesOnFile->setCurrentRow(19);  // "Person 20"
     names->Check1->setChecked(true);
     EXPECT_EQ(Program().NamesLocked, 1);
-    EXPECT_EQ(NamesLockIndex(), 19);
+    EXPECT_EQ(Program().NamesLockIndex, 19);
 
     Input()->txtName->setText("Somebody else");
     Input()->txtLongDeg->setText("1");
