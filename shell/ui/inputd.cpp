@@ -180,6 +180,10 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     connect(optWest, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optWest_Click();
     });
+    // At the left screen edge, below the main window, so that the lists
+    // opened from it can stand beside it.
+    move(0, TwipsToPixelsY(1350));
+
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNow, &QPushButton::clicked, this, [this] { cmdNow_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, &InputD::saveToDiskClicked);
