@@ -3,7 +3,8 @@
 namespace korventa {
 
 RecordingSurface::Op RecordingSurface::Base(Kind kind) const {
-    Op op{kind};
+    Op op;
+    op.kind = kind;
     op.fontName = FontName();
     op.fontSize = FontSize();
     op.bold = Bold();

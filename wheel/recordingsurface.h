@@ -16,7 +16,7 @@ class RecordingSurface : public WheelSurface {
 public:
     enum class Kind { Text, Line, Circle, Clear, NewPage, EndDoc };
     struct Op {
-        Kind kind;
+        Kind kind = Kind::Text;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: position; circle: centre and radius in x2
         int color = 0;                          // palette index
         std::string text;

@@ -16,13 +16,6 @@ uint32_t PaletteRgb(int index) {
     return Palette[index];
 }
 
-int PaletteIndexFromOption(float value) {
-    if (!std::isfinite(value)) return PaletteBlack;
-    double r = std::nearbyint(static_cast<double>(value));
-    if (r < 0 || r > 15) return PaletteBlack;
-    return static_cast<int>(r);
-}
-
 void WheelSurface::SetScale(double x1, double y1, double x2, double y2) {
     x1_ = x1;
     y1_ = y1;

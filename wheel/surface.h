@@ -11,18 +11,10 @@
 
 namespace korventa {
 
-// The wheel's glyph font; every wheel text is drawn in it.
+// The wheel's glyph font; every wheel text is drawn in it. Its codes:
+// point p of body order A is 223 + p, sign s is 191 + s, aspect kind c is
+// 159 + c, the retrograde mark 156; digits, letters and blanks are plain.
 inline constexpr const char* GlyphFontName = "HORARY";
-
-// Glyph codes of the glyph font: point p of body order A (1..15), sign s
-// (1..12), aspect kind c (2..17) and the retrograde mark.
-constexpr int PointGlyphCode(int p) { return 223 + p; }
-constexpr int SignGlyphCode(int s) { return 191 + s; }
-constexpr int AspectGlyphCode(int kind) { return 159 + kind; }
-inline constexpr int RetrogradeGlyphCode = 156;
-
-// One character of the glyph font as a text.
-inline std::string GlyphText(int code) { return std::string(1, static_cast<char>(static_cast<unsigned char>(code))); }
 
 // The sixteen-colour palette in its classic order: 0 black, 1 blue, 2 green,
 // 3 cyan, 4 red, 5 magenta, 6 yellow, 7 white (light grey), 8 grey, 9 to 14
@@ -32,11 +24,6 @@ inline constexpr int PaletteBrightWhite = 15;
 
 // 0xRRGGBB of a palette index; an index outside 0..15 gives black.
 uint32_t PaletteRgb(int index);
-
-// The palette index an option value names: rounded to the nearest whole
-// number, halves to even. A value outside 0..15 gives black (0), so an odd
-// option never stops a paint.
-int PaletteIndexFromOption(float value);
 
 class WheelSurface {
 public:

@@ -1,0 +1,122 @@
+#include "platform/wheelsurfaces.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/glyphfont.h"
+
+namespace korventa {
+
+QColor PaletteColor(int index) {
+    const uint32_t rgb = PaletteRgb(index);
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+PainterWheelSurface::PainterWheelSurface(QPainter& painter, const QRectF& deviceRect)
+    : painter_(painter), rect_(deviceRect) {
+    FontChanged();
+}
+
+QPointF PainterWheelSurface::ToDevice(double x, double y) const {
+    const double fx = (x - ScaleLeft()) / ScaleWidth();
+    const double fy = (y - ScaleTop()) / ScaleHeight();
+    return {rect_.left() + fx * rect_.width(), rect_.top() + fy * rect_.height()};
+}
+
+double PainterWheelSurface::UnitsPerPixelX() const { return std::fabs(ScaleWidth()) / rect_.width(); }
+double PainterWheelSurface::UnitsPerPixelY() const { return std::fabs(ScaleHeight()) / rect_.height(); }
+
+QString PainterWheelSurface::Shown(const std::string& text) const {
+    if (IsGlyphFontName(FontName())) return GlyphFontText(text);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void PainterWheelSurface::FontChanged() {
+    if (IsGlyphFontName(FontName())) {
+        font_ = GlyphFont(FontSize(), Bold());
+    } else {
+        font_ = QFont(QString::fromStdString(FontName()));
+        font_.setPointSizeF(FontSize() > 0 ? FontSize() : 1);
+        font_.setBold(Bold());
+    }
+}
+
+QPen PainterWheelSurface::Pen(int paletteIndex) const {
+    QPen pen(PaletteColor(paletteIndex));
+    // One screen pixel wide on every device.
+    const double dpi = painter_.device() ? painter_.device()->logicalDpiX() : 96;
+    pen.setWidthF(std::max(1.0, dpi / 96.0));
+    return pen;
+}
+
+void PainterWheelSurface::DrawText(double x, double y, const std::string& text) {
+    painter_.setFont(font_);
+    painter_.setPen(PaletteColor(ForeColor()));
+    QFontMetricsF fm(font_, painter_.device());
+    const QPointF p = ToDevice(x, y);
+    painter_.drawText(QPointF(p.x(), p.y() + fm.ascent()), Shown(text));
+}
+
+void PainterWheelSurface::DrawLine(double x1, double y1, double x2, double y2, int paletteIndex) {
+    painter_.setPen(Pen(paletteIndex));
+    painter_.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+}
+
+void PainterWheelSurface::DrawCircle(double cx, double cy, double radius, int paletteIndex) {
+    painter_.setPen(Pen(paletteIndex));
+    painter_.setBrush(Qt::NoBrush);
+    const double r = std::fabs(radius / UnitsPerPixelX());
+    painter_.drawEllipse(ToDevice(cx, cy), r, r);
+}
+
+void PainterWheelSurface::DrawClear(int paletteIndex) { painter_.fillRect(rect_, PaletteColor(paletteIndex)); }
+
+double PainterWheelSurface::MeasureWidth(const std::string& text) {
+    QFontMetricsF fm(font_, painter_.device());
+    return fm.horizontalAdvance(Shown(text)) * UnitsPerPixelX();
+}
+
+double PainterWheelSurface::MeasureHeight(const std::string&) {
+    QFontMetricsF fm(font_, painter_.device());
+    return fm.height() * UnitsPerPixelY();
+}
+
+namespace {
+QPainter* BeginOn(QImage& image) {
+    auto* p = new QPainter(&image);
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::TextAntialiasing);
+    return p;
+}
+}  // namespace
+
+ImageWheelSurface::ImageWheelSurface(QImage& image)
+    : PainterWheelSurface(*BeginOn(image), QRectF(0, 0, image.width(), image.height())) {
+    owned_.reset(&painter_);
+}
+
+ImageWheelSurface::~ImageWheelSurface() {
+    if (owned_ && owned_->isActive()) owned_->end();
+}
+
+QRectF PrinterPageRect(QPrinter& printer) {
+    const QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
+    return QRectF(0, 0, r.width(), r.height());
+}
+
+PrinterWheelSurface::PrinterWheelSurface(QPainter& painter, QPrinter& printer)
+    : PainterWheelSurface(painter, PrinterPageRect(printer)), printer_(printer) {}
+
+void PrinterWheelSurface::NewPage() { printer_.newPage(); }
+
+bool PrinterWheelSurface::EndDoc() {
+    if (ended_) return true;
+    ended_ = true;
+    return painter_.end();
+}
+
+}  // namespace korventa

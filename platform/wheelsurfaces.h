@@ -1,0 +1,78 @@
+// The wheel's drawing surface on Qt devices: any QPainter over a device
+// rectangle (a window's paint), an image, and the printer page. User units
+// are mapped to the device rectangle in one place; text is never mirrored,
+// whatever the signs of the scale.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <memory>
+
+#include "wheel/surface.h"
+
+class QPrinter;
+
+namespace korventa {
+
+QColor PaletteColor(int index);
+
+class PainterWheelSurface : public WheelSurface {
+public:
+    // The painter must be active for the life of the surface; deviceRect is
+    // the drawing area in the painter's device pixels.
+    PainterWheelSurface(QPainter& painter, const QRectF& deviceRect);
+
+    QPointF ToDevice(double x, double y) const;
+
+protected:
+    void DrawText(double x, double y, const std::string& text) override;
+    void DrawLine(double x1, double y1, double x2, double y2, int paletteIndex) override;
+    void DrawCircle(double cx, double cy, double radius, int paletteIndex) override;
+    void DrawClear(int paletteIndex) override;
+    double MeasureWidth(const std::string& text) override;
+    double MeasureHeight(const std::string& text) override;
+    void FontChanged() override;
+
+    QPainter& painter_;
+    QRectF rect_;
+
+private:
+    QString Shown(const std::string& text) const;
+    double UnitsPerPixelX() const;
+    double UnitsPerPixelY() const;
+    QPen Pen(int paletteIndex) const;
+
+    QFont font_;
+};
+
+// Draws on an image the caller keeps; the image's density (dots per meter)
+// decides how large a point size is.
+class ImageWheelSurface : public PainterWheelSurface {
+public:
+    explicit ImageWheelSurface(QImage& image);
+    ~ImageWheelSurface() override;
+
+private:
+    std::unique_ptr<QPainter> owned_;
+};
+
+// The printed page(s) of a printer (or PDF file). The drawing area is the
+// page's printable area.
+class PrinterWheelSurface : public PainterWheelSurface {
+public:
+    // `painter` must have begun on `printer`.
+    PrinterWheelSurface(QPainter& painter, QPrinter& printer);
+    void NewPage() override;
+    bool EndDoc() override;
+
+private:
+    QPrinter& printer_;
+    bool ended_ = false;
+};
+
+// The printable area of a printer in the coordinates of a painter on it.
+QRectF PrinterPageRect(QPrinter& printer);
+
+}  // namespace korventa

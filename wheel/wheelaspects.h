@@ -1,0 +1,59 @@
+// Aspects judged with the orbs of the current orb file: the Aspects window's
+// list and the printed aspect grid. Both read the wheel's own longitudes.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/records.h"
+#include "wheel/orbs.h"
+#include "wheel/surface.h"
+
+namespace korventa {
+
+inline constexpr int SeptileKind = 17;
+
+// Body order B (1 Sun, 2 Moon, 3 Mercury ... 10 Pluto, 11..15 as in order A)
+// to the point number of body order A; element 0 unused.
+inline constexpr std::array<int, BodyCount + 1> OrderBToPoint = {0, 1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
+
+// The aspect kind two longitudes (degrees) form with the orbs Orbs(k) of
+// kind k + 1, or 0 for none. The separation, folded into [0, 180] and held
+// in single precision, is tested in this order against inclusive bounds
+// (single-precision angle -/+ orb): sextile, square, trine, opposition (from
+// 180 - orb on), semi-sextile, semi-square, sesquisquare, quincunx,
+// semi-quintile, nonagen, quintile, trecile, bi-quintile, septile (360/7 in
+// single precision), conjunction (up to the orb); a later passing test
+// replaces an earlier one.
+int OrbAspectKind(double lonA, double lonB, const OrbTable& orbs);
+
+// The Aspects window's text: one empty line, then for every ordered pair of
+// different points in body order B that forms an aspect, "  " + point glyph
+// + " " + aspect glyph + " " + point glyph, each line ending in CR LF.
+std::string BuildAspectList(const BodyArray& wheelLongitude, const OrbTable& orbs);
+
+// Measures of the printed grid, printer user units (y grows upward).
+struct AspectGridLayout {
+    double W = 0, H = 0;    // width and absolute height of the text " 224"
+    double CW = 0, CH = 0;  // cell width and height: 1.25 W, 1.25 H
+    double x0 = 0, y0 = 0;
+    double XR = 0, YT = 0, YB = 0, XL = 0;
+};
+
+// The layout in the surface's current font (the grid font must be set):
+// x0 = ScaleWidth / 2 - Opt(179), y0 = ScaleHeight / 2 + (Opt(188) - 1) CH.
+AspectGridLayout ComputeAspectGridLayout(WheelSurface& s, const OptionValues& opt);
+
+// Palette colour of an aspect kind in the grid (Opt 181 to 187).
+int AspectGridColor(int kind, const OptionValues& opt);
+
+// Draws the grid on the printer surface: font "HORARY" at Opt(180), bold
+// off; the 14-row triangle of lines and the point labels in the current
+// foreground colour; then `loadOrbs` (which reads the current orb file
+// again) and the 105 cells, each glyph in its group colour. The grid font
+// and the last cell colour stay set.
+void PrintAspectGrid(WheelSurface& s, const BodyArray& wheelLongitude, const OptionValues& opt,
+                     const std::function<const OrbTable&()>& loadOrbs);
+
+}  // namespace korventa
