@@ -169,6 +169,16 @@ TEST_F(DataWindowTest, EscGivesTheFocusAwayAndIsSwallowed) {
     EXPECT_EQ(Data()->Text(), before);
 }
 
+// A minimised Data window gets the new text and stays minimised.
+TEST_F(DataWindowTest, MinimisedWindowStillGetsTheNewText) {
+    ShowBlock(1);
+    Data()->showMinimized();
+    if (!Data()->isMinimized()) GTEST_SKIP() << "this platform does not minimise windows";
+    ShowBlock(2);
+    EXPECT_EQ(Data()->Text(), "line 1\nline 2\n\n");
+    EXPECT_TRUE(Data()->isMinimized());
+}
+
 TEST_F(DataWindowTest, VeryLargeWindowIsClampedIntoTheSettings) {
     ShowBlock(1);
     Data()->resize(5000, 4000);  // 75000 twips at 15 twips per pixel

@@ -236,6 +236,28 @@ TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
     EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe");
 }
 
+// A house-system change whose checks fail loses no collected output.
+TEST_F(MainWindowTest, RejectedHouseSystemChangeKeepsTheOutput) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    const OutputBuffers before = Program().Output;
+    Input()->txtLatDeg->setText("70");
+    messages.shown.clear();
+    main->findChild<QAction*>("mnuHouseKoch")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Program().Output.OutputAllCount, before.OutputAllCount);
+    EXPECT_EQ(Program().Output.OutputAll, before.OutputAll);
+    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "P") << "the last chart stays";
+    EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
+
+    // Meridian houses lift the latitude limit, and the chart is calculated.
+    messages.shown.clear();
+    main->findChild<QAction*>("mnuHouseMeridian")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "M");
+}
+
 TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
     ASSERT_TRUE(Start());
     main->findChild<QAction*>("mnuHouseEqualAsc")->trigger();
