@@ -1,6 +1,8 @@
 #include "shell/ui/titlewindows.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -124,6 +126,8 @@ About::About(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
 void About::Form_Load() {
     Label1->setText(QString::fromLatin1(VersionText));
     Label1->adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     show();
 }
 
