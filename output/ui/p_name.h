@@ -1,0 +1,30 @@
+// The personal heading editor: PERSONAL.NAM in one text box, Save and Quit.
+#pragma once
+
+#include <string>
+
+#include "shell/ui/editors.h"
+
+namespace korventa {
+
+class P_Name : public TextEditorWindow {
+    Q_OBJECT
+
+public:
+    explicit P_Name(QWidget* parent = nullptr);
+
+    // Loads PERSONAL.NAM from the program folder; a missing or unreadable
+    // file gives an empty text box (Save then creates the file).
+    void Form_Load();
+
+protected:
+    bool SaveText(const std::string& text) override;
+
+private:
+    std::string path_;
+};
+
+// The Header command's editor: shows P_Name, loading it when it is not open.
+void ShowPersonalNamesEditor();
+
+}  // namespace korventa
