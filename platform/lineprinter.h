@@ -6,13 +6,13 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPrinter>
 #include <QString>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QPagedPaintDevice;
-class QPrinter;
 class QWidget;
 
 namespace korventa {
