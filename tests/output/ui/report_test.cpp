@@ -1,0 +1,295 @@
+// The Report window and the personal heading editor: the Report command on a
+// calculated chart, paging by buttons and keys, a new report starting at page
+// 1, printing to PDF with the expected page count, Save and Save As with the
+// shared save name, and the editor's load and save.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+
+#include "calc/driver.h"
+#include "output/natalreport.h"
+#include "output/reportpages.h"
+#include "output/reportstore.h"
+#include "output/ui/datawindowlink.h"
+#include "output/ui/outputd1.h"
+#include "output/ui/p_name.h"
+#include "output/ui/report.h"
+#include "shell/ui/statusdlg.h"
+#include "tests/shell/ui/program_fixture.h"
+
+namespace korventa::testing {
+namespace {
+
+int PdfPageCount(const std::string& path) {
+    std::string cmd = "pdfinfo '" + path + "' 2>/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return -1;
+    char buf[512];
+    int pages = -1;
+    while (fgets(buf, sizeof buf, pipe))
+        if (std::sscanf(buf, "Pages: %d", &pages) == 1) break;
+    pclose(pipe);
+    return pages;
+}
+
+NatalInputFields AnnInput() {
+    NatalInputFields f;
+    f.txtName = "Ann Example";
+    f.txtMonth = "3";
+    f.txtDay = "7";
+    f.txtYear = "1950";
+    f.txtBirthHour = "9";
+    f.txtBirthMinute = "5";
+    f.optAM = false;
+    f.txtTZ = "5";
+    f.txtLongDeg = "73";
+    f.txtLongMin = "57";
+    f.txtLatDeg = "40";
+    f.txtLatMin = "45";
+    return f;
+}
+
+class ReportWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ASSERT_TRUE(Start());
+        messages.shown.clear();
+    }
+    void Calculate() {
+        ProgramState& p = Program();
+        DataOutput out = ProgramDataOutput();
+        ChartDriverEvents events;
+        ASSERT_TRUE(CalculateNatalChart(AnnInput(), "P", p.Chart, p.Options, out, events));
+    }
+    // A store of n numbered lines, as a report would leave it.
+    void FillStore(int n) {
+        ReportStore& s = Program().Report;
+        ClearReport(s);
+        for (int k = 0; k < n; ++k) AppendReportLine(s, "line " + std::to_string(k));
+    }
+    std::string Lines(int first, int last) {
+        std::string t;
+        for (int k = first; k <= last; ++k) {
+            if (k > first) t += "\n";
+            t += k < Program().Report.ReportLineCount ? "line " + std::to_string(k) : "";
+        }
+        return t;
+    }
+    Report* Win() { return Windows().Find<Report>(); }
+    int16_t Top() { return Program().Report.ReportTopLine; }
+};
+
+TEST_F(ReportWindowTest, ReportCommandShowsTheFirstPage) {
+    Calculate();
+    ReportNatalCommand();
+    FlushDeletes();
+    Report* w = Win();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Korventa - REPORT");
+    EXPECT_FALSE(Windows().IsOpen<StatusDlg>()) << "the progress window is closed at the end";
+    const ReportStore& s = Program().Report;
+    const ReportPageModel m = ReportPageModelOf(Program().Options);
+    EXPECT_GT(s.ReportLineCount, m.linesPerPage) << "title page and body";
+    EXPECT_EQ(GetReportLine(s, 5), std::string(32, ' ') + "NATAL REPORT FOR");
+    EXPECT_EQ(GetReportLine(s, 7), std::string(35, ' ') + "ANN EXAMPLE");
+    EXPECT_EQ(GetReportLine(s, m.linesPerPage - 2), CentreOn80("Korventa Natal Readings"))
+        << "the delivered heading at the foot of the title page";
+    std::string want;
+    for (int k = 0; k < 23; ++k) want += (k ? "\n" : "") + GetReportLine(s, k);
+    EXPECT_EQ(w->Text(), want);
+    EXPECT_TRUE(messages.shown.empty());
+
+    w->resize(w->sizeHint());
+    w->grab().save(QString::fromStdString(JoinPath(dir, "report.png")));
+}
+
+TEST_F(ReportWindowTest, PagingByButtonsAndKeys) {
+    FillStore(100);
+    ShowReportWindow();
+    Report* w = Win();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Text(), Lines(0, 22));
+
+    Program().Report.ReportTopLine = 69;
+    QTest::mouseClick(w->cmdPageDOWN, Qt::LeftButton);
+    EXPECT_EQ(Top(), 92);
+    EXPECT_EQ(w->Text(), Lines(92, 100)) << "the last shown line is the spare empty line";
+    QTest::mouseClick(w->cmdPageDOWN, Qt::LeftButton);
+    EXPECT_EQ(Top(), 92) << "nothing at the end";
+
+    Program().Report.ReportTopLine = 10;
+    QTest::mouseClick(w->cmdPageUP, Qt::LeftButton);
+    EXPECT_EQ(Top(), 0);
+    EXPECT_EQ(w->Text(), Lines(0, 22));
+
+    QTest::keyClick(w->cmdPageDOWN, Qt::Key_End);
+    EXPECT_EQ(Top(), 1) << "End: one line down";
+    QTest::keyClick(w->cmdPageUP, Qt::Key_End);
+    EXPECT_EQ(Top(), 2);
+    QTest::keyClick(w->cmdPageUP, Qt::Key_Home);
+    EXPECT_EQ(Top(), 1) << "Home: one line up";
+    QTest::keyClick(w, Qt::Key_PageDown);
+    EXPECT_EQ(Top(), 24);
+    QTest::keyClick(w->cmdPageDOWN, Qt::Key_PageUp);
+    EXPECT_EQ(Top(), 1);
+    QTest::mouseClick(w->cmdDown1, Qt::LeftButton);
+    EXPECT_EQ(Top(), 2);
+    QTest::mouseClick(w->cmdUp1, Qt::LeftButton);
+    EXPECT_EQ(Top(), 1);
+    EXPECT_EQ(w->Text(), Lines(1, 23));
+}
+
+TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
+    Calculate();
+    ReportNatalCommand();
+    Report* w = Win();
+    ASSERT_NE(w, nullptr);
+    w->cmdPageDOWN_Click();
+    w->cmdPageDOWN_Click();
+    ASSERT_EQ(Top(), 46);
+    ReportNatalCommand();
+    EXPECT_EQ(Win(), w) << "the open window is reused";
+    EXPECT_EQ(Top(), 0);
+    EXPECT_EQ(w->Text().substr(0, 5), "\n\n\n\n\n");
+
+    w->btnCancel_Click();
+    FlushDeletes();
+    EXPECT_FALSE(Windows().IsOpen<Report>());
+    ReportNatalCommand();
+    ASSERT_NE(Win(), nullptr);
+    EXPECT_EQ(Top(), 0);
+}
+
+TEST_F(ReportWindowTest, PrintsThePageModelToPdf) {
+    OptionValues& o = Program().Options;
+    o.Opt[29] = 6;
+    o.Opt[31] = 46;  // L = 40
+    o.Opt[32] = 3;   // T = 3
+    struct Case { const char* name; int lines; int pages; };
+    // Laid-out lines are the stored ones and the spare: page 1 takes 40,
+    // every later page 37.
+    constexpr Case cases[] = {
+        {"one page", 10, 1},
+        {"exactly two pages: no page of top lines alone", 76, 2},
+        {"one line more starts page 3", 77, 3},
+        {"a long report", 500, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillStore(c.lines);
+        ShowReportWindow();
+        const std::string pdf = JoinPath(dir, std::string("report-") + std::to_string(c.lines) + ".pdf");
+        SetPrintToPdfForTests(QString::fromStdString(pdf));
+        Win()->btnPrint_Click();
+        EXPECT_EQ(PdfPageCount(pdf), c.pages);
+        EXPECT_EQ(ReportPages(Program().Report, ReportPageModelOf(o)).size(), static_cast<std::size_t>(c.pages));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
+    Program().Chart.Birth.NatalName = "Ann Example";
+    FillStore(0);
+    ShowReportWindow();
+    Report* w = Windows().GetOrCreate<Report>([] { return new Report; });
+    w->cmdSave_Click();
+    w->cmdSaveAs_Click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const auto& m : messages.shown) {
+        EXPECT_EQ(m.text, "No data to write to file.");
+        EXPECT_EQ(m.title, "Information");
+        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+    }
+    messages.shown.clear();
+
+    FillStore(50);
+    const std::string target = JoinPath(dir, "ANN.TXT");
+    int asked = 0;
+    SaveAsSetup seen;
+    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+        ++asked;
+        seen = s;
+        return target;
+    });
+    w->cmdSave_Click();  // no name yet: Save asks as Save As does
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(seen.defaultExt, "txt");
+    EXPECT_EQ(seen.fileName, "Ann.TXT");
+    EXPECT_EQ(seen.filter, "Data Files (*.TXT) | *.TXT");
+    EXPECT_EQ(FileNamePart(seen.initDir), "REPORTS");
+    EXPECT_EQ(ParentFolder(seen.initDir), dir);
+    EXPECT_EQ(Program().Paths.SaveFileName, target);
+    const std::string want = JoinLinesCRLF(SavedReportLines(Program().Report, ReportPageModelOf(Program().Options)));
+    EXPECT_EQ(ReadWholeFile(target).value_or(""), want);
+
+    FillStore(60);
+    w->cmdSave_Click();
+    EXPECT_EQ(asked, 1) << "Save writes to the saved name without asking";
+    EXPECT_NE(ReadWholeFile(target).value_or(""), want);
+
+    // The Data window's Save writes the data to the same file.
+    DataOutput out = ProgramDataOutput();
+    BeginOutput(out);
+    AppendLine(out, "data line");
+    ShowDataWindow(out);
+    Windows().Find<OutputD1>()->mnuFileSave_Click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ReadWholeFile(target).value_or("").substr(0, 11), "data line\r\n");
+
+    // A file that cannot be written: "Error!", and the name stays.
+    SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> {
+        return JoinPath(dir, "no/such/folder/X.TXT");
+    });
+    w->cmdSaveAs_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Error!");
+    EXPECT_EQ(Program().Paths.SaveFileName, target);
+
+    // Cancel writes nothing and says nothing.
+    SetSaveAsAnswerForTests([](const SaveAsSetup&) -> std::optional<std::string> { return std::nullopt; });
+    w->cmdSaveAs_Click();
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(ReportWindowTest, PersonalHeadingEditor) {
+    const std::string path = JoinPath(dir, "PERSONAL.NAM");
+    ShowPersonalNamesEditor();
+    P_Name* e = Windows().Find<P_Name>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->windowTitle(), "Edit: PERSONAL.NAM");
+    EXPECT_EQ(e->txtContent->toPlainText().toStdString(),
+              "Korventa Natal Readings\nPrepared with care for your own study\n");
+
+    // A last line typed without a line break keeps every character.
+    e->txtContent->setPlainText(QStringLiteral("Line one\nLine two"));
+    e->btnSave_Click();
+    EXPECT_EQ(ReadWholeFile(path).value_or(""), "Line one\r\nLine two\r\n");
+    EXPECT_TRUE(e->isVisible()) << "Save keeps the window open";
+
+    e->txtContent->setPlainText(QStringLiteral("changed"));
+    e->btnQuit_Click();
+    FlushDeletes();
+    EXPECT_FALSE(Windows().IsOpen<P_Name>());
+    EXPECT_EQ(ReadWholeFile(path).value_or(""), "Line one\r\nLine two\r\n") << "Quit does not save";
+
+    // The next report takes the edited lines.
+    LoadPersonalNames(Program().Report, dir);
+    EXPECT_EQ(Program().Report.PersonalCount, 2);
+
+    std::filesystem::remove(path);
+    ShowPersonalNamesEditor();
+    e = Windows().Find<P_Name>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->txtContent->toPlainText().toStdString(), "") << "a missing file gives an empty editor";
+    e->txtContent->setPlainText(QStringLiteral("New heading\n"));
+    e->btnSave_Click();
+    EXPECT_EQ(ReadWholeFile(path).value_or(""), "New heading\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace korventa::testing
