@@ -1,0 +1,44 @@
+// The Keywords window: a 12 by 4 grid of topics (planets, signs, houses,
+// elements, qualities, general topics); a click on a topic shows its text.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "platform/windowregistry.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace korventa {
+
+class Keywords : public OneInstanceWindow<QWidget> {
+    Q_OBJECT
+
+public:
+    explicit Keywords(QWidget* parent = nullptr);
+
+    // Row heights and column widths, the cells column by column, then shown.
+    void Form_Load();
+    // The current cell's topic text, shown by DisplayMsgBox; an empty cell
+    // does nothing.
+    void grdOutput_Click();
+    // KeywordText in an information box titled with the current cell's text.
+    void DisplayMsgBox();
+
+    QTableWidget* grdOutput = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::string KeywordText;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string CurrentCellText() const;
+};
+
+// Keywords > General Information: unloads the window and loads it anew.
+Keywords* OpenKeywordsWindow();
+
+}  // namespace korventa

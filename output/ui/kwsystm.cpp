@@ -1,0 +1,110 @@
+#include "output/ui/kwsystm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "output/ui/datawindowlink.h"
+#include "platform/busycursor.h"
+#include "shell/programstate.h"
+
+namespace korventa {
+
+namespace {
+
+template <std::size_t N>
+QComboBox* List(QWidget* parent, const char* name, const std::array<const char*, N>& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    for (const char* item : items) combo->addItem(QString::fromLatin1(item));
+    combo->setCurrentIndex(0);
+    combo->setMaxVisibleItems(static_cast<int>(N));
+    return combo;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+KW_SYSTM::KW_SYSTM(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+    setObjectName(QStringLiteral("KW_SYSTM"));
+    setWindowTitle(QStringLiteral("Keyword System of Analysis"));
+
+    OKIntro1 = Button(this, "OKIntro1", KeywordButtonCaption(KeywordButton::Intro));
+    OKIntro2 = Button(this, "OKIntro2", KeywordButtonCaption(KeywordButton::Steps));
+    OKKey1 = Button(this, "OKKey1", KeywordButtonCaption(KeywordButton::Key));
+    OKGeneral1 = Button(this, "OKGeneral1", KeywordButtonCaption(KeywordButton::General));
+    OKExample1 = Button(this, "OKExample1", KeywordButtonCaption(KeywordButton::Example));
+    OKExample2 = Button(this, "OKExample2", KeywordButtonCaption(KeywordButton::Summary));
+    OKAspects = Button(this, "OKAspects", KeywordButtonCaption(KeywordButton::Aspects));
+    Command1 = Button(this, "Command1", "Quit");
+
+    connect(OKIntro1, &QPushButton::clicked, this, [this] { OKIntro1_Click(); });
+    connect(OKIntro2, &QPushButton::clicked, this, [this] { OKIntro2_Click(); });
+    connect(OKKey1, &QPushButton::clicked, this, [this] { OKKey1_Click(); });
+    connect(OKGeneral1, &QPushButton::clicked, this, [this] { OKGeneral1_Click(); });
+    connect(OKExample1, &QPushButton::clicked, this, [this] { OKExample1_Click(); });
+    connect(OKExample2, &QPushButton::clicked, this, [this] { OKExample2_Click(); });
+    connect(OKAspects, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void KW_SYSTM::Form_Load() {
+    UseProgramFolderForInterps(Program().Paths);
+
+    Combo1 = List(this, "Combo1", KeywordSystemSigns);
+    Combo2 = List(this, "Combo2", KeywordSystemHouses);
+    Combo3 = List(this, "Combo3", KeywordSystemPlanets);
+    // A choice in the list, also of the item already shown, shows its file.
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { Combo1_Click(i); });
+    connect(Combo2, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
+    connect(Combo3, &QComboBox::activated, this, [this](int i) { Combo3_Click(i); });
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(Combo1);
+    lists->addWidget(Combo2);
+    lists->addWidget(Combo3);
+    auto* buttons = new QGridLayout;
+    QPushButton* order[] = {OKIntro1, OKIntro2, OKKey1, OKGeneral1, OKExample1, OKExample2, OKAspects, Command1};
+    for (int i = 0; i < 8; ++i) buttons->addWidget(order[i], i / 4, i % 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addLayout(buttons);
+    show();
+}
+
+void KW_SYSTM::Combo1_Click(int index) { ShowFile(KeywordSignFileName(index)); }
+void KW_SYSTM::Combo2_Click(int index) { ShowFile(KeywordHouseFileName(index)); }
+void KW_SYSTM::Combo3_Click(int index) { ShowFile(KeywordPlanetFileName(index)); }
+
+void KW_SYSTM::ShowButtonFile(KeywordButton button) { ShowFile(KeywordButtonFileName(button)); }
+
+void KW_SYSTM::ShowFile(const std::string& fileName) {
+    if (fileName.empty()) return;  // no item selected
+    ProgramState& p = Program();
+    DataOutput out = ProgramDataOutput();
+    BusyCursor busy;
+    ShowKeywordFile(out, p.Paths.InterpsDir, fileName, p.Report.ReportTopLine);
+}
+
+void KW_SYSTM::Command1_Click() { Windows().UnloadWidget(this); }
+
+KW_SYSTM* OpenKeywordSystemWindow() {
+    Windows().Unload<KW_SYSTM>();
+    return Windows().GetOrCreate<KW_SYSTM>([] {
+        auto* w = new KW_SYSTM;
+        w->Form_Load();
+        return w;
+    });
+}
+
+void UnloadKeywordSystemWindow() { Windows().Unload<KW_SYSTM>(); }
+
+}  // namespace korventa

@@ -1,0 +1,61 @@
+// The Keyword System window: a sign, a house and a planet list and seven
+// buttons, each showing one keyword-system file whole in the Data window.
+// Opening it points the interpretation folder at the program folder.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "output/keywordsystem.h"
+#include "platform/windowregistry.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace korventa {
+
+class KW_SYSTM : public OneInstanceWindow<QWidget> {
+    Q_OBJECT
+
+public:
+    explicit KW_SYSTM(QWidget* parent = nullptr);
+
+    // InterpsDir = the program folder, the three lists filled, shown.
+    void Form_Load();
+
+    void Combo1_Click(int index);
+    void Combo2_Click(int index);
+    void Combo3_Click(int index);
+    void OKIntro1_Click() { ShowButtonFile(KeywordButton::Intro); }
+    void OKIntro2_Click() { ShowButtonFile(KeywordButton::Steps); }
+    void OKKey1_Click() { ShowButtonFile(KeywordButton::Key); }
+    void OKGeneral1_Click() { ShowButtonFile(KeywordButton::General); }
+    void OKExample1_Click() { ShowButtonFile(KeywordButton::Example); }
+    void OKExample2_Click() { ShowButtonFile(KeywordButton::Summary); }
+    void OKAspects_Click() { ShowButtonFile(KeywordButton::Aspects); }
+    void Command1_Click();
+
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QPushButton* OKIntro1 = nullptr;
+    QPushButton* OKIntro2 = nullptr;
+    QPushButton* OKKey1 = nullptr;
+    QPushButton* OKGeneral1 = nullptr;
+    QPushButton* OKExample1 = nullptr;
+    QPushButton* OKExample2 = nullptr;
+    QPushButton* OKAspects = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    void ShowButtonFile(KeywordButton button);
+    void ShowFile(const std::string& fileName);
+};
+
+// Keywords > Keyword System: unloads the window and loads it anew.
+KW_SYSTM* OpenKeywordSystemWindow();
+
+// File > Exit's step: unloads the window when it is open.
+void UnloadKeywordSystemWindow();
+
+}  // namespace korventa

@@ -1,0 +1,178 @@
+#include "output/ui/meaningswindow.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "output/ui/datawindowlink.h"
+#include "platform/busycursor.h"
+#include "platform/messagebox.h"
+#include "shell/programstate.h"
+
+namespace korventa {
+
+namespace {
+
+constexpr const char* GroupProperty = "meaningsGroup";
+constexpr const char* IndexProperty = "meaningsIndex";
+
+// A frame of option buttons laid out in columns of at most `perColumn`.
+template <std::size_t N, std::size_t M>
+QGroupBox* OptionFrame(QWidget* parent, const char* name, const char* title,
+                       const std::array<const char*, M>& captions, std::array<QRadioButton*, N>& buttons,
+                       int group, int perColumn) {
+    static_assert(N == M);
+    auto* frame = new QGroupBox(QString::fromLatin1(title), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(frame);
+    for (std::size_t i = 0; i < N; ++i) {
+        auto* b = new QRadioButton(QString::fromLatin1(captions[i]), frame);
+        b->setObjectName(QStringLiteral("Option%1_%2").arg(group).arg(i));
+        b->setProperty(GroupProperty, group);
+        b->setProperty(IndexProperty, static_cast<int>(i));
+        grid->addWidget(b, static_cast<int>(i) % perColumn, static_cast<int>(i) / perColumn);
+        buttons[i] = b;
+    }
+    return frame;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+MEANINGS::MEANINGS(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+    setObjectName(QStringLiteral("MEANINGS"));
+    setWindowTitle(QStringLiteral("KORVENTA MEANINGS"));
+
+    Frame1 = OptionFrame(this, "Frame1", "Sign/Asc Sign", MeaningSignCaptions, Option1, 1, 6);
+    Frame2 = OptionFrame(this, "Frame2", "Houses", MeaningHouseCaptions, Option2, 2, 6);
+    Frame3 = OptionFrame(this, "Frame3", "Planets", MeaningPlanetCaptions, Option3, 3, 9);
+    Frame4 = OptionFrame(this, "Frame4", "Aspects", MeaningAspectCaptions, Option4, 4, 3);
+    Frame5 = OptionFrame(this, "Frame5", "2nd Planet", MeaningPlanetCaptions, Option5, 5, 9);
+
+    OKSigns = Button(this, "OKSigns", "Planet in &sign");
+    OKHouses = Button(this, "OKHouses", "Planet &house");
+    OKRisingSign = Button(this, "OKRisingSign", "&Rising sign");
+    OKAspects = Button(this, "OKAspects", "&Aspects");
+    Command1 = Button(this, "Command1", "Hel&p");
+
+    auto* frames = new QHBoxLayout;
+    auto* signsAndHouses = new QVBoxLayout;
+    signsAndHouses->addWidget(Frame1);
+    signsAndHouses->addWidget(Frame2);
+    frames->addLayout(signsAndHouses);
+    frames->addWidget(Frame3);
+    auto* aspects = new QVBoxLayout;
+    aspects->addWidget(Frame4);
+    aspects->addStretch();
+    frames->addLayout(aspects);
+    frames->addWidget(Frame5);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {OKSigns, OKHouses, OKRisingSign, OKAspects, Command1}) buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addLayout(buttons);
+
+    // A click focuses the option it checks; the click itself also counts, for
+    // the window that is not the active one.
+    auto watch = [this](auto& group, auto gotFocus) {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            group[i]->installEventFilter(this);
+            connect(group[i], &QRadioButton::clicked, this,
+                    [this, gotFocus, i] { (this->*gotFocus)(static_cast<int>(i)); });
+        }
+    };
+    watch(Option1, &MEANINGS::Option1_GotFocus);
+    watch(Option2, &MEANINGS::Option2_GotFocus);
+    watch(Option3, &MEANINGS::Option3_GotFocus);
+    watch(Option4, &MEANINGS::Option4_GotFocus);
+    watch(Option5, &MEANINGS::Option5_GotFocus);
+
+    connect(OKSigns, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
+    connect(OKHouses, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
+    connect(OKRisingSign, &QPushButton::clicked, this, [this] { OKRisingSign_Click(); });
+    connect(OKAspects, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void MEANINGS::Form_Load() {
+    Selection = MeaningsSelection{};
+    Option1[static_cast<std::size_t>(Selection.MeanSign)]->setChecked(true);
+    Option2[static_cast<std::size_t>(Selection.MeanHouse)]->setChecked(true);
+    Option3[static_cast<std::size_t>(Selection.MeanPlanet)]->setChecked(true);
+    Option4[static_cast<std::size_t>(Selection.MeanAspect)]->setChecked(true);
+    Option5[static_cast<std::size_t>(Selection.MeanPlanet2)]->setChecked(true);
+    show();
+}
+
+bool MEANINGS::eventFilter(QObject* watched, QEvent* event) {
+    const QVariant group = watched->property(GroupProperty);
+    if (group.isValid() && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonDblClick)) {
+        const int index = watched->property(IndexProperty).toInt();
+        if (event->type() == QEvent::FocusIn) {
+            switch (group.toInt()) {
+                case 1: Option1_GotFocus(index); break;
+                case 2: Option2_GotFocus(index); break;
+                case 3: Option3_GotFocus(index); break;
+                case 4: Option4_GotFocus(index); break;
+                case 5: Option5_GotFocus(index); break;
+            }
+        } else {
+            // The option double-clicked is the checked one with the focus.
+            auto* option = static_cast<QRadioButton*>(watched);
+            option->setChecked(true);
+            option->setFocus();
+            switch (group.toInt()) {
+                case 1: Option1_GotFocus(index); break;
+                case 2: Option2_GotFocus(index); break;
+                case 4: Option4_GotFocus(index); break;
+            }
+            switch (group.toInt()) {
+                case 1: Option1_DblClick(); return true;
+                case 2: Option2_DblClick(); return true;
+                case 4: Option4_DblClick(); return true;
+            }
+        }
+    }
+    return OneInstanceWindow<QWidget>::eventFilter(watched, event);
+}
+
+void MEANINGS::Lookup(MeaningKind kind) {
+    // A refusal is only a message: no hourglass behind it.
+    std::optional<BusyCursor> busy;
+    if (!MeaningRefusal(kind, Selection)) busy.emplace();
+    DataOutput out = ProgramDataOutput();
+    ShowMeaning(kind, Selection, Program().Paths.InterpsDir, out);
+}
+
+void MEANINGS::OKSigns_Click() { Lookup(MeaningKind::PlanetInSign); }
+void MEANINGS::OKHouses_Click() { Lookup(MeaningKind::PlanetInHouse); }
+void MEANINGS::OKRisingSign_Click() { Lookup(MeaningKind::RisingSign); }
+void MEANINGS::OKAspects_Click() { Lookup(MeaningKind::Aspect); }
+
+void MEANINGS::Command1_Click() {
+    Messages().Show(MeaningsHintsText(), MsgIcon::Information, MsgButtons::Ok, MeaningsHintsTitle);
+}
+
+MEANINGS* OpenMeaningsWindow() {
+    Windows().Unload<MEANINGS>();
+    return Windows().GetOrCreate<MEANINGS>([] {
+        auto* w = new MEANINGS;
+        w->Form_Load();
+        return w;
+    });
+}
+
+}  // namespace korventa

@@ -1,0 +1,72 @@
+// The Meanings window: five groups of option buttons to pick a sign, a
+// house, a planet, an aspect and a second planet, and one button per kind of
+// lookup. Each lookup shows its interpretation as a new Data-window block.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "output/meanings.h"
+#include "platform/windowregistry.h"
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace korventa {
+
+class MEANINGS : public OneInstanceWindow<QWidget> {
+    Q_OBJECT
+
+public:
+    explicit MEANINGS(QWidget* parent = nullptr);
+
+    // Defaults selected and the window shown.
+    void Form_Load();
+
+    // The option of each group that receives the focus becomes its pick.
+    void Option1_GotFocus(int index) { Selection.MeanSign = static_cast<int16_t>(index); }
+    void Option2_GotFocus(int index) { Selection.MeanHouse = static_cast<int16_t>(index); }
+    void Option3_GotFocus(int index) { Selection.MeanPlanet = static_cast<int16_t>(index); }
+    void Option4_GotFocus(int index) { Selection.MeanAspect = static_cast<int16_t>(index); }
+    void Option5_GotFocus(int index) { Selection.MeanPlanet2 = static_cast<int16_t>(index); }
+    void Option1_DblClick() { OKRisingSign_Click(); }
+    void Option2_DblClick() { OKHouses_Click(); }
+    void Option4_DblClick() { OKAspects_Click(); }
+
+    void OKSigns_Click();
+    void OKHouses_Click();
+    void OKRisingSign_Click();
+    void OKAspects_Click();
+    void Command1_Click();
+
+    MeaningsSelection Selection;
+
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    std::array<QRadioButton*, 12> Option1{};
+    std::array<QRadioButton*, 12> Option2{};
+    std::array<QRadioButton*, 9> Option3{};
+    std::array<QRadioButton*, 3> Option4{};
+    std::array<QRadioButton*, 9> Option5{};
+    QPushButton* OKSigns = nullptr;
+    QPushButton* OKHouses = nullptr;
+    QPushButton* OKRisingSign = nullptr;
+    QPushButton* OKAspects = nullptr;
+    QPushButton* Command1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Lookup(MeaningKind kind);
+};
+
+// The Data menu's "&Meanings": unloads an open Meanings window and opens a
+// new one with the defaults.
+MEANINGS* OpenMeaningsWindow();
+
+}  // namespace korventa
