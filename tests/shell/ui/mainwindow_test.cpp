@@ -295,6 +295,7 @@ TEST_F(MainWindowTest, LaterWindowsSayTheyAreNotAvailableYet) {
         EXPECT_EQ(messages.shown[0].title, "Information");
         EXPECT_NE(messages.shown[0].text.find("not available yet"), std::string::npos);
     }
+    fs::remove(JoinPath(dir, "PERSONAL.NAM"));
     messages.shown.clear();
     main->findChild<QAction*>("mnuHeader")->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -324,8 +325,9 @@ TEST_F(MainWindowTest, HelpItemsShowTheirFilesInTheDataWindow) {
         }
     }
     EXPECT_EQ(items, 15);
-    // The essays come with the interpretation library; until then the
-    // viewer says it cannot read the file and the program goes on.
+    // A missing essay: the viewer says it cannot read the file and the
+    // program goes on.
+    fs::remove(JoinPath(dir, "ESSAY01.TXT"));
     messages.shown.clear();
     main->findChild<QAction*>("mnuEssay01")->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
