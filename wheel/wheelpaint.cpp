@@ -1,0 +1,100 @@
+#include "wheel/wheelpaint.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "wheel/aspectlines.h"
+#include "wheel/glyphprint.h"
+#include "wheel/headings.h"
+#include "wheel/placement.h"
+#include "wheel/wheelaspects.h"
+#include "wheel/wheelframe.h"
+
+namespace korventa {
+
+int16_t StartScaleForArea(double w, double h) {
+    w = std::fabs(w);
+    h = std::fabs(h);
+    // An area of no height (a minimised window) keeps the taller rule.
+    if (w >= h && h > 0) return RoundToInt16Clamped(225 / (h / w));
+    return 244;
+}
+
+namespace {
+
+WheelScale ScaleOf(const WheelSurface& s) { return {s.ScaleLeft(), s.ScaleTop(), s.ScaleWidth(), s.ScaleHeight()}; }
+
+// Everything after the frame and the first font: shared by both branches.
+void DrawWheelBody(WheelSurface& s, WheelPaintInput& in, WheelTarget target, float cuspFontSize,
+                   float glyphFontSize) {
+    WheelState& w = in.wheel;
+    s.SetFontName(GlyphFontName);
+    s.SetFontSize(cuspFontSize);
+    if (target == WheelTarget::Printer) s.SetBold(false);
+    const WheelHouseSizes sizes = ComputeHouseSizes(w.Snapshot.WheelCusps);
+    DrawItems(s, DrawCuspLabels(w.Snapshot.WheelCusps, sizes.WheelCuspCopy, in.typeChart, target, w.Tables, in.opt));
+    DrawItems(s, DrawInterceptedSigns(w.Snapshot.WheelCusps, in.typeChart, target, in.opt));
+
+    s.SetFontName(GlyphFontName);
+    s.SetFontSize(glyphFontSize);
+    SurfaceTextMetrics metrics(s);
+    const PointPlacement placement =
+        PlacePointsAroundWheel(w.Snapshot, sizes, in.typeChart, in.houseStartAngle, w.Tables, w.Points);
+    w.Points = placement.results;
+    DrawItems(s, DrawPointLabels(placement, in.typeChart, target, w.Snapshot.WheelRetroFlags, in.opt, metrics));
+
+    if (in.opt.Opt[47] == 1.0f) {
+        DrawAspectLines(s, w.Snapshot.WheelLongitude, w.Points.WheelDisplayAngle, in.opt,
+                        target == WheelTarget::Printer, in.whitePrint);
+    }
+}
+
+}  // namespace
+
+bool PaintWheelWindow(WheelSurface& s, WheelPaintInput& in, int16_t startScale) {
+    const double r = s.ScaleWidth() != 0 ? std::fabs(s.ScaleHeight() / s.ScaleWidth()) : 0.75;
+    const double S = startScale;
+    s.SetBackColor(in.whitePrint ? PaletteBrightWhite : PaletteIndex(in.opt.Opt[100]));
+    s.Clear();
+    s.SetScale(-S, S * r, S, -S * r);
+    s.SetForeColor(PaletteBlack);
+    DrawItems(s, DrawWheelFrame(in.wheel.Snapshot.WheelCusps, in.typeChart, WheelTarget::Window, in.whitePrint, in.opt));
+    if (!in.glyphFontAvailable) return false;
+
+    DrawWheelBody(s, in, WheelTarget::Window, in.opt.Opt[69], in.opt.Opt[72]);
+
+    SurfaceTextMetrics metrics(s);
+    DrawItems(s, DrawWheelTitle(in.wheel.WheelTitle, ScaleOf(s), in.opt, metrics));
+    return true;
+}
+
+void PaintWheelPrinter(WheelSurface& s, WheelPaintInput& in, int16_t& startScale) {
+    startScale = in.typeChart != 0 ? EuropeanPrintScale : AmericanPrintScale;
+    const double S = startScale;
+    s.SetForeColor(PaletteBlack);
+    s.SetScale(16 - S, 1.25 * S - 67, S + 16, -1.25 * S - 67);
+    DrawItems(s, DrawWheelFrame(in.wheel.Snapshot.WheelCusps, in.typeChart, WheelTarget::Printer, false, in.opt));
+
+    DrawWheelBody(s, in, WheelTarget::Printer, in.opt.Opt[79], in.opt.Opt[82]);
+
+    std::vector<std::string> personal;
+    if (in.opt.Opt[174] != 0) personal = ReadPersonalLines(in.appDir);
+    SurfaceTextMetrics metrics(s);
+    s.SetBold(false);
+    DrawItems(s, DrawWheelTitleP(in.wheel.WheelTitle, ScaleOf(s), personal, in.opt, metrics));
+    // The grid's lines and labels take the heading's last size and colour,
+    // also when the personal lines are on but their file gave none.
+    const bool personalOn = in.opt.Opt[174] != 0;
+    s.SetFontSize(personalOn ? in.opt.Opt[175] : in.opt.Opt[78]);
+    s.SetForeColor(PaletteIndex(personalOn ? in.opt.Opt[176] : in.opt.Opt[103]));
+
+    if (in.opt.Opt[178] != 0) {
+        PrintAspectGrid(s, in.wheel.Snapshot.WheelLongitude, in.opt, [&]() -> const OrbTable& {
+            const OrbReadResult r = LoadOrbFile(in.orbFilePath, in.wheel.Orbs);
+            if (!r.ok && !r.message.empty()) in.messages.push_back(r.message);
+            return in.wheel.Orbs;
+        });
+    }
+}
+
+}  // namespace korventa
