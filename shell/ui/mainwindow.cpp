@@ -30,6 +30,7 @@
 #include "shell/ui/listwindows.h"
 #include "shell/ui/names.h"
 #include "shell/ui/titlewindows.h"
+#include "wheel/tables.h"
 
 namespace korventa {
 
@@ -272,6 +273,10 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     UncheckHouseMenus();
     mnuHouse[HouseMenuItemForOption(p.Options.Opt[27])]->setChecked(true);
     p.HouseStartAngle = AmericanHouseStartAngles();
+    // A wheel table that cannot be read is reported; the program goes on,
+    // and only the wheel's labels suffer.
+    for (const std::string& problem : LoadWheelDataFiles(appDir, p.Wheel.Tables))
+        Messages().Show(problem, MsgIcon::Information, MsgButtons::Ok, "Warning!");
 
     show();
     Timer1->start();

@@ -140,6 +140,20 @@ TEST_F(MainWindowTest, OptionsFileMissingIsRestoredFromTheFactoryCopy) {
     EXPECT_FALSE(Windows().IsOpen<InputD>());
 }
 
+TEST_F(MainWindowTest, WheelTablesAreReadAtStartUp) {
+    ASSERT_TRUE(Start());
+    int filled = 0;
+    for (int16_t v : Program().Wheel.Tables.RadiusData) filled += v != 0 ? 1 : 0;
+    EXPECT_GT(filled, 300);
+
+    fs::remove(JoinPath(dir, "RADIUS.DAT"));
+    messages.shown.clear();
+    ASSERT_TRUE(Start()) << "a missing table does not end the program";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Warning!");
+    EXPECT_TRUE(Windows().IsOpen<InputD>());
+}
+
 TEST_F(MainWindowTest, CaptionClockFormat) {
     ASSERT_TRUE(Start());
     main->Timer1_Timer();
