@@ -79,6 +79,17 @@ TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
     Shot(m, "meanings.png");
 }
 
+TEST_F(WindowsTest, MeaningsArrowKeysMoveThePick) {
+    MEANINGS* m = OpenMeaningsWindow();
+    QApplication::setActiveWindow(m);
+    m->Option3[0]->setFocus();
+    QTest::keyClick(m->Option3[0], Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(m->Selection.MeanPlanet, 2) << "the focus moved from the Sun to Mercury";
+    EXPECT_TRUE(m->Option3[2]->isChecked());
+    EXPECT_EQ(m->Selection.MeanPlanet2, 1) << "the other groups keep their picks";
+}
+
 TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
     MEANINGS* m = OpenMeaningsWindow();
     Click(m->Option3[4]);  // Mars
