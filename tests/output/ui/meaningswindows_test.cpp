@@ -115,6 +115,7 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
     Click(m->OKAspects);
     EXPECT_EQ(DataText().rfind("\n  Sun harmonizing with Moon\n  Your conscious aims", 0), 0u)
         << DataText().substr(0, 80);
+    Shot(Windows().Find<OutputD1>(), "meanings_data.png");
 
     Click(m->Option3[1]);  // Moon on the left, Sun on the right
     Click(m->Option5[0]);
@@ -237,6 +238,7 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
         EXPECT_EQ(DataText(), FileBlock(JoinPath(dir, c.file)));
         EXPECT_EQ(Program().Report.ReportTopLine, 0);
     }
+    Shot(Windows().Find<OutputD1>(), "kw_systm_data.png");
     EXPECT_TRUE(messages.shown.empty());
 
     // The Meanings window now reads from the program folder too.
