@@ -14,14 +14,18 @@ namespace korventa {
 
 namespace {
 
-template <std::size_t N>
-QComboBox* List(QWidget* parent, const char* name, const std::array<const char*, N>& items) {
+QComboBox* List(QWidget* parent, const char* name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
+    return combo;
+}
+
+template <std::size_t N>
+void Fill(QComboBox* combo, const std::array<const char*, N>& items) {
+    combo->clear();
     for (const char* item : items) combo->addItem(QString::fromLatin1(item));
     combo->setCurrentIndex(0);
     combo->setMaxVisibleItems(static_cast<int>(N));
-    return combo;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
@@ -45,6 +49,15 @@ KW_SYSTM::KW_SYSTM(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     OKExample2 = Button(this, "OKExample2", KeywordButtonCaption(KeywordButton::Summary));
     OKAspects = Button(this, "OKAspects", KeywordButtonCaption(KeywordButton::Aspects));
     Command1 = Button(this, "Command1", "Quit");
+    Combo1 = List(this, "Combo1");
+    Combo2 = List(this, "Combo2");
+    Combo3 = List(this, "Combo3");
+    BuildLayout();
+
+    // A choice in the list, also of the item already shown, shows its file.
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { Combo1_Click(i); });
+    connect(Combo2, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
+    connect(Combo3, &QComboBox::activated, this, [this](int i) { Combo3_Click(i); });
 
     connect(OKIntro1, &QPushButton::clicked, this, [this] { OKIntro1_Click(); });
     connect(OKIntro2, &QPushButton::clicked, this, [this] { OKIntro2_Click(); });
@@ -58,15 +71,13 @@ KW_SYSTM::KW_SYSTM(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
 
 void KW_SYSTM::Form_Load() {
     UseProgramFolderForInterps(Program().Paths);
+    Fill(Combo1, KeywordSystemSigns);
+    Fill(Combo2, KeywordSystemHouses);
+    Fill(Combo3, KeywordSystemPlanets);
+    show();
+}
 
-    Combo1 = List(this, "Combo1", KeywordSystemSigns);
-    Combo2 = List(this, "Combo2", KeywordSystemHouses);
-    Combo3 = List(this, "Combo3", KeywordSystemPlanets);
-    // A choice in the list, also of the item already shown, shows its file.
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { Combo1_Click(i); });
-    connect(Combo2, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
-    connect(Combo3, &QComboBox::activated, this, [this](int i) { Combo3_Click(i); });
-
+void KW_SYSTM::BuildLayout() {
     auto* lists = new QHBoxLayout;
     lists->addWidget(Combo1);
     lists->addWidget(Combo2);
@@ -77,7 +88,6 @@ void KW_SYSTM::Form_Load() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(buttons);
-    show();
 }
 
 void KW_SYSTM::Combo1_Click(int index) { ShowFile(KeywordSignFileName(index)); }

@@ -48,6 +48,7 @@ public:
     QPushButton* Command1 = nullptr;
 
 private:
+    void BuildLayout();
     void ShowButtonFile(KeywordButton button);
     void ShowFile(const std::string& fileName);
 };
