@@ -207,4 +207,12 @@ void BuildAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap, co
     for (const std::string& line : BuildAsciiChartLines(title, snap, results)) AppendLine(out, line);
 }
 
+void ShowAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap, const WheelPointResults& results,
+                    DataOutput& out) {
+    BeginOutput(out);
+    AppendBlankLine(out);
+    BuildAsciiChart(title, snap, results, out);
+    ShowDataWindow(out);
+}
+
 }  // namespace korventa

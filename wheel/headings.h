@@ -57,4 +57,9 @@ std::vector<std::string> BuildAsciiChartLines(const WheelTitleLines& title, cons
 void BuildAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap,
                      const WheelPointResults& results, DataOutput& out);
 
+// The wheel window's "AS&CII" command: a new output block, an empty line,
+// the text-only chart, and the Data window shown.
+void ShowAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap,
+                    const WheelPointResults& results, DataOutput& out);
+
 }  // namespace korventa

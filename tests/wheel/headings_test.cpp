@@ -167,6 +167,32 @@ TEST(AsciiChart, GoldenChart) {
     ASSERT_EQ(buffers.OutputCurrentCount, 32);
     EXPECT_EQ(buffers.OutputCurrent[0], lines[0]);
     EXPECT_EQ(buffers.OutputCurrent[31], lines[31]);
+
+    // The menu command: a new block that starts with an empty line.
+    ShowAsciiChart(title, snap, placed.results, out);
+    ASSERT_EQ(buffers.OutputCurrentCount, 34);  // the Data window adds its empty line
+    EXPECT_EQ(buffers.OutputCurrent[0], "");
+    EXPECT_EQ(buffers.OutputCurrent[1], lines[0]);
+    EXPECT_NE(window.text.find(lines[10]), std::string::npos);
+}
+
+TEST(WheelSnapshot, TheWheelCommandsCopyOfTheChart) {
+    ChartState chart = GoldenChart();
+    ChartState later = chart;
+    later.Pos.PlanetLon[1] = 1, later.Houses.HouseCusp[4] = 2, later.Pos.RetroFlags = std::string(15, 'R');
+    later.Houses.BodyHouseText = std::string(150, '-');
+    RestoreChartForWheel(later);
+    WheelSnapshot s = TakeWheelSnapshot(later);
+    EXPECT_EQ(s.WheelLongitude, chart.Snapshot.PlanetLonSaved);
+    EXPECT_EQ(s.WheelCusps[4], chart.Snapshot.HouseCuspSaved[4]);
+    EXPECT_EQ(s.WheelRetroFlags, chart.Snapshot.RetroFlagsSaved);
+    EXPECT_EQ(s.WheelHouseText, chart.Snapshot.BodyHouseTextSaved);
+    EXPECT_EQ(HouseOfPoint(s.WheelHouseText, 1), 7);   // the Sun in the 7th
+    EXPECT_EQ(HouseOfPoint(s.WheelHouseText, 14), 1);  // the Ascendant
+    EXPECT_EQ(HouseOfPoint(InitialBodyHouseText(), 1), 0);
+    // Intercepted signs of the real chart: Gemini in the 2nd, Sagittarius in the 8th.
+    std::array<int, 13> i = InterceptedSigns(s.WheelCusps);
+    for (int h = 1; h <= 12; ++h) EXPECT_EQ(i[static_cast<std::size_t>(h)], h == 2 ? 3 : h == 8 ? 9 : 0) << h;
 }
 
 struct AsciiCase {
