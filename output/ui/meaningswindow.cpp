@@ -175,4 +175,6 @@ MEANINGS* OpenMeaningsWindow() {
     });
 }
 
+void CloseMeaningsWindow() { Windows().Unload<MEANINGS>(); }
+
 }  // namespace korventa

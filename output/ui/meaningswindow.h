@@ -69,4 +69,7 @@ private:
 // new one with the defaults.
 MEANINGS* OpenMeaningsWindow();
 
+// The Input command's step: closes the Meanings window when it is open.
+void CloseMeaningsWindow();
+
 }  // namespace korventa

@@ -77,6 +77,11 @@ TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
     EXPECT_EQ(m->Selection.MeanPlanet, 0);
     EXPECT_TRUE(m->Option3[0]->isChecked());
     Shot(m, "meanings.png");
+
+    CloseMeaningsWindow();
+    FlushDeletes();
+    EXPECT_EQ(Windows().Find<MEANINGS>(), nullptr);
+    CloseMeaningsWindow();  // none open: nothing happens
 }
 
 TEST_F(WindowsTest, MeaningsArrowKeysMoveThePick) {
