@@ -172,6 +172,24 @@ TEST(PointPlacement, EuropeanPushesCrowdedPointsApart) {
     }
 }
 
+TEST(PointPlacement, CrowdedPointsSpreadOut) {
+    // Seven points within one degree of each other in house 1 (0 to 30).
+    BodyArray lon{};
+    for (int p = 1; p <= 15; ++p) lon[static_cast<std::size_t>(p)] = 95 + 5.0 * p;  // houses 4 to 6
+    for (int p = 1; p <= 7; ++p) lon[static_cast<std::size_t>(p)] = 20 + 0.15 * p;
+    WheelSnapshot snap = MakeSnapshot(lon, EqualCusps(0));
+
+    // American: all seven slots of the house, in zodiac order.
+    PointPlacement a = Place(snap, WheelTypeAmerican);
+    for (int p = 1; p <= 7; ++p) EXPECT_EQ(a.results.WheelSlot[static_cast<std::size_t>(p)], p - 1) << p;
+
+    // European: pulled back from the 2nd cusp (display 210) to leave 4 degrees
+    // for each point still to come, so they stand 4 apart from 182 to 206.
+    PointPlacement e = Place(snap, WheelTypeEuropean);
+    for (int p = 1; p <= 7; ++p)
+        EXPECT_NEAR(e.results.WheelDisplayAngle[static_cast<std::size_t>(p)], 178 + 4.0 * p, 1e-9) << p;
+}
+
 TEST(PointPlacement, RandomChartsEndWithEveryIndexInItsTable) {
     std::mt19937 rng(20261219);
     std::uniform_real_distribution<double> deg(0, 360);
