@@ -108,8 +108,22 @@ QRectF PrinterPageRect(QPrinter& printer) {
     return QRectF(0, 0, r.width(), r.height());
 }
 
+QRectF WheelPageRect(QPrinter& printer) {
+    const QRectF page = PrinterPageRect(printer);
+    // The printed wheel's scale and its spoke and line factors were laid out
+    // for a printable area of 8 by 10.5 inches; keeping that shape keeps the
+    // circles, spokes and lines together on any paper.
+    constexpr double shape = 10.5 / 8.0;
+    double w = page.width(), h = page.width() * shape;
+    if (h > page.height()) {
+        h = page.height();
+        w = h / shape;
+    }
+    return QRectF(page.left() + (page.width() - w) / 2, page.top(), w, h);
+}
+
 PrinterWheelSurface::PrinterWheelSurface(QPainter& painter, QPrinter& printer)
-    : PainterWheelSurface(painter, PrinterPageRect(printer)), printer_(printer) {}
+    : PainterWheelSurface(painter, WheelPageRect(printer)), printer_(printer) {}
 
 void PrinterWheelSurface::NewPage() { printer_.newPage(); }
 

@@ -59,7 +59,8 @@ private:
 };
 
 // The printed page(s) of a printer (or PDF file). The drawing area is the
-// page's printable area.
+// largest part of the printable area of the shape 8 by 10.5 (the shape the
+// printed wheel is laid out for), centred at the top.
 class PrinterWheelSurface : public PainterWheelSurface {
 public:
     // `painter` must have begun on `printer`.
@@ -74,5 +75,7 @@ private:
 
 // The printable area of a printer in the coordinates of a painter on it.
 QRectF PrinterPageRect(QPrinter& printer);
+// The part of it the printed wheel uses.
+QRectF WheelPageRect(QPrinter& printer);
 
 }  // namespace korventa

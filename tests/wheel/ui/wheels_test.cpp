@@ -1,0 +1,314 @@
+// The chart-wheel window on a real chart: it opens with its own snapshot,
+// draws both styles, follows its Type menu, prints full and half page to
+// PDF, and its Aspects window lists the chart's aspects.
+#include <QAction>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "calc/driver.h"
+#include "common/textfile.h"
+#include "shell/ui/selectfile.h"
+#include "platform/glyphfont.h"
+#include "tests/shell/ui/program_fixture.h"
+#include "wheel/tables.h"
+#include "wheel/ui/cwaspect.h"
+#include "wheel/ui/wheels.h"
+#include "wheel/wheelaspects.h"
+
+namespace korventa::testing {
+namespace {
+
+// 7 March 1950, 10.30 A.M., zone 5 west, 73 59 west, 40 45 north.
+NatalInputFields JaneInput() {
+    NatalInputFields f;
+    f.txtName = "Jane Doe";
+    f.txtMonth = "3";
+    f.txtDay = "7";
+    f.txtYear = "1950";
+    f.txtBirthHour = "10";
+    f.txtBirthMinute = "30";
+    f.optAM = true;
+    f.txtTZ = "5";
+    f.optEast = false;
+    f.txtLongDeg = "73";
+    f.txtLongMin = "59";
+    f.txtLatDeg = "40";
+    f.txtLatMin = "45";
+    f.optSouth = false;
+    return f;
+}
+
+// Runs a command and returns its standard output.
+std::string RunCommand(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// The page count pdfinfo reports, or -1.
+int PdfPages(const std::string& pdf) {
+    const std::string info = RunCommand("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    if (at == std::string::npos) return -1;
+    return std::atoi(info.c_str() + at + 6);
+}
+
+// Colours of an image, by count of pixels not white.
+int NonWhitePixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
+    return n;
+}
+
+class WheelsWindow : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ASSERT_TRUE(Start());
+        ProgramState& p = Program();
+        LoadWheelDataFiles(p.Paths.AppDir, p.Wheel.Tables);
+        ComputeNatalChart(JaneInput(), "P", p.Chart);
+    }
+
+    Wheels* Open() {
+        Wheels* w = OpenWheelWindow(Program());
+        QTest::qWait(50);
+        return w;
+    }
+
+    std::string Out(const char* name) const { return dir + "/" + name; }
+};
+
+TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
+    Program().Config.TypeChart = 0;
+    Wheels* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->mnuCTAmerican->isChecked());
+    EXPECT_FALSE(w->mnuCTEuropean->isChecked());
+    EXPECT_EQ(w->windowTitle().toStdString(), Program().TitlePrefix + "Natal Chartwheel");
+    EXPECT_EQ(Program().Paths.OrbFilePath, DefaultOrbFilePath(Program().Paths.AppDir));
+
+    QImage american = w->canvas->grab().toImage();
+    american.save(QString::fromStdString("/tmp/wheeldraw-american.png"));
+    EXPECT_GT(NonWhitePixels(american), 5000);
+
+    w->mnuCTEuropean->trigger();
+    EXPECT_EQ(Program().Config.TypeChart, 1);
+    EXPECT_TRUE(w->mnuCTEuropean->isChecked());
+    EXPECT_FALSE(w->mnuCTAmerican->isChecked());
+    QImage european = w->canvas->grab().toImage();
+    european.save(QString::fromStdString("/tmp/wheeldraw-european.png"));
+    EXPECT_NE(american, european);
+}
+
+
+TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
+    Program().Config.TypeChart = 1;
+    Wheels* w = Open();
+    EXPECT_TRUE(w->mnuCTEuropean->isChecked());
+    EXPECT_FALSE(w->mnuCTAmerican->isChecked());
+    const int16_t normal = Program().Config.StartScale;
+    EXPECT_EQ(normal, StartScaleForArea(w->AreaScaleWidth(), w->AreaScaleHeight()));
+    // A window taller than wide fits the wheel by its width.
+    w->resize(400, 700);
+    QTest::qWait(20);
+    EXPECT_EQ(Program().Config.StartScale, 244);
+    w->mnuCTAmerican->trigger();
+    Wheels* again = Open();
+    EXPECT_NE(again, nullptr);
+    EXPECT_TRUE(again->mnuCTAmerican->isChecked());
+    EXPECT_FALSE(again->mnuCTEuropean->isChecked());
+}
+
+TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
+    Wheels* w = Open();
+    const BodyArray before = Program().Wheel.Snapshot.WheelLongitude;
+    const std::string houses = Program().Wheel.Snapshot.WheelHouseText;
+    QImage first = w->canvas->grab().toImage();
+    NatalInputFields other = JaneInput();
+    other.txtYear = "1980";
+    ComputeNatalChart(other, "K", Program().Chart);
+    w->canvas->repaint();
+    EXPECT_EQ(Program().Wheel.Snapshot.WheelLongitude, before);
+    EXPECT_EQ(Program().Wheel.Snapshot.WheelHouseText, houses);
+    EXPECT_EQ(w->canvas->grab().toImage(), first);
+}
+
+TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
+    Program().Config.TypeChart = 1;
+    Wheels* w = Open();
+    const int16_t normal = Program().Config.StartScale;
+    const std::string pdf = Out("wheel-full.pdf");
+    Program().Options.Opt[188] = 11;  // the grid fully on the page
+    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    messages.answers.push_back(MsgAnswer::Yes);
+    w->mnuPrintChartwheel->trigger();
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].text,
+              "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.");
+    EXPECT_EQ(messages.shown[0].title, "Full page or half page chartwheel");
+    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(w->LastPrinterStartScale(), 272);
+    EXPECT_EQ(Program().Config.StartScale, normal);
+    EXPECT_EQ(w->WheelPrinting, 0);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    RunCommand("pdftoppm -r 90 -png -singlefile '" + pdf + "' /tmp/wheeldraw-full");
+}
+
+TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
+    Wheels* w = Open();
+    const std::string pdf = Out("wheel-half.pdf");
+    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    messages.answers.push_back(MsgAnswer::No);
+    w->mnuPrintChartwheel->trigger();
+    EXPECT_EQ(w->WheelWhitePrint, 0);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    RunCommand("pdftoppm -r 90 -png -singlefile '" + pdf + "' /tmp/wheeldraw-half");
+
+    // The white copy differs from the window only where the option colours
+    // give way to white and black.
+    QImage white = w->RenderWindowImage(QSize(500, 400), true);
+    EXPECT_EQ(white.pixel(2, white.height() - 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(WheelsWindow, CancelPrintsNothing) {
+    Wheels* w = Open();
+    const std::string pdf = Out("wheel-none.pdf");
+    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    messages.answers.push_back(MsgAnswer::Cancel);
+    const int16_t normal = Program().Config.StartScale;
+    w->mnuPrintChartwheel->trigger();
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(Program().Config.StartScale, normal);
+}
+
+TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
+    Wheels* w = Open();
+    EXPECT_FALSE(Windows().IsOpen<CWAspect>()) << "the load opens none";
+    w->mnuAspects->trigger();
+    CWAspect* a = Windows().Find<CWAspect>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->windowTitle(), "Aspects");
+    const std::string want = BuildAspectList(Program().Wheel.Snapshot.WheelLongitude, Program().Wheel.Orbs);
+    QString shown = GlyphFontText(want);
+    shown.replace("\r\n", "\n");
+    shown.chop(1);
+    EXPECT_EQ(a->Text1->toPlainText(), shown);
+    EXPECT_TRUE(a->Text1->toPlainText().startsWith("\n")) << "the list begins with an empty line";
+    a->resize(300, 500);
+    QTest::qWait(10);
+    EXPECT_EQ(a->Text1->geometry(), QRect(0, 0, a->width(), a->height()));
+
+    // A new wheel window closes the Aspects window left open.
+    Open();
+    FlushDeletes();
+    EXPECT_FALSE(Windows().IsOpen<CWAspect>());
+}
+
+TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
+    // Wide orbs: every pair within 30 degrees is a conjunction.
+    const std::string wide = Out("WIDE.ORB");
+    std::vector<std::string> lines(17, "0");
+    lines[0] = "30";
+    WriteTextLines(wide, lines);
+    Wheels* w = Open();
+    std::string preset;
+    SetFilePickerAnswerForTests([&](const std::string& pattern, const std::string& p) {
+        EXPECT_EQ(pattern, "*.ORB");
+        preset = p;
+        return wide;
+    });
+    w->mnuOrbsChange->trigger();
+    EXPECT_EQ(preset, DefaultOrbFilePath(Program().Paths.AppDir));
+    EXPECT_EQ(Program().Paths.OrbFilePath, wide);
+    CWAspect* a = Windows().Find<CWAspect>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_FLOAT_EQ(Program().Wheel.Orbs.Orbs[1], 30);
+
+    // A cancelled picker changes nothing.
+    SetFilePickerAnswerForTests([](const std::string&, const std::string&) { return std::string(); });
+    w->mnuOrbsChange->trigger();
+    EXPECT_EQ(Program().Paths.OrbFilePath, wide);
+    SetFilePickerAnswerForTests({});
+
+    // The next Wheel command makes NATAL.ORB current again.
+    Open();
+    EXPECT_EQ(Program().Paths.OrbFilePath, DefaultOrbFilePath(Program().Paths.AppDir));
+}
+
+TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
+    Wheels* w = Open();
+    w->mnuOrbsEdit->trigger();
+    OrbsEdit* e = Windows().Find<OrbsEdit>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->windowTitle().toStdString(), "Edit: " + Program().Paths.OrbFilePath);
+    const std::string other = Out("OTHER.ORB");
+    Program().Paths.OrbFilePath = other;
+    e->txtContent->setPlainText("5\n5\n");
+    e->btnSave->click();
+    EXPECT_EQ(ReadTextLines(other).value_or(std::vector<std::string>{}), (std::vector<std::string>{"5", "5"}));
+}
+
+TEST_F(WheelsWindow, TextChartGoesToTheDataWindow) {
+    Wheels* w = Open();
+    w->mnuAsciiChart->trigger();
+    const OutputBuffers& b = Program().Output;
+    ASSERT_GE(b.OutputCurrentCount, 1 + 7 + 25);
+    EXPECT_EQ(b.OutputCurrent[0], "") << "an empty line first";
+    EXPECT_EQ(b.OutputCurrent[1], "     Jane Doe - natal");
+}
+
+TEST_F(WheelsWindow, MissingGlyphFontIsToldOnceOutsideThePaint) {
+    SetGlyphFontInstalledForTests(false);
+    Wheels* w = Open();
+    w->canvas->repaint();
+    w->canvas->repaint();
+    SetGlyphFontInstalledForTests(true, true);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "You must have the HORARY font installed in Windows. Please add this font through CONTROL PANEL - "
+              "FONTS.");
+    EXPECT_EQ(messages.shown[0].title, "Information!");
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(WheelsWindow, EscapeGivesTheMainWindowTheFocus) {
+    Wheels* w = Open();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(w, &esc);
+    EXPECT_TRUE(esc.isAccepted());
+    QTest::qWait(10);
+    EXPECT_EQ(QApplication::activeWindow(), main.get());
+}
+
+TEST(GlyphFontMapping, SymbolsAndLetters) {
+    EXPECT_EQ(GlyphCodeText(224), QString(QChar(0x2609)));   // Sun
+    EXPECT_EQ(GlyphCodeText(233), QString(QChar(0x263D)));   // Moon
+    EXPECT_EQ(GlyphCodeText(237), "AC");
+    EXPECT_EQ(GlyphCodeText(238), "MC");
+    EXPECT_EQ(GlyphCodeText(192), QString(QChar(0x2648)));   // Aries
+    EXPECT_EQ(GlyphCodeText(203), QString(QChar(0x2653)));   // Pisces
+    EXPECT_EQ(GlyphCodeText(156), QString(QChar(0x211E)));   // retrograde
+    EXPECT_EQ(GlyphCodeText(162), QString(QChar(0x26B9)));   // sextile
+    EXPECT_EQ(GlyphFontText("\xAB\xAC\xAD\xAE\xAF\xB0"), "sQNQTdbQS7");
+    EXPECT_EQ(GlyphFontText(" 12R"), " 12R");
+    EXPECT_TRUE(IsGlyphFontName("Horary"));
+    EXPECT_TRUE(IsGlyphFontInstalled());
+}
+
+}  // namespace
+}  // namespace korventa::testing
