@@ -16,7 +16,12 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/ui/datawindowlink.h"
+#include "output/ui/keywordswindow.h"
+#include "output/ui/kwsystm.h"
+#include "output/ui/meaningswindow.h"
 #include "output/ui/outputd1.h"
+#include "output/ui/p_name.h"
+#include "output/ui/report.h"
 #include "platform/busycursor.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
@@ -306,6 +311,7 @@ void KORVENTA::mnuFileExit_Click() {
     if (exited_) return;
     exited_ = true;
     Timer1->stop();
+    UnloadKeywordSystemWindow();
     StoreMainWindowGeometry();
     const ProgramState& p = Program();
     // A folder that cannot be written loses the settings of this run only;
@@ -324,6 +330,7 @@ void KORVENTA::mnuInputData_Click() {
     EmptyOutputAll(p.Output);
     if (p.Chart.Birth.NatalName != "Now") p.NamesSkipLock = 0;
     p.Paths.SaveFileName.clear();
+    CloseMeaningsWindow();
     Windows().Unload<OutputD1>();
     InputD* input = OpenInputWindow();
     input->show();
@@ -397,7 +404,7 @@ void KORVENTA::mnuHeader_Click() {
         Messages().Show("PERSONAL.NAM file Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
     }
-    NotAvailableYet("Header");
+    ShowPersonalNamesEditor();
 }
 
 void KORVENTA::mnuDataNatalData_Click() {
@@ -406,11 +413,11 @@ void KORVENTA::mnuDataNatalData_Click() {
     ListNatalDataAndAspects(p.Chart, p.Options, out);
 }
 
-void KORVENTA::mnuDataMeanings_Click() { NotAvailableYet("Meanings"); }
+void KORVENTA::mnuDataMeanings_Click() { OpenMeaningsWindow(); }
 void KORVENTA::mnuWheels_Click() { NotAvailableYet("Wheel"); }
-void KORVENTA::mnuReportNatal_Click() { NotAvailableYet("Report"); }
-void KORVENTA::mnuKeywords_Click() { NotAvailableYet("Keywords"); }
-void KORVENTA::mnuKeywordSystem_Click() { NotAvailableYet("Keyword System"); }
+void KORVENTA::mnuReportNatal_Click() { ReportNatalCommand(); }
+void KORVENTA::mnuKeywords_Click() { OpenKeywordsWindow(); }
+void KORVENTA::mnuKeywordSystem_Click() { OpenKeywordSystemWindow(); }
 
 void KORVENTA::ShowTextFileItem(const std::string& textFileName) {
     DataOutput out = ProgramDataOutput();

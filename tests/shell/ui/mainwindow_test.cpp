@@ -11,7 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "output/ui/keywordswindow.h"
+#include "output/ui/kwsystm.h"
+#include "output/ui/meaningswindow.h"
 #include "output/ui/outputd1.h"
+#include "output/ui/p_name.h"
+#include "platform/windowregistry.h"
 #include "shell/ui/inputd.h"
 #include "shell/ui/titlewindows.h"
 #include "tests/shell/ui/menu_dump.h"
@@ -298,17 +303,29 @@ TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
     EXPECT_EQ(Input()->txtTZ->text(), "7") << "zone and place are left as they are";
 }
 
-TEST_F(MainWindowTest, LaterWindowsSayTheyAreNotAvailableYet) {
+TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
     ASSERT_TRUE(Start());
-    const char* items[] = {"mnuDataMeanings", "mnuWheels", "mnuReportNatal", "mnuKeywordS", "mnuKeywordSystem"};
-    for (const char* name : items) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* item;
+        bool (*open)();
+    };
+    const Case cases[] = {
+        {"mnuDataMeanings", [] { return Windows().IsOpen<MEANINGS>(); }},
+        {"mnuKeywordS", [] { return Windows().IsOpen<Keywords>(); }},
+        {"mnuKeywordSystem", [] { return Windows().IsOpen<KW_SYSTM>(); }},
+        {"mnuHeader", [] { return Windows().IsOpen<P_Name>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
         messages.shown.clear();
-        main->findChild<QAction*>(name)->trigger();
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].title, "Information");
-        EXPECT_NE(messages.shown[0].text.find("not available yet"), std::string::npos);
+        main->findChild<QAction*>(c.item)->trigger();
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_TRUE(c.open());
     }
+}
+
+TEST_F(MainWindowTest, MissingEditorFilesAreReported) {
+    ASSERT_TRUE(Start());
     fs::remove(JoinPath(dir, "PERSONAL.NAM"));
     messages.shown.clear();
     main->findChild<QAction*>("mnuHeader")->trigger();
