@@ -45,6 +45,8 @@ QString GlyphCodeText(unsigned char code) {
     return QString(QChar(char16_t(code)));  // plain characters as Latin-1
 }
 
+bool IsLetterGlyph(unsigned char code) { return code == 237 || code == 238 || (code >= 171 && code <= 176 && code != 172 && code != 173); }
+
 QString GlyphFontText(const std::string& codes) {
     QString out;
     for (char c : codes) out += GlyphCodeText(static_cast<unsigned char>(c));

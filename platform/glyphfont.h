@@ -15,6 +15,13 @@ namespace korventa {
 // The text drawn for one glyph code (0..255).
 QString GlyphCodeText(unsigned char code);
 
+// True for the codes drawn as two or more letters ("AC", "MC", "sQ", ...).
+// They are drawn smaller (LetterGlyphScale of the font size), so that they
+// take about the room of a symbol and a label's next character, one glyph
+// step on, does not run into them.
+bool IsLetterGlyph(unsigned char code);
+inline constexpr double LetterGlyphScale = 0.65;
+
 // The text drawn for a string of glyph codes.
 QString GlyphFontText(const std::string& codes);
 

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/glyphfont.h"
 
@@ -54,11 +55,33 @@ QPen PainterWheelSurface::Pen(int paletteIndex) const {
 }
 
 void PainterWheelSurface::DrawText(double x, double y, const std::string& text) {
-    painter_.setFont(font_);
     painter_.setPen(PaletteColor(ForeColor()));
-    QFontMetricsF fm(font_, painter_.device());
     const QPointF p = ToDevice(x, y);
-    painter_.drawText(QPointF(p.x(), p.y() + fm.ascent()), Shown(text));
+    const double ascent = QFontMetricsF(font_, painter_.device()).ascent();
+    double px = p.x();
+    ForEachRun(text, [&](const QString& shown, const QFont& font) {
+        painter_.setFont(font);
+        painter_.drawText(QPointF(px, p.y() + ascent), shown);
+        px += QFontMetricsF(font, painter_.device()).horizontalAdvance(shown);
+    });
+}
+
+void PainterWheelSurface::ForEachRun(const std::string& text,
+                                     const std::function<void(const QString&, const QFont&)>& run) const {
+    if (!IsGlyphFontName(FontName())) {
+        run(Shown(text), font_);
+        return;
+    }
+    QFont small = font_;
+    small.setPointSizeF(font_.pointSizeF() * LetterGlyphScale);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const bool letters = IsLetterGlyph(static_cast<unsigned char>(text[at]));
+        std::size_t end = at;
+        while (end < text.size() && IsLetterGlyph(static_cast<unsigned char>(text[end])) == letters) ++end;
+        run(GlyphFontText(text.substr(at, end - at)), letters ? small : font_);
+        at = end;
+    }
 }
 
 void PainterWheelSurface::DrawLine(double x1, double y1, double x2, double y2, int paletteIndex) {
@@ -76,8 +99,11 @@ void PainterWheelSurface::DrawCircle(double cx, double cy, double radius, int pa
 void PainterWheelSurface::DrawClear(int paletteIndex) { painter_.fillRect(rect_, PaletteColor(paletteIndex)); }
 
 double PainterWheelSurface::MeasureWidth(const std::string& text) {
-    QFontMetricsF fm(font_, painter_.device());
-    return fm.horizontalAdvance(Shown(text)) * UnitsPerPixelX();
+    double w = 0;
+    ForEachRun(text, [&](const QString& shown, const QFont& font) {
+        w += QFontMetricsF(font, painter_.device()).horizontalAdvance(shown);
+    });
+    return w * UnitsPerPixelX();
 }
 
 double PainterWheelSurface::MeasureHeight(const std::string&) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <functional>
 #include <memory>
 
 #include "wheel/surface.h"
@@ -40,6 +41,9 @@ protected:
 
 private:
     QString Shown(const std::string& text) const;
+    // The text in runs of one font each: the glyph font's letter glyphs in
+    // their smaller size, everything else in the current font.
+    void ForEachRun(const std::string& text, const std::function<void(const QString&, const QFont&)>& run) const;
     double UnitsPerPixelX() const;
     double UnitsPerPixelY() const;
     QPen Pen(int paletteIndex) const;

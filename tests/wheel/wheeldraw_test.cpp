@@ -85,6 +85,31 @@ TEST(GlyphPrinters, GlyphCodesAndTheLineAdvance) {
     EXPECT_DOUBLE_EQ(s.TextHeight("0"), -12);
 }
 
+TEST(GlyphPrinters, ItemsDrawnWithTheirOwnSizeColourAndBold) {
+    RecordingSurface s;
+    s.SetScale(-300, 225, 300, -225);
+    s.SetFontSize(16);
+    SurfaceTextMetrics m(s);
+    EXPECT_DOUBLE_EQ(m.TextWidth("00", 10), 12);
+    EXPECT_DOUBLE_EQ(m.TextHeight("0", 10), 12) << "absolute on a y-up scale";
+    EXPECT_DOUBLE_EQ(m.LineHeight(5), 6);
+    EXPECT_EQ(s.FontSize(), 16) << "measuring leaves the surface's size";
+
+    std::vector<WheelText> texts(2);
+    texts[0] = {1.5f, 2.5f, "1", 9, 4, true};
+    texts[1] = {3, 4, "2", 7, 2, false};
+    DrawItems(s, texts);
+    ASSERT_EQ(s.ops.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.ops[0].x1, 1.5);
+    EXPECT_DOUBLE_EQ(s.ops[0].y1, 2.5);
+    EXPECT_TRUE(s.ops[0].bold);
+    EXPECT_EQ(s.ops[0].color, 4);
+    EXPECT_DOUBLE_EQ(s.ops[0].fontSize, 9);
+    EXPECT_FALSE(s.ops[1].bold);
+    EXPECT_EQ(s.FontSize(), 7) << "the last item's size and colour stay";
+    EXPECT_EQ(s.ForeColor(), 2);
+}
+
 TEST(Palette, ClassicSixteenColours) {
     EXPECT_EQ(PaletteRgb(0), 0x000000u);
     EXPECT_EQ(PaletteRgb(4), 0x800000u);

@@ -245,7 +245,7 @@ void Wheels::mnuCTAmerican_Click() {
     mnuCTEuropean->setChecked(false);
     mnuCTAmerican->setChecked(true);
     Program().Config.TypeChart = 0;
-    canvas->update();
+    canvas->repaint();
 }
 
 void Wheels::mnuCTEuropean_Click() {
@@ -253,7 +253,7 @@ void Wheels::mnuCTEuropean_Click() {
     mnuCTAmerican->setChecked(false);
     mnuCTEuropean->setChecked(true);
     Program().Config.TypeChart = 1;
-    canvas->update();
+    canvas->repaint();
 }
 
 void Wheels::mnuHelp_Click() {

@@ -54,6 +54,17 @@ std::string RunCommand(const std::string& cmd) {
     return out;
 }
 
+// Saves a picture for a person to look at when KORVENTA_PICTURES names a
+// folder; otherwise nothing.
+void SavePicture(const QImage& image, const char* name) {
+    if (const char* dir = std::getenv("KORVENTA_PICTURES")) image.save(QString::fromUtf8(dir) + "/" + name);
+}
+
+void SavePdfPicture(const std::string& pdf, const char* name) {
+    if (const char* dir = std::getenv("KORVENTA_PICTURES"))
+        RunCommand("pdftoppm -r 90 -png -singlefile '" + pdf + "' '" + dir + "/" + name + "'");
+}
+
 // The page count pdfinfo reports, or -1.
 int PdfPages(const std::string& pdf) {
     const std::string info = RunCommand("pdfinfo '" + pdf + "'");
@@ -101,7 +112,8 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
     EXPECT_EQ(Program().Paths.OrbFilePath, DefaultOrbFilePath(Program().Paths.AppDir));
 
     QImage american = w->canvas->grab().toImage();
-    american.save(QString::fromStdString("/tmp/wheeldraw-american.png"));
+    SavePicture(american, "wheel-american.png");
+    SavePicture(w->RenderWindowImage(QSize(1200, 900), false), "wheel-american-large.png");
     EXPECT_GT(NonWhitePixels(american), 5000);
 
     w->mnuCTEuropean->trigger();
@@ -109,7 +121,8 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
     EXPECT_TRUE(w->mnuCTEuropean->isChecked());
     EXPECT_FALSE(w->mnuCTAmerican->isChecked());
     QImage european = w->canvas->grab().toImage();
-    european.save(QString::fromStdString("/tmp/wheeldraw-european.png"));
+    SavePicture(european, "wheel-european.png");
+    SavePicture(w->RenderWindowImage(QSize(1200, 900), false), "wheel-european-large.png");
     EXPECT_NE(american, european);
 }
 
@@ -165,7 +178,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
     EXPECT_EQ(Program().Config.StartScale, normal);
     EXPECT_EQ(w->WheelPrinting, 0);
     EXPECT_EQ(PdfPages(pdf), 1);
-    RunCommand("pdftoppm -r 90 -png -singlefile '" + pdf + "' /tmp/wheeldraw-full");
+    SavePdfPicture(pdf, "wheel-full");
 }
 
 TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
@@ -176,7 +189,7 @@ TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
     w->mnuPrintChartwheel->trigger();
     EXPECT_EQ(w->WheelWhitePrint, 0);
     EXPECT_EQ(PdfPages(pdf), 1);
-    RunCommand("pdftoppm -r 90 -png -singlefile '" + pdf + "' /tmp/wheeldraw-half");
+    SavePdfPicture(pdf, "wheel-half");
 
     // The white copy differs from the window only where the option colours
     // give way to white and black.
@@ -209,6 +222,7 @@ TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     shown.chop(1);
     EXPECT_EQ(a->Text1->toPlainText(), shown);
     EXPECT_TRUE(a->Text1->toPlainText().startsWith("\n")) << "the list begins with an empty line";
+    SavePicture(a->grab().toImage(), "wheel-aspects.png");
     a->resize(300, 500);
     QTest::qWait(10);
     EXPECT_EQ(a->Text1->geometry(), QRect(0, 0, a->width(), a->height()));
