@@ -197,6 +197,18 @@ TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
     EXPECT_EQ(white.pixel(2, white.height() - 2) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+TEST_F(WheelsWindow, AMissingOrbFileIsToldAfterThePrintedGrid) {
+    Wheels* w = Open();
+    Program().Paths.OrbFilePath = Out("GONE.ORB");
+    const std::string pdf = Out("wheel-gone.pdf");
+    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    messages.answers.push_back(MsgAnswer::Yes);
+    w->mnuPrintChartwheel->trigger();
+    EXPECT_EQ(PdfPages(pdf), 1) << "the grid is judged with the orbs held";
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[1].text.find("GONE.ORB"), std::string::npos);
+}
+
 TEST_F(WheelsWindow, CancelPrintsNothing) {
     Wheels* w = Open();
     const std::string pdf = Out("wheel-none.pdf");
@@ -320,6 +332,10 @@ TEST(GlyphFontMapping, SymbolsAndLetters) {
     EXPECT_EQ(GlyphCodeText(162), QString(QChar(0x26B9)));   // sextile
     EXPECT_EQ(GlyphFontText("\xAB\xAC\xAD\xAE\xAF\xB0"), "sQNQTdbQS7");
     EXPECT_EQ(GlyphFontText(" 12R"), " 12R");
+    EXPECT_TRUE(IsLetterGlyph(237));
+    EXPECT_TRUE(IsLetterGlyph(176));
+    EXPECT_FALSE(IsLetterGlyph(172)) << "one letter takes a symbol's room";
+    EXPECT_FALSE(IsLetterGlyph('0'));
     EXPECT_TRUE(IsGlyphFontName("Horary"));
     EXPECT_TRUE(IsGlyphFontInstalled());
 }
