@@ -110,6 +110,12 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
     EXPECT_FALSE(w->mnuCTEuropean->isChecked());
     EXPECT_EQ(w->windowTitle().toStdString(), Program().TitlePrefix + "Natal Chartwheel");
     EXPECT_EQ(Program().Paths.OrbFilePath, DefaultOrbFilePath(Program().Paths.AppDir));
+    // The load's 4 to 3 scale gives StartScale 300 and, after the paint, the
+    // scale (-300, 225)-(300, -225).
+    EXPECT_EQ(Program().Config.StartScale, 300);
+    w->canvas->repaint();
+    EXPECT_DOUBLE_EQ(w->AreaScaleWidth(), 600);
+    EXPECT_DOUBLE_EQ(w->AreaScaleHeight(), 450);
 
     QImage american = w->canvas->grab().toImage();
     SavePicture(american, "wheel-american.png");
