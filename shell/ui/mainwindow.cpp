@@ -36,6 +36,7 @@
 #include "shell/ui/names.h"
 #include "shell/ui/titlewindows.h"
 #include "wheel/tables.h"
+#include "wheel/ui/wheels.h"
 
 namespace korventa {
 
@@ -330,6 +331,7 @@ void KORVENTA::mnuInputData_Click() {
     EmptyOutputAll(p.Output);
     if (p.Chart.Birth.NatalName != "Now") p.NamesSkipLock = 0;
     p.Paths.SaveFileName.clear();
+    CloseWheelWindows();
     CloseMeaningsWindow();
     Windows().Unload<OutputD1>();
     InputD* input = OpenInputWindow();
@@ -386,11 +388,6 @@ void KORVENTA::ShowChartMenus() {
     mnuInputData->setVisible(true);
 }
 
-void KORVENTA::NotAvailableYet(const std::string& window) {
-    Messages().Show("The " + window + " window is not available yet.", MsgIcon::Information, MsgButtons::Ok,
-                    "Information");
-}
-
 void KORVENTA::mnuOptions_Click() {
     if (!ReadWholeFile(FindFileNoCase(Program().Paths.AppDir, OptionsFileName))) {
         Messages().Show("File Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
@@ -414,7 +411,7 @@ void KORVENTA::mnuDataNatalData_Click() {
 }
 
 void KORVENTA::mnuDataMeanings_Click() { OpenMeaningsWindow(); }
-void KORVENTA::mnuWheels_Click() { NotAvailableYet("Wheel"); }
+void KORVENTA::mnuWheels_Click() { OpenWheelWindow(Program()); }
 void KORVENTA::mnuReportNatal_Click() { ReportNatalCommand(); }
 void KORVENTA::mnuKeywords_Click() { OpenKeywordsWindow(); }
 void KORVENTA::mnuKeywordSystem_Click() { OpenKeywordSystemWindow(); }

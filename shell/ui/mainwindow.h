@@ -87,7 +87,6 @@ protected:
 private:
     void BuildMenus();
     void RecalculateChart();
-    void NotAvailableYet(const std::string& window);
     void StoreMainWindowGeometry();
 
     bool exited_ = false;

@@ -16,6 +16,8 @@
 #include "output/ui/meaningswindow.h"
 #include "output/ui/outputd1.h"
 #include "output/ui/p_name.h"
+#include "output/ui/report.h"
+#include "wheel/ui/wheels.h"
 #include "platform/windowregistry.h"
 #include "shell/ui/inputd.h"
 #include "shell/ui/titlewindows.h"
@@ -322,6 +324,24 @@ TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_TRUE(c.open());
     }
+}
+
+TEST_F(MainWindowTest, ChartWindowsOpenFromTheMenuAndCloseWithTheInputCommand) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.empty());
+    main->findChild<QAction*>("mnuWheels")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Windows().IsOpen<Wheels>());
+    main->findChild<QAction*>("mnuReportNatal")->trigger();
+    EXPECT_TRUE(Windows().IsOpen<Report>());
+    EXPECT_GT(Program().Report.ReportLineCount, 0);
+    main->findChild<QAction*>("mnuDataMeanings")->trigger();
+    ASSERT_TRUE(Windows().IsOpen<MEANINGS>());
+    main->mnuInputData_Click();
+    EXPECT_FALSE(Windows().IsOpen<Wheels>()) << "the Input command closes the wheel";
+    EXPECT_FALSE(Windows().IsOpen<MEANINGS>()) << "and the Meanings window";
 }
 
 TEST_F(MainWindowTest, MissingEditorFilesAreReported) {
