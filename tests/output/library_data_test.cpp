@@ -187,6 +187,24 @@ TEST(LibraryFiles, WholeFilesAreCrLfAscii) {
     }
 }
 
+// The report window shows 80 columns and the report prints 80 columns at
+// 12 points: a longer line of a delivered text would be cut off on screen and
+// on paper.
+TEST(LibraryFiles, DeliveredTextLinesFitEightyColumns) {
+    for (const auto& entry : fs::directory_iterator(fs::path(KORVENTA_DATA_DIR))) {
+        const std::string name = Upper(entry.path().filename().string());
+        const bool text = name == "HELPFILE" || name.ends_with(".TXT") || name.ends_with(".HLP");
+        if (!text) continue;
+        SCOPED_TRACE(name);
+        std::istringstream in(ReadAll(entry.path().string()));
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            EXPECT_LE(line.size(), 80u) << "line " << n;
+        }
+    }
+}
+
 // Each name is delivered once: two spellings of one name would leave it to
 // the file system which one a case-blind lookup finds.
 TEST(LibraryFiles, NoNameDeliveredTwiceInDifferentCase) {
