@@ -3,25 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/driver.h"
+#include "tests/fixtures/sample_chart.h"
 
 namespace {
 
 void BM_WholeChartFromInputFields(benchmark::State& state) {
-    korventa::NatalInputFields f;
-    f.txtName = "Bench Chart";
-    f.txtMonth = "11";
-    f.txtDay = "21";
-    f.txtYear = "1987";
-    f.txtBirthHour = "4";
-    f.txtBirthMinute = "45";
-    f.optAM = false;
-    f.txtTZ = "-9.5";
-    f.optEast = true;
-    f.txtLongDeg = "138";
-    f.txtLongMin = "36";
-    f.txtLatDeg = "34";
-    f.txtLatMin = "56";
-    f.optSouth = true;
+    const korventa::NatalInputFields f = korventa::fixtures::GoldenInput("Bench Chart");
     korventa::OptionValues opt;
     const float orbs[] = {0, 8, 6, 8, 8, 8, 1, 2, 2, 2, 3, 1, 1, 2, 1, 2, 1};
     for (std::size_t k = 1; k <= 16; ++k) opt.Opt[k] = orbs[k];

@@ -9,6 +9,7 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "shell/startup.h"
+#include "tests/fixtures/sample_chart.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/headings.h"
 #include "wheel/placement.h"
@@ -18,25 +19,7 @@ namespace {
 
 using wheel_test::FixedMetrics;
 
-// 21 November 1987, 4.45 P.M., zone 9.5 east, 138 deg 36 min E, 34 deg 56 min S.
-NatalInputFields GoldenInput() {
-    NatalInputFields f;
-    f.txtName = "Golden Chart";
-    f.txtMonth = "11";
-    f.txtDay = "21";
-    f.txtYear = "1987";
-    f.txtBirthHour = "4";
-    f.txtBirthMinute = "45";
-    f.optAM = false;
-    f.txtTZ = "-9.5";
-    f.optEast = true;
-    f.txtLongDeg = "138";
-    f.txtLongMin = "36";
-    f.txtLatDeg = "34";
-    f.txtLatMin = "56";
-    f.optSouth = true;
-    return f;
-}
+using fixtures::GoldenInput;
 
 ChartState GoldenChart(const std::string& code = "P") {
     ChartState chart = MakeStartupChartState();

@@ -17,6 +17,7 @@
 #include "output/ui/p_name.h"
 #include "output/ui/report.h"
 #include "shell/ui/statusdlg.h"
+#include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
 
 namespace korventa::testing {
@@ -34,20 +35,14 @@ int PdfPageCount(const std::string& path) {
     return pages;
 }
 
+// Jane's day and place, but 9.05 P.M. and 73 deg 57 min W.
 NatalInputFields AnnInput() {
-    NatalInputFields f;
+    NatalInputFields f = fixtures::JaneInput();
     f.txtName = "Ann Example";
-    f.txtMonth = "3";
-    f.txtDay = "7";
-    f.txtYear = "1950";
     f.txtBirthHour = "9";
     f.txtBirthMinute = "5";
     f.optAM = false;
-    f.txtTZ = "5";
-    f.txtLongDeg = "73";
     f.txtLongMin = "57";
-    f.txtLatDeg = "40";
-    f.txtLatMin = "45";
     return f;
 }
 

@@ -14,6 +14,7 @@
 #include "common/textfile.h"
 #include "shell/ui/selectfile.h"
 #include "platform/glyphfont.h"
+#include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
 #include "wheel/tables.h"
 #include "wheel/ui/cwaspect.h"
@@ -23,25 +24,7 @@
 namespace korventa::testing {
 namespace {
 
-// 7 March 1950, 10.30 A.M., zone 5 west, 73 59 west, 40 45 north.
-NatalInputFields JaneInput() {
-    NatalInputFields f;
-    f.txtName = "Jane Doe";
-    f.txtMonth = "3";
-    f.txtDay = "7";
-    f.txtYear = "1950";
-    f.txtBirthHour = "10";
-    f.txtBirthMinute = "30";
-    f.optAM = true;
-    f.txtTZ = "5";
-    f.optEast = false;
-    f.txtLongDeg = "73";
-    f.txtLongMin = "59";
-    f.txtLatDeg = "40";
-    f.txtLatMin = "45";
-    f.optSouth = false;
-    return f;
-}
+using fixtures::JaneInput;
 
 // Runs a command and returns its standard output.
 std::string RunCommand(const std::string& cmd) {
