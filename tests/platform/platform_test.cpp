@@ -12,6 +12,7 @@
 #include "platform/lineprinter.h"
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
+#include "tests/fixtures/pdf_pages.h"
 
 namespace korventa {
 namespace {
@@ -70,17 +71,7 @@ TEST(Screen, TwipsRoundTrip) {
     EXPECT_GT(ScreenWidthPixels(), 0);
 }
 
-int PdfPages(const std::string& path) {
-    std::string cmd = "pdfinfo '" + path + "' 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return -1;
-    char buf[512];
-    int pages = -1;
-    while (fgets(buf, sizeof buf, pipe))
-        if (std::sscanf(buf, "Pages: %d", &pages) == 1) break;
-    pclose(pipe);
-    return pages;
-}
+using fixtures::PdfPages;
 
 // A page is started only when a line is printed on it.
 TEST(LinePrinter, BreaksPagesLazily) {

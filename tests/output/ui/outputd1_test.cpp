@@ -11,24 +11,14 @@
 #include "output/ui/datawindowlink.h"
 #include "output/ui/outputd1.h"
 #include "output/ui/prntfile.h"
+#include "tests/fixtures/pdf_pages.h"
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
 
 namespace korventa::testing {
 namespace {
 
-// Pages of a PDF file as pdfinfo counts them; -1 when it cannot tell.
-int PdfPages(const std::string& path) {
-    std::string cmd = "pdfinfo '" + path + "' 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return -1;
-    char buf[512];
-    int pages = -1;
-    while (fgets(buf, sizeof buf, pipe))
-        if (std::sscanf(buf, "Pages: %d", &pages) == 1) break;
-    pclose(pipe);
-    return pages;
-}
+using fixtures::PdfPages;
 
 class DataWindowTest : public ProgramFixture {
 protected:

@@ -17,23 +17,14 @@
 #include "output/ui/p_name.h"
 #include "output/ui/report.h"
 #include "shell/ui/statusdlg.h"
+#include "tests/fixtures/pdf_pages.h"
 #include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
 
 namespace korventa::testing {
 namespace {
 
-int PdfPageCount(const std::string& path) {
-    std::string cmd = "pdfinfo '" + path + "' 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return -1;
-    char buf[512];
-    int pages = -1;
-    while (fgets(buf, sizeof buf, pipe))
-        if (std::sscanf(buf, "Pages: %d", &pages) == 1) break;
-    pclose(pipe);
-    return pages;
-}
+using fixtures::PdfPages;
 
 // Jane's day and place, but 9.05 P.M. and 73 deg 57 min W.
 NatalInputFields AnnInput() {
@@ -180,7 +171,7 @@ TEST_F(ReportWindowTest, PrintsThePageModelToPdf) {
         const std::string pdf = JoinPath(dir, std::string("report-") + std::to_string(c.lines) + ".pdf");
         SetPrintToPdfForTests(QString::fromStdString(pdf));
         Win()->btnPrint_Click();
-        EXPECT_EQ(PdfPageCount(pdf), c.pages);
+        EXPECT_EQ(PdfPages(pdf), c.pages);
         EXPECT_EQ(ReportPages(Program().Report, ReportPageModelOf(o)).size(), static_cast<std::size_t>(c.pages));
     }
     EXPECT_TRUE(messages.shown.empty());

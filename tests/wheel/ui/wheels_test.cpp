@@ -14,6 +14,7 @@
 #include "common/textfile.h"
 #include "shell/ui/selectfile.h"
 #include "platform/glyphfont.h"
+#include "tests/fixtures/pdf_pages.h"
 #include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
 #include "wheel/tables.h"
@@ -25,6 +26,7 @@ namespace korventa::testing {
 namespace {
 
 using fixtures::JaneInput;
+using fixtures::PdfPages;
 
 // Runs a command and returns its standard output.
 std::string RunCommand(const std::string& cmd) {
@@ -48,13 +50,6 @@ void SavePdfPicture(const std::string& pdf, const char* name) {
         RunCommand("pdftoppm -r 90 -png -singlefile '" + pdf + "' '" + dir + "/" + name + "'");
 }
 
-// The page count pdfinfo reports, or -1.
-int PdfPages(const std::string& pdf) {
-    const std::string info = RunCommand("pdfinfo '" + pdf + "'");
-    const std::size_t at = info.find("Pages:");
-    if (at == std::string::npos) return -1;
-    return std::atoi(info.c_str() + at + 6);
-}
 
 // Colours of an image, by count of pixels not white.
 int NonWhitePixels(const QImage& img) {
