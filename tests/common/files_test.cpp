@@ -9,25 +9,14 @@
 
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char templ[] = "/tmp/korventa-files-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(JoinPath(dir, name), std::ios::binary) << bytes;
-    }
-    std::string dir;
-};
+using TempFolder = TempFolderTest;
 
 TEST(SplitLines, AcceptsCrLfAndLf) {
     struct Case {

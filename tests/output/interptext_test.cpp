@@ -8,7 +8,7 @@
 
 #include "output/interptext.h"
 #include "output/reportstore.h"
-#include "tests/shell/tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -35,7 +35,7 @@ Lines StoreLines(const ReportStore& s) {
     return out;
 }
 
-class InterpText : public ShellTempFolder {};
+class InterpText : public TempFolderTest {};
 
 TEST(SectionRules, HeadingAndMarkerLines) {
     struct Case { const char* name; const char* line; const char* key; bool heading; };

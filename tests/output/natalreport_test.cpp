@@ -11,7 +11,7 @@
 #include "output/natalreport.h"
 #include "output/reportpages.h"
 #include "output/reportstore.h"
-#include "tests/shell/tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -93,7 +93,7 @@ TEST(NatalReportTitle, Centring) {
     EXPECT_EQ(NatalDataLine(FixedChart()), "  07 Mar 1950    TZ = -3.5      9.05 P.M.   40.05 SOUTH    73.57 WEST");
 }
 
-class NatalReportFiles : public ShellTempFolder {
+class NatalReportFiles : public TempFolderTest {
 protected:
     OptionValues Opts(float o29, float o31, float o32) {
         OptionValues o;

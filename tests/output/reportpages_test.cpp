@@ -7,7 +7,7 @@
 
 #include "output/reportpages.h"
 #include "output/reportstore.h"
-#include "tests/shell/tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -157,7 +157,7 @@ TEST(ReportSaveName, SafeSuggestedName) {
     }
 }
 
-class SavedReport : public ShellTempFolder {};
+class SavedReport : public TempFolderTest {};
 
 TEST_F(SavedReport, WritesCrlfAndReportsFailure) {
     const std::string path = JoinPath(dir, "R.TXT");

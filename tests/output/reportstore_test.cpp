@@ -4,7 +4,7 @@
 #include <string>
 
 #include "output/reportstore.h"
-#include "tests/shell/tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -62,7 +62,7 @@ TEST(ReportStoreBlocks, SixteenBitLimitStopsTheReport) {
     EXPECT_EQ(GetReportLine(store, 32767), "");
 }
 
-class PersonalNames : public ShellTempFolder {};
+class PersonalNames : public TempFolderTest {};
 
 TEST_F(PersonalNames, LinesCountsAndMissingFile) {
     ReportStore store;

@@ -11,13 +11,13 @@
 #include "shell/atlaslink.h"
 #include "shell/editorfile.h"
 #include "shell/sunkenframe.h"
-#include "tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
 
 namespace fs = std::filesystem;
-using AtlasTest = ShellTempFolder;
+using AtlasTest = TempFolderTest;
 
 TEST_F(AtlasTest, FindsOnlyAnExecutableAtlasInTheFolder) {
     fs::create_directory(JoinPath(dir, "my atlas"));
@@ -128,7 +128,7 @@ TEST(AtlasPlace, CutsAroundTheDirectionLetter) {
     EXPECT_EQ(*f->Zone, "-1") << "a west place keeps a zone east of Greenwich";
 }
 
-using EditorTest = ShellTempFolder;
+using EditorTest = TempFolderTest;
 
 TEST(EditorText, SaveDropsOnlyTheLineBreakThatLoadingAdded) {
     struct Case {

@@ -4,12 +4,12 @@
 
 #include "shell/citiesfile.h"
 #include "shell/timezonefile.h"
-#include "tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
 
-using CitiesFileTest = ShellTempFolder;
+using CitiesFileTest = TempFolderTest;
 
 TEST(CityFill, PlaceAndZoneFromTheCity) {
     struct Case {

@@ -11,7 +11,7 @@
 #include "common/ports.h"
 #include "shell/listinput.h"
 #include "shell/namesfile.h"
-#include "tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -162,7 +162,7 @@ TEST(DateExists, FollowsTheCalendarOfTheDate) {
     }
 }
 
-using NamesFileTest = ShellTempFolder;
+using NamesFileTest = TempFolderTest;
 
 TEST_F(NamesFileTest, AWrongFieldCountSkipsOnlyThatLine) {
     std::string path = Write("NAMES.FIL",

@@ -9,7 +9,7 @@
 #include "common/textfile.h"
 #include "shell/editorfile.h"
 #include "shell/options.h"
-#include "tempfolder.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -109,7 +109,7 @@ TEST(DeliveredOptions, WorkableValues) {
     EXPECT_LE(v[23], 59);
 }
 
-class OptionsWindowFiles : public ShellTempFolder {};
+class OptionsWindowFiles : public TempFolderTest {};
 
 TEST_F(OptionsWindowFiles, SaveRereadsAndChangesThePrefix) {
     Write("OPTIONS.OPT", "1      a\r\n2      b\r\n3      c\r\n");
