@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "common/numtext.h"
-#include "common/textfile.h"
 #include "shell/listinput.h"
 
 namespace korventa {
@@ -36,20 +35,14 @@ const char* const CitiesFillErrorText =
 
 CitiesFileData ReadCitiesFile(const std::string& path) {
     CitiesFileData data;
-    auto lines = ReadTextLines(path);
-    if (!lines) return data;
-    data.Readable = true;
-    int number = 0;
-    for (const auto& line : *lines) {
-        ++number;
-        if (IsBlankLine(line)) continue;
-        auto f = SplitListFields(line);
-        if (f.size() != 5 || f[0].empty()) {
-            data.SkippedLines.push_back(number);
-            continue;
-        }
-        data.Cities.push_back({f[0] + "," + f[1], f[2], f[3], f[4]});
-    }
+    data.Readable = ReadListLines(
+        path,
+        [&](const std::vector<std::string>& f) {
+            if (f.size() != 5 || f[0].empty()) return false;
+            data.Cities.push_back({f[0] + "," + f[1], f[2], f[3], f[4]});
+            return true;
+        },
+        data.SkippedLines);
     return data;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/textfile.h"
+
 namespace korventa {
 
 namespace {
@@ -48,6 +50,18 @@ std::vector<std::string> SplitListFields(std::string_view line) {
         ++i;  // past the comma; a comma at the very end opens one more empty field
     }
     return fields;
+}
+
+bool ReadListLines(const std::string& path, const std::function<bool(const std::vector<std::string>&)>& take,
+                   std::vector<int>& skipped) {
+    auto lines = ReadTextLines(path);
+    if (!lines) return false;
+    int number = 0;
+    for (const auto& line : *lines) {
+        ++number;
+        if (!IsBlankLine(line) && !take(SplitListFields(line))) skipped.push_back(number);
+    }
+    return true;
 }
 
 std::string SkippedLinesNote(const std::string& path, const std::vector<int>& lines) {

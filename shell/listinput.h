@@ -3,6 +3,7 @@
 // double quotes taken whole (it may hold commas), the quotes removed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ std::vector<std::string> SplitListFields(std::string_view line);
 
 // True when the line holds nothing but blanks and tabs.
 bool IsBlankLine(std::string_view line);
+
+// Reads a list file a line at a time: blank lines are passed over, the fields
+// of every other line go to take, and the number (from 1) of a line that take
+// refuses is added to skipped. False when the file cannot be read.
+bool ReadListLines(const std::string& path, const std::function<bool(const std::vector<std::string>&)>& take,
+                   std::vector<int>& skipped);
 
 // The note added to a reader's message: the file and the numbers (from 1) of
 // the lines that were skipped, "\n\nFile: X\nLine: 3" or "Lines: 3, 7".

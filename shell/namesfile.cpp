@@ -101,20 +101,14 @@ const char* const NamesFillErrorText =
 
 NamesFileData ReadNamesFile(const std::string& path) {
     NamesFileData data;
-    auto lines = ReadTextLines(path);
-    if (!lines) return data;
-    data.Readable = true;
-    int number = 0;
-    for (const auto& line : *lines) {
-        ++number;
-        if (IsBlankLine(line)) continue;
-        auto rec = RecordOf(SplitListFields(line));
-        if (!rec) {
-            data.SkippedLines.push_back(number);
-            continue;
-        }
-        data.Records.push_back(*rec);
-    }
+    data.Readable = ReadListLines(
+        path,
+        [&](const std::vector<std::string>& f) {
+            auto rec = RecordOf(f);
+            if (rec) data.Records.push_back(*rec);
+            return rec.has_value();
+        },
+        data.SkippedLines);
     return data;
 }
 

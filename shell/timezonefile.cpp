@@ -1,7 +1,6 @@
 #include "shell/timezonefile.h"
 
 #include "common/numtext.h"
-#include "common/textfile.h"
 #include "shell/listinput.h"
 
 namespace korventa {
@@ -10,23 +9,16 @@ const char* const TimeZoneCorruptText = "The file TZ.DAT is corrupt.";
 
 TimeZoneFileData ReadTimeZoneFile(const std::string& path) {
     TimeZoneFileData data;
-    auto lines = ReadTextLines(path);
-    if (!lines) return data;
-    data.Readable = true;
-    int number = 0;
-    for (const auto& line : *lines) {
-        ++number;
-        if (IsBlankLine(line)) continue;
-        auto f = SplitListFields(line);
-        bool ok = f.size() == 3 && !f[0].empty() && f[0].size() <= ZoneNameMax &&
-                  f[0].find('-') == std::string::npos && f[1].size() <= ZoneAbbrevMax &&
-                  IsWholeNumberText(f[2]);
-        if (!ok) {
-            data.SkippedLines.push_back(number);
-            continue;
-        }
-        data.Zones.push_back({f[0], f[1], f[2]});
-    }
+    data.Readable = ReadListLines(
+        path,
+        [&](const std::vector<std::string>& f) {
+            bool ok = f.size() == 3 && !f[0].empty() && f[0].size() <= ZoneNameMax &&
+                      f[0].find('-') == std::string::npos && f[1].size() <= ZoneAbbrevMax &&
+                      IsWholeNumberText(f[2]);
+            if (ok) data.Zones.push_back({f[0], f[1], f[2]});
+            return ok;
+        },
+        data.SkippedLines);
     return data;
 }
 
