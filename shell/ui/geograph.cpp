@@ -1,6 +1,5 @@
 #include "shell/ui/geograph.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,20 +48,7 @@ Geograph::Geograph(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     buttons->addWidget(cmdNewFileList);
     layout->addLayout(buttons);
 
-    // Only a selection counts: the list's focus makes an entry current
-    // without selecting it, and that is no click.
-    connect(CitiesOnFile, &QListWidget::itemSelectionChanged, this, [this] {
-        if (CitiesOnFile->selectedItems().isEmpty()) return;
-        rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
-        CitiesOnFile_Click();
-    });
-    connect(CitiesOnFile, &QListWidget::itemClicked, this, [this] {
-        if (rowChangedByMouse_) {
-            rowChangedByMouse_ = false;
-            return;
-        }
-        CitiesOnFile_Click();
-    });
+    ConnectListClick(CitiesOnFile, this, [this] { CitiesOnFile_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(cmdEditList, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
     connect(cmdNewFileList, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
@@ -80,14 +66,7 @@ void Geograph::ShowCitiesFileLabel() {
 void Geograph::LoadCitiesList(const std::string& path) {
     CitiesFileData data = ReadCitiesFile(path);
     cities_ = data.Cities;
-    {
-        const QSignalBlocker block(CitiesOnFile);
-        CitiesOnFile->setUpdatesEnabled(false);
-        CitiesOnFile->clear();
-        for (const CityRecord& c : cities_) AddSortedEntry(CitiesOnFile, c.CityName);
-        CitiesOnFile->setCurrentRow(-1);
-        CitiesOnFile->setUpdatesEnabled(true);
-    }
+    FillSortedList(CitiesOnFile, cities_, [](const CityRecord& c) { return c.CityName; });
     if (!data.Readable)
         Messages().Show(CitiesFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
     else if (!data.SkippedLines.empty())

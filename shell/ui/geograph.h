@@ -46,7 +46,6 @@ protected:
 
 private:
     std::vector<CityRecord> cities_;
-    bool rowChangedByMouse_ = false;
 };
 
 }  // namespace korventa

@@ -1,6 +1,5 @@
 #include "shell/ui/names.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -58,22 +57,7 @@ Names::Names(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     buttons->addWidget(cmdNewFileList);
     layout->addLayout(buttons);
 
-    // A change of the selected entry is a click, whoever makes it; a mouse
-    // click on the entry already selected is one too.
-    // Only a selection counts: the list's focus makes an entry current
-    // without selecting it, and that is no click.
-    connect(NamesOnFile, &QListWidget::itemSelectionChanged, this, [this] {
-        if (NamesOnFile->selectedItems().isEmpty()) return;
-        rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
-        NamesOnFile_Click();
-    });
-    connect(NamesOnFile, &QListWidget::itemClicked, this, [this] {
-        if (rowChangedByMouse_) {
-            rowChangedByMouse_ = false;
-            return;
-        }
-        NamesOnFile_Click();
-    });
+    ConnectListClick(NamesOnFile, this, [this] { NamesOnFile_Click(); });
     connect(NamesOnFile, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -104,14 +88,7 @@ void Names::LoadNamesList(const std::string& path) {
     listFile_ = path;
     NamesFileData data = ReadNamesFile(path);
     records_ = data.Records;
-    {
-        const QSignalBlocker block(NamesOnFile);
-        NamesOnFile->setUpdatesEnabled(false);
-        NamesOnFile->clear();
-        for (const NameRecord& r : records_) AddSortedEntry(NamesOnFile, r.Name);
-        NamesOnFile->setCurrentRow(-1);
-        NamesOnFile->setUpdatesEnabled(true);
-    }
+    FillSortedList(NamesOnFile, records_, [](const NameRecord& r) { return r.Name; });
     if (!data.SkippedLines.empty())
         Messages().Show(NamesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
                         "Error!");

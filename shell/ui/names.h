@@ -54,7 +54,6 @@ protected:
 private:
     std::vector<NameRecord> records_;
     std::string listFile_;
-    bool rowChangedByMouse_ = false;
 };
 
 }  // namespace korventa

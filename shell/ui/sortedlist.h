@@ -1,11 +1,17 @@
 // Entries of the sorted names, cities and time-zone lists: in alphabetical
 // order without regard to case, as a sorted list box keeps them (texts that
-// differ only in case keep a fixed order among themselves).
+// differ only in case keep a fixed order among themselves); filling them,
+// and what counts as a click on them.
 #pragma once
 
+#include <QApplication>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QSignalBlocker>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace korventa {
 
@@ -21,6 +27,37 @@ public:
 // Adds an entry to a sorted list.
 inline void AddSortedEntry(QListWidget* list, const std::string& text) {
     list->addItem(new AlphabeticalItem(QString::fromStdString(text)));
+}
+
+// Fills a sorted list anew, an entry for each record with text(record) on it,
+// no entry current and no click while it fills.
+template <class Record, class Text>
+void FillSortedList(QListWidget* list, const std::vector<Record>& records, Text text) {
+    const QSignalBlocker block(list);
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (const Record& r : records) AddSortedEntry(list, text(r));
+    list->setCurrentRow(-1);
+    list->setUpdatesEnabled(true);
+}
+
+// Runs click when the selected entry changes, whoever changes it, and when the
+// mouse clicks the entry already selected. Only a selection counts: the list's
+// focus makes an entry current without selecting it, and that is no click.
+inline void ConnectListClick(QListWidget* list, QObject* context, const std::function<void()>& click) {
+    auto changedByMouse = std::make_shared<bool>(false);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, context, [list, changedByMouse, click] {
+        if (list->selectedItems().isEmpty()) return;
+        *changedByMouse = QApplication::mouseButtons() != Qt::NoButton;
+        click();
+    });
+    QObject::connect(list, &QListWidget::itemClicked, context, [changedByMouse, click] {
+        if (*changedByMouse) {
+            *changedByMouse = false;
+            return;
+        }
+        click();
+    });
 }
 
 }  // namespace korventa

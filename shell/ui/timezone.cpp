@@ -1,6 +1,5 @@
 #include "shell/ui/timezone.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,20 +30,7 @@ TimeZone::TimeZone(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     layout->addWidget(lstTimeZones);
     layout->addWidget(Command1);
 
-    // Only a selection counts: the list's focus makes an entry current
-    // without selecting it, and that is no click.
-    connect(lstTimeZones, &QListWidget::itemSelectionChanged, this, [this] {
-        if (lstTimeZones->selectedItems().isEmpty()) return;
-        rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
-        lstTimeZones_Click();
-    });
-    connect(lstTimeZones, &QListWidget::itemClicked, this, [this] {
-        if (rowChangedByMouse_) {
-            rowChangedByMouse_ = false;
-            return;
-        }
-        lstTimeZones_Click();
-    });
+    ConnectListClick(lstTimeZones, this, [this] { lstTimeZones_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -52,14 +38,7 @@ void TimeZone::Form_Load() {
     std::string path = FindFileNoCase(Program().Paths.AppDir, "TZ.DAT");
     TimeZoneFileData data = ReadTimeZoneFile(path);
     zones_ = data.Zones;
-    {
-        const QSignalBlocker block(lstTimeZones);
-        lstTimeZones->setUpdatesEnabled(false);
-        lstTimeZones->clear();
-        for (const ZoneRecord& z : zones_) AddSortedEntry(lstTimeZones, TimeZoneListLine(z));
-        lstTimeZones->setCurrentRow(-1);
-        lstTimeZones->setUpdatesEnabled(true);
-    }
+    FillSortedList(lstTimeZones, zones_, TimeZoneListLine);
     if (!data.Readable)
         Messages().Show(TimeZoneFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
     else if (!data.SkippedLines.empty())

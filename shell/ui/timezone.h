@@ -32,7 +32,6 @@ public:
 
 private:
     std::vector<ZoneRecord> zones_;
-    bool rowChangedByMouse_ = false;
 };
 
 }  // namespace korventa
