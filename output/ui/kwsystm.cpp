@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "output/ui/buttons.h"
 #include "output/ui/datawindowlink.h"
 #include "platform/busycursor.h"
 #include "shell/programstate.h"
@@ -28,27 +29,20 @@ void Fill(QComboBox* combo, const std::array<const char*, N>& items) {
     combo->setMaxVisibleItems(static_cast<int>(N));
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 KW_SYSTM::KW_SYSTM(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     setObjectName(QStringLiteral("KW_SYSTM"));
     setWindowTitle(QStringLiteral("Keyword System of Analysis"));
 
-    OKIntro1 = Button(this, "OKIntro1", KeywordButtonCaption(KeywordButton::Intro));
-    OKIntro2 = Button(this, "OKIntro2", KeywordButtonCaption(KeywordButton::Steps));
-    OKKey1 = Button(this, "OKKey1", KeywordButtonCaption(KeywordButton::Key));
-    OKGeneral1 = Button(this, "OKGeneral1", KeywordButtonCaption(KeywordButton::General));
-    OKExample1 = Button(this, "OKExample1", KeywordButtonCaption(KeywordButton::Example));
-    OKExample2 = Button(this, "OKExample2", KeywordButtonCaption(KeywordButton::Summary));
-    OKAspects = Button(this, "OKAspects", KeywordButtonCaption(KeywordButton::Aspects));
-    Command1 = Button(this, "Command1", "Quit");
+    OKIntro1 = MakeButton(this, "OKIntro1", KeywordButtonCaption(KeywordButton::Intro));
+    OKIntro2 = MakeButton(this, "OKIntro2", KeywordButtonCaption(KeywordButton::Steps));
+    OKKey1 = MakeButton(this, "OKKey1", KeywordButtonCaption(KeywordButton::Key));
+    OKGeneral1 = MakeButton(this, "OKGeneral1", KeywordButtonCaption(KeywordButton::General));
+    OKExample1 = MakeButton(this, "OKExample1", KeywordButtonCaption(KeywordButton::Example));
+    OKExample2 = MakeButton(this, "OKExample2", KeywordButtonCaption(KeywordButton::Summary));
+    OKAspects = MakeButton(this, "OKAspects", KeywordButtonCaption(KeywordButton::Aspects));
+    Command1 = MakeButton(this, "Command1", "Quit");
     Combo1 = List(this, "Combo1");
     Combo2 = List(this, "Combo2");
     Combo3 = List(this, "Combo3");

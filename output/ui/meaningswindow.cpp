@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "output/ui/buttons.h"
 #include "output/ui/datawindowlink.h"
 #include "platform/busycursor.h"
 #include "platform/messagebox.h"
@@ -41,13 +42,6 @@ QGroupBox* OptionFrame(QWidget* parent, const char* name, const char* title,
     return frame;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 MEANINGS::MEANINGS(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
@@ -60,11 +54,11 @@ MEANINGS::MEANINGS(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     Frame4 = OptionFrame(this, "Frame4", "Aspects", MeaningAspectCaptions, Option4, 4, 3);
     Frame5 = OptionFrame(this, "Frame5", "2nd Planet", MeaningPlanetCaptions, Option5, 5, 9);
 
-    OKSigns = Button(this, "OKSigns", "Planet in &sign");
-    OKHouses = Button(this, "OKHouses", "Planet &house");
-    OKRisingSign = Button(this, "OKRisingSign", "&Rising sign");
-    OKAspects = Button(this, "OKAspects", "&Aspects");
-    Command1 = Button(this, "Command1", "Hel&p");
+    OKSigns = MakeButton(this, "OKSigns", "Planet in &sign");
+    OKHouses = MakeButton(this, "OKHouses", "Planet &house");
+    OKRisingSign = MakeButton(this, "OKRisingSign", "&Rising sign");
+    OKAspects = MakeButton(this, "OKAspects", "&Aspects");
+    Command1 = MakeButton(this, "Command1", "Hel&p");
 
     auto* frames = new QHBoxLayout;
     auto* signsAndHouses = new QVBoxLayout;

@@ -11,6 +11,7 @@
 #include "common/paths.h"
 #include "output/natalreport.h"
 #include "output/reportpages.h"
+#include "output/ui/buttons.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/lineprinter.h"
@@ -25,13 +26,6 @@ namespace {
 constexpr const char* NoDataMessage = "No data to write to file.";
 constexpr double ScreenFontPoints = 10;
 constexpr double PrintFontPoints = 12;
-
-QPushButton* MakeButton(QWidget* owner, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The progress window as the report build drives it.
 class StatusDlgProgress : public ReportProgressPort {
