@@ -32,6 +32,20 @@ double SumTerms(const std::array<PerturbationTerm, N>& terms, double nu, const A
     return sum;
 }
 
+// A and B of a planet's series, and the changes of eccentricity (series in
+// units of 1e-7) and of the semi-major axis (series in AU / aDivisor).
+template <std::size_t NA, std::size_t NB, std::size_t NE, std::size_t ND>
+PerturbationSums ElementSums(const std::array<PerturbationTerm, NA>& a, const std::array<PerturbationTerm, NB>& b,
+                             const std::array<PerturbationTerm, NE>& e, const std::array<PerturbationTerm, ND>& da,
+                             double aDivisor, double nu, const ArgValues& v) {
+    PerturbationSums s;
+    s.A = SumTerms(a, nu, v);
+    s.B = SumTerms(b, nu, v);
+    s.DeltaE = SumTerms(e, nu, v) / 10000000;
+    s.DeltaA = SumTerms(da, nu, v) / aDivisor;
+    return s;
+}
+
 void Set(ArgValues& v, Arg a, double x) { v[static_cast<int>(a)] = x; }
 
 // The corrections common to all four planets; M is the mean anomaly the
@@ -111,24 +125,16 @@ UranusNeptuneArgs NeptuneArguments(double T) {
 
 PerturbationSums JupiterPerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
-    ArgValues v = JupiterSaturnArgs(p);
-    PerturbationSums s;
-    s.A = SumTerms(series::JupiterATerms, p.nu, v);
-    s.B = SumTerms(series::JupiterBTerms, p.nu, v);
-    s.DeltaE = SumTerms(series::JupiterDeltaETerms, p.nu, v) / 10000000;
-    s.DeltaA = SumTerms(series::JupiterDeltaATerms, p.nu, v) / 1000000;
+    PerturbationSums s = ElementSums(series::JupiterATerms, series::JupiterBTerms, series::JupiterDeltaETerms,
+                                     series::JupiterDeltaATerms, 1000000, p.nu, JupiterSaturnArgs(p));
     ApplySums(s, el.MeanAnomaly, el);
     return s;
 }
 
 PerturbationSums SaturnPerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
-    ArgValues v = JupiterSaturnArgs(p);
-    PerturbationSums s;
-    s.A = SumTerms(series::SaturnATerms, p.nu, v);
-    s.B = SumTerms(series::SaturnBTerms, p.nu, v);
-    s.DeltaE = SumTerms(series::SaturnDeltaETerms, p.nu, v) / 10000000;
-    s.DeltaA = SumTerms(series::SaturnDeltaATerms, p.nu, v) / 1000000;
+    PerturbationSums s = ElementSums(series::SaturnATerms, series::SaturnBTerms, series::SaturnDeltaETerms,
+                                     series::SaturnDeltaATerms, 1000000, p.nu, JupiterSaturnArgs(p));
     ApplySums(s, el.MeanAnomaly, el);
     return s;
 }
@@ -137,11 +143,8 @@ PerturbationSums UranusPerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
     UranusNeptuneArgs u = OwnArguments(p, T, UranusMeanAnomaly(T), false);
     ArgValues v = UranusNeptuneValues(p, u);
-    PerturbationSums s;
-    s.A = SumTerms(series::UranusATerms, p.nu, v);
-    s.B = SumTerms(series::UranusBTerms, p.nu, v);
-    s.DeltaE = SumTerms(series::UranusDeltaETerms, p.nu, v) / 10000000;
-    s.DeltaA = SumTerms(series::UranusDeltaATerms, p.nu, v);  // already in AU
+    PerturbationSums s = ElementSums(series::UranusATerms, series::UranusBTerms, series::UranusDeltaETerms,
+                                     series::UranusDeltaATerms, 1, p.nu, v);  // its semi-major axis series is in AU
     s.LonCorrection = SumTerms(series::UranusLonCorrectionTerms, p.nu, v);
     ApplySums(s, u.M0, el);
     return s;
@@ -151,11 +154,8 @@ PerturbationSums NeptunePerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
     UranusNeptuneArgs u = OwnArguments(p, T, NeptuneMeanAnomaly(T), true);
     ArgValues v = UranusNeptuneValues(p, u);
-    PerturbationSums s;
-    s.A = SumTerms(series::NeptuneATerms, p.nu, v);
-    s.B = SumTerms(series::NeptuneBTerms, p.nu, v);
-    s.DeltaE = SumTerms(series::NeptuneDeltaETerms, p.nu, v) / 10000000;
-    s.DeltaA = SumTerms(series::NeptuneDeltaATerms, p.nu, v) / 1000000;
+    PerturbationSums s = ElementSums(series::NeptuneATerms, series::NeptuneBTerms, series::NeptuneDeltaETerms,
+                                     series::NeptuneDeltaATerms, 1000000, p.nu, v);
     s.LonCorrection = SumTerms(series::NeptuneLonCorrectionTerms, p.nu, v);
     ApplySums(s, u.M0, el);
     return s;
