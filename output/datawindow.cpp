@@ -24,7 +24,8 @@ bool WriteSavedDataFile(const std::string& path, const OutputBuffers& buffers, f
     return WriteTextLines(path, SavedDataLines(buffers, opt45), error);
 }
 
-std::string DefaultSaveFileName(const std::string& natalName) {
+std::string SaveFileNameFor(const std::string& natalName, const std::string& fallbackStem,
+                            const std::string& extension) {
     std::string stem = natalName.substr(0, natalName.find(' '));
     std::string clean;
     for (unsigned char c : stem) {
@@ -33,9 +34,11 @@ std::string DefaultSaveFileName(const std::string& natalName) {
         clean += static_cast<char>(c);
     }
     clean = clean.substr(0, 8);
-    if (clean.empty()) clean = "DATA";
-    return clean + ".DOC";
+    if (clean.empty()) clean = fallbackStem;
+    return clean + extension;
 }
+
+std::string DefaultSaveFileName(const std::string& natalName) { return SaveFileNameFor(natalName, "DATA", ".DOC"); }
 
 std::vector<std::string> BufferLines(const std::vector<std::string>& buffer, int count) {
     std::vector<std::string> lines;

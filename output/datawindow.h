@@ -32,9 +32,14 @@ std::vector<std::string> SavedDataLines(const OutputBuffers& buffers, float opt4
 bool WriteSavedDataFile(const std::string& path, const OutputBuffers& buffers, float opt45,
                         std::string* error = nullptr);
 
-// The suggested name: the part of the person's name before its first blank,
-// without path separators, control characters or leading dots, cut to 8
-// characters, then ".DOC"; "DATA.DOC" when nothing usable is left.
+// The suggested name of a saved file: the part of the person's name before
+// its first blank, without path separators, control characters or leading
+// dots, cut to 8 characters, then extension; fallbackStem + extension when
+// nothing usable is left.
+std::string SaveFileNameFor(const std::string& natalName, const std::string& fallbackStem,
+                            const std::string& extension);
+
+// The suggested name of the saved data: SaveFileNameFor with "DATA" and ".DOC".
 std::string DefaultSaveFileName(const std::string& natalName);
 
 // Elements 0 to count inclusive of a buffer: the lines of the print file.

@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "output/datawindow.h"
 #include "output/reportstore.h"
 
 namespace korventa {
@@ -110,16 +111,7 @@ bool WriteSavedReportFile(const std::string& path, const ReportStore& store, con
 }
 
 std::string DefaultReportFileName(const std::string& natalName) {
-    const std::string stem = natalName.substr(0, natalName.find(' '));
-    std::string clean;
-    for (unsigned char c : stem) {
-        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') continue;
-        if (clean.empty() && c == '.') continue;
-        clean += static_cast<char>(c);
-    }
-    clean = clean.substr(0, 8);
-    if (clean.empty()) clean = "REPORT";
-    return clean + ".TXT";
+    return SaveFileNameFor(natalName, "REPORT", ".TXT");
 }
 
 }  // namespace korventa
