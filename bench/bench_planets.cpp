@@ -4,20 +4,12 @@
 
 #include "calc/ephemeris.h"
 #include "calc/timeangles.h"
+#include "tests/fixtures/sample_chart.h"
 
 namespace {
 
 void BM_ComputePlanetPositions(benchmark::State& state) {
-    korventa::BirthData b;
-    b.BirthDay = 7;
-    b.BirthMonth = 3;
-    b.BirthYear = 1950;
-    b.BirthTime = 10.30f;
-    b.AmPmText = "A.M.";
-    b.TimeZoneHours = 5;
-    b.Longitude = 73.57f;
-    b.Latitude = 40.45f;
-    b.LatDir = "NORTH";
+    const korventa::BirthData b = korventa::fixtures::SampleBirthData();
     korventa::ChartPositions pos;
     korventa::ComputeTimeAndAngles(b, pos);
     const korventa::OrbitTables tables = korventa::InitOrbitTables();

@@ -4,6 +4,7 @@
 
 #include "common/chartstate.h"
 #include "output/natallisting.h"
+#include "tests/fixtures/sample_chart.h"
 
 namespace korventa {
 namespace {
@@ -52,20 +53,8 @@ TEST(ListingFormats, HouseSystemNames) {
 class Listing : public ::testing::Test {
 protected:
     void SetUp() override {
-        chart = MakeStartupChartState();
-        BirthData& b = chart.Birth;
-        b.NatalName = "Ann Example";
-        b.BirthDay = 7;
-        b.BirthMonth = 3;
-        b.BirthYear = 1950;
-        b.TimeZoneHours = -3.5f;
-        b.BirthTime = 9.05f;
-        b.AmPmText = "P.M.";
-        b.Latitude = -40.05f;
-        b.Longitude = 73.57f;
-        b.HouseSystemCode = "I";
-        chart.Snapshot.LatDirSaved = "SOUTH";
-        chart.Snapshot.LonDirSaved = "WEST";
+        chart = fixtures::AnnExampleChart();
+        chart.Birth.HouseSystemCode = "I";
         for (std::size_t k = 1; k <= 15; ++k) {
             chart.Snapshot.PlanetLonSaved[k] = 24.0 * static_cast<double>(k) + 0.5;
             chart.Snapshot.PlanetDeclSaved[k] = static_cast<double>(k) - 8;

@@ -11,6 +11,7 @@
 #include "output/natalreport.h"
 #include "output/reportpages.h"
 #include "output/reportstore.h"
+#include "tests/fixtures/sample_chart.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
@@ -37,24 +38,8 @@ std::string Golden(const char* name) {
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// The chart of the listing tests: Ann Example, 7 March 1950, 9.05 P.M.,
-// zone -3.5, 40.05 south, 73.57 west.
-ChartState FixedChart() {
-    ChartState chart = MakeStartupChartState();
-    BirthData& b = chart.Birth;
-    b.NatalName = "Ann Example";
-    b.BirthDay = 7;
-    b.BirthMonth = 3;
-    b.BirthYear = 1950;
-    b.TimeZoneHours = -3.5f;
-    b.BirthTime = 9.05f;
-    b.AmPmText = "P.M.";
-    b.Latitude = -40.05f;
-    b.Longitude = 73.57f;
-    chart.Snapshot.LatDirSaved = "SOUTH";
-    chart.Snapshot.LonDirSaved = "WEST";
-    return chart;
-}
+// The chart of the listing tests.
+ChartState FixedChart() { return fixtures::AnnExampleChart(); }
 
 class ProgressRecorder : public ReportProgressPort {
 public:
