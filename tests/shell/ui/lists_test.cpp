@@ -57,6 +57,17 @@ protected:
                 in->txtLatMin->text().toStdString(),  in->optEast->isChecked(),
                 in->optSouth->isChecked()};
     }
+    // The place fields of the input window against what they should show.
+    void ExpectPlace(const Shown& want) {
+        Shown s = Place();
+        EXPECT_EQ(s.tz, want.tz);
+        EXPECT_EQ(s.longDeg, want.longDeg);
+        EXPECT_EQ(s.longMin, want.longMin);
+        EXPECT_EQ(s.latDeg, want.latDeg);
+        EXPECT_EQ(s.latMin, want.latMin);
+        EXPECT_EQ(s.east, want.east);
+        EXPECT_EQ(s.south, want.south);
+    }
 
     // Selects the list entry with this text, as a click does.
     static void ClickEntry(QListWidget* list, const QString& text) {
@@ -106,14 +117,7 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
         (c.eastBefore ? in->optEast : in->optWest)->setChecked(true);
         names->NamesOnFile->setCurrentRow(-1);
         ClickEntry(names->NamesOnFile, c.person);
-        Shown s = Place();
-        EXPECT_EQ(s.tz, c.want.tz);
-        EXPECT_EQ(s.longDeg, c.want.longDeg);
-        EXPECT_EQ(s.longMin, c.want.longMin);
-        EXPECT_EQ(s.latDeg, c.want.latDeg);
-        EXPECT_EQ(s.latMin, c.want.latMin);
-        EXPECT_EQ(s.east, c.want.east);
-        EXPECT_EQ(s.south, c.want.south);
+        ExpectPlace(c.want);
         EXPECT_EQ(in->txtName->text().toStdString(), c.person);
     }
     InputD* in = Input();
@@ -297,14 +301,7 @@ TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
         (c.eastBefore ? Input()->optEast : Input()->optWest)->setChecked(true);
         cities->CitiesOnFile->setCurrentRow(-1);
         ClickEntry(cities->CitiesOnFile, c.city);
-        Shown s = Place();
-        EXPECT_EQ(s.tz, c.want.tz);
-        EXPECT_EQ(s.longDeg, c.want.longDeg);
-        EXPECT_EQ(s.longMin, c.want.longMin);
-        EXPECT_EQ(s.latDeg, c.want.latDeg);
-        EXPECT_EQ(s.latMin, c.want.latMin);
-        EXPECT_EQ(s.east, c.want.east);
-        EXPECT_EQ(s.south, c.want.south);
+        ExpectPlace(c.want);
     }
     EXPECT_EQ(Input()->txtName->text(), "Kept") << "the name is not touched";
     EXPECT_TRUE(messages.shown.empty());
@@ -597,14 +594,7 @@ TEST_F(AtlasLinkTest, AnAcceptedPlaceFillsTheInputWindow) {
     EXPECT_EQ(messages.shown[0].title, "Accept or Reject data");
     EXPECT_EQ(messages.shown[0].text,
               "Accept following data? \n\nLongitude = 84W23\nLatitude  = 33N45\nTime zone =  5");
-    Shown s = Place();
-    EXPECT_EQ(s.longDeg, "84");
-    EXPECT_EQ(s.longMin, "23");
-    EXPECT_FALSE(s.east);
-    EXPECT_EQ(s.latDeg, "33");
-    EXPECT_EQ(s.latMin, "45");
-    EXPECT_FALSE(s.south);
-    EXPECT_EQ(s.tz, "5");
+    ExpectPlace({"5", "84", "23", "33", "45", false, false});
     EXPECT_EQ(Input()->txtName->text(), "Kept");
 }
 
