@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/driver.h"
+#include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
 namespace {
@@ -14,17 +15,13 @@ void BM_WholeChartFromInputFields(benchmark::State& state) {
     for (std::size_t k = 1; k <= 16; ++k) opt.Opt[k] = orbs[k];
     opt.Opt[165] = 1;  // keep the accumulated output from growing
     korventa::ChartState chart = korventa::MakeStartupChartState();
-    korventa::OutputBuffers buffers;
-    korventa::RecordingMessages messages;
-    korventa::RecordingDataWindow window;
-    std::string prefix = "Korventa - ";
-    korventa::DataOutput out{buffers, messages, window, prefix};
+    korventa::fixtures::RecordingOutput rec;
     korventa::ChartDriverEvents events;
     for (auto _ : state) {
-        bool ok = korventa::CalculateNatalChart(f, "P", chart, opt, out, events);
+        bool ok = korventa::CalculateNatalChart(f, "P", chart, opt, rec.out, events);
         benchmark::DoNotOptimize(ok);
-        window.texts.clear();
-        benchmark::DoNotOptimize(window.text.data());
+        rec.window.texts.clear();
+        benchmark::DoNotOptimize(rec.window.text.data());
     }
 }
 BENCHMARK(BM_WholeChartFromInputFields);

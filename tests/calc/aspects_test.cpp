@@ -6,6 +6,7 @@
 #include "calc/aspects.h"
 #include "common/chartstate.h"
 #include "output/outputbuffers.h"
+#include "tests/fixtures/recording_output.h"
 
 namespace korventa {
 namespace {
@@ -120,14 +121,10 @@ protected:
         }
     }
     std::vector<std::string> Run(const OptionValues& opt) {
-        OutputBuffers buffers;
-        RecordingMessages messages;
-        RecordingDataWindow window;
-        std::string prefix = "Korventa - ";
-        DataOutput out{buffers, messages, window, prefix};
-        BeginOutput(out);
-        ListAspects(chart, opt, out);
-        return {buffers.OutputCurrent.begin(), buffers.OutputCurrent.begin() + buffers.OutputCurrentCount};
+        fixtures::RecordingOutput rec;
+        BeginOutput(rec.out);
+        ListAspects(chart, opt, rec.out);
+        return rec.CurrentLines();
     }
     ChartState chart;
 };

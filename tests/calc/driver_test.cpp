@@ -8,6 +8,7 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/natallisting.h"
+#include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
 namespace korventa {
@@ -31,15 +32,10 @@ struct EventLog : ChartDriverEvents {
     void Finished() override { log += "finished"; }
 };
 
-class Driver : public ::testing::Test {
+class Driver : public ::testing::Test, protected fixtures::RecordingOutput {
 protected:
     ChartState chart = MakeStartupChartState();
     OptionValues opt = TestOptions();
-    OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
-    std::string prefix = "Korventa - ";
-    DataOutput out{buffers, messages, window, prefix};
     EventLog events;
 
     bool Run(const NatalInputFields& f, const std::string& code = "P", ChartDriverOptions o = {}) {

@@ -9,6 +9,7 @@
 #include "output/interptext.h"
 #include "output/reportstore.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tests/fixtures/recording_output.h"
 
 namespace korventa {
 namespace {
@@ -136,18 +137,13 @@ TEST_F(InterpText, FullStoreDropsLinesWithoutEnding) {
     EXPECT_EQ(store.ReportLineCount, ReportLineLimit);
 }
 
-class ReadSection : public InterpText {
+class ReadSection : public InterpText, protected fixtures::RecordingOutput {
 protected:
     Lines Read(const std::string& key, const std::string& path) {
-        DataOutput out{buffers, messages, window, prefix};
         BeginOutput(out);
         ReadTextSection(key, path, out);
-        return Lines(buffers.OutputCurrent.begin(), buffers.OutputCurrent.begin() + buffers.OutputCurrentCount);
+        return CurrentLines();
     }
-    OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
-    std::string prefix = "Korventa - ";
 };
 
 TEST_F(ReadSection, IndentedCopyWithoutTrailingEmptyLine) {

@@ -10,6 +10,7 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/keywordsystem.h"
+#include "tests/fixtures/recording_output.h"
 
 namespace korventa {
 namespace {
@@ -50,7 +51,7 @@ TEST(KeywordSystemNames, EveryListItemAndButton) {
     }
 }
 
-class KeywordFiles : public ::testing::Test {
+class KeywordFiles : public ::testing::Test, protected fixtures::RecordingOutput {
 protected:
     void SetUp() override {
         char templ[] = "/tmp/korventa-kwsys-XXXXXX";
@@ -65,11 +66,6 @@ protected:
     }
 
     std::string dir, interps;
-    OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
-    std::string prefix = "Korventa - ";
-    DataOutput out{buffers, messages, window, prefix};
     int16_t topLine = 7;
 };
 

@@ -10,6 +10,7 @@
 
 #include "common/paths.h"
 #include "output/meanings.h"
+#include "tests/fixtures/recording_output.h"
 
 namespace korventa {
 namespace {
@@ -118,7 +119,7 @@ TEST(MeaningLookups, KeyAndFileOfEachKind) {
     EXPECT_FALSE(MeaningLookupFor(MeaningKind::Aspect, outside, dir));
 }
 
-class MeaningBlocks : public ::testing::Test {
+class MeaningBlocks : public ::testing::Test, protected fixtures::RecordingOutput {
 protected:
     void SetUp() override {
         char templ[] = "/tmp/korventa-meanings-XXXXXX";
@@ -131,11 +132,6 @@ protected:
     }
 
     std::string dir;
-    OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
-    std::string prefix = "Korventa - ";
-    DataOutput out{buffers, messages, window, prefix};
 };
 
 TEST_F(MeaningBlocks, SectionFromAFileSpelledInAnotherCase) {

@@ -4,6 +4,7 @@
 
 #include "common/chartstate.h"
 #include "output/natallisting.h"
+#include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
 namespace korventa {
@@ -71,15 +72,11 @@ protected:
         chart.Pos.RetroFlags = std::string(15, 'x');
     }
     std::vector<std::string> Lines() {
-        OutputBuffers buffers;
-        RecordingMessages messages;
-        RecordingDataWindow window;
-        std::string prefix = "Korventa - ";
-        DataOutput out{buffers, messages, window, prefix};
-        BeginOutput(out);
-        ListNatalHeader(chart, out);
-        ListPositions(chart, out);
-        return {buffers.OutputCurrent.begin(), buffers.OutputCurrent.begin() + buffers.OutputCurrentCount};
+        fixtures::RecordingOutput rec;
+        BeginOutput(rec.out);
+        ListNatalHeader(chart, rec.out);
+        ListPositions(chart, rec.out);
+        return rec.CurrentLines();
     }
     ChartState chart;
 };

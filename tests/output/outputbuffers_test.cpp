@@ -7,17 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "output/outputbuffers.h"
+#include "tests/fixtures/recording_output.h"
 
 namespace korventa {
 namespace {
 
-class Buffers : public ::testing::Test {
+class Buffers : public ::testing::Test, protected fixtures::RecordingOutput {
 protected:
-    OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
-    std::string prefix = "Korventa - ";
-    DataOutput out{buffers, messages, window, prefix};
 
     void Fill(int n) {
         for (int i = 0; i < n; ++i) AppendLine(out, "line " + std::to_string(i));

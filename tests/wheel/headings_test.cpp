@@ -9,6 +9,7 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "shell/startup.h"
+#include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/headings.h"
@@ -141,22 +142,18 @@ TEST(AsciiChart, GoldenChart) {
     EXPECT_EQ(JoinLinesCRLF(lines), *golden);
 
     // Through the output buffers: the same lines, in order.
-    OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
-    std::string prefix = "Korventa - ";
-    DataOutput out{buffers, messages, window, prefix};
-    BuildAsciiChart(title, snap, placed.results, out);
-    ASSERT_EQ(buffers.OutputCurrentCount, 32);
-    EXPECT_EQ(buffers.OutputCurrent[0], lines[0]);
-    EXPECT_EQ(buffers.OutputCurrent[31], lines[31]);
+    fixtures::RecordingOutput rec;
+    BuildAsciiChart(title, snap, placed.results, rec.out);
+    ASSERT_EQ(rec.buffers.OutputCurrentCount, 32);
+    EXPECT_EQ(rec.buffers.OutputCurrent[0], lines[0]);
+    EXPECT_EQ(rec.buffers.OutputCurrent[31], lines[31]);
 
     // The menu command: a new block that starts with an empty line.
-    ShowAsciiChart(title, snap, placed.results, out);
-    ASSERT_EQ(buffers.OutputCurrentCount, 34);  // the Data window adds its empty line
-    EXPECT_EQ(buffers.OutputCurrent[0], "");
-    EXPECT_EQ(buffers.OutputCurrent[1], lines[0]);
-    EXPECT_NE(window.text.find(lines[10]), std::string::npos);
+    ShowAsciiChart(title, snap, placed.results, rec.out);
+    ASSERT_EQ(rec.buffers.OutputCurrentCount, 34);  // the Data window adds its empty line
+    EXPECT_EQ(rec.buffers.OutputCurrent[0], "");
+    EXPECT_EQ(rec.buffers.OutputCurrent[1], lines[0]);
+    EXPECT_NE(rec.window.text.find(lines[10]), std::string::npos);
 }
 
 TEST(WheelSnapshot, TheWheelCommandsCopyOfTheChart) {
