@@ -6,21 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "common/textfile.h"
 #include "output/interptext.h"
 #include "output/reportstore.h"
-#include "tests/fixtures/temp_folder.h"
 #include "tests/fixtures/recording_output.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string Crlf(const Lines& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\r\n";
-    return s;
-}
 
 Lines Empty(int n) { return Lines(static_cast<std::size_t>(n), std::string()); }
 
@@ -103,7 +98,7 @@ TEST_F(InterpText, ReportSectionCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = Write("SECTION.TXT", Crlf(c.file));
+        const std::string path = Write("SECTION.TXT", JoinLinesCRLF(c.file));
         ReportStore store;
         ClearReport(store);
         AppendReportSection(store, c.key, path);
@@ -130,10 +125,10 @@ TEST_F(InterpText, FullStoreDropsLinesWithoutEnding) {
     ReportStore store;
     ClearReport(store);
     while (store.ReportLineCount < ReportLineLimit - 1) AppendReportBlank(store);
-    AppendReportSection(store, "Sun in", Write("S.TXT", Crlf({"Sun in", "a", "b", "*"})));
+    AppendReportSection(store, "Sun in", Write("S.TXT", JoinLinesCRLF({"Sun in", "a", "b", "*"})));
     EXPECT_EQ(store.ReportLineCount, ReportLineLimit);
     EXPECT_EQ(GetReportLine(store, ReportLineLimit - 1), "Sun in");
-    AppendReportFile(store, Write("W.TXT", Crlf({"x", "y"})));
+    AppendReportFile(store, Write("W.TXT", JoinLinesCRLF({"x", "y"})));
     EXPECT_EQ(store.ReportLineCount, ReportLineLimit);
 }
 
@@ -147,7 +142,7 @@ protected:
 };
 
 TEST_F(ReadSection, IndentedCopyWithoutTrailingEmptyLine) {
-    const std::string path = Write("SIGN_Ari.TXT", Crlf({"intro", "  Sun in Aries", "", "text", "*", "Moon in"}));
+    const std::string path = Write("SIGN_Ari.TXT", JoinLinesCRLF({"intro", "  Sun in Aries", "", "text", "*", "Moon in"}));
     EXPECT_EQ(Read("Sun in", path), (Lines{"    Sun in Aries", "  ", "  text"}));
     EXPECT_EQ(Read("Moon in", path), (Lines{"  Moon in"})) << "to the end of the file";
     EXPECT_EQ(Read("Mars in", path), Lines{});
@@ -155,7 +150,7 @@ TEST_F(ReadSection, IndentedCopyWithoutTrailingEmptyLine) {
 }
 
 TEST_F(ReadSection, SearchesPastTenEmptyLines) {
-    const std::string path = Write("H.TXT", Crlf(Join({Empty(15), {"Sun in", "x", "[]", "y"}})));
+    const std::string path = Write("H.TXT", JoinLinesCRLF(Join({Empty(15), {"Sun in", "x", "[]", "y"}})));
     EXPECT_EQ(Read("Sun in", path), (Lines{"  Sun in", "  x"}));
 }
 

@@ -19,12 +19,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Crlf(const Lines& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\r\n";
-    return s;
-}
-
 Lines StoreLines(const ReportStore& s) {
     Lines out;
     for (int n = 0; n < s.ReportLineCount; ++n) out.push_back(GetReportLine(s, n));
@@ -90,7 +84,7 @@ protected:
     // Small interpretation files of every kind, in mixed letter case, with
     // sections that must and must not be taken.
     void WriteFixtureLibrary() {
-        auto w = [this](const char* name, const Lines& lines) { Write(name, Crlf(lines)); };
+        auto w = [this](const char* name, const Lines& lines) { Write(name, JoinLinesCRLF(lines)); };
         w("PHILO.HLP", {"A word on how to read this report.", "It describes tendencies, not fate."});
         w("ASCSIGN.TXT", {"THE RISING SIGN"});
         w("RISING.TXT", {"ARIES rising", "Quick to start.", "*", "PISCES rising", "Gentle and receptive.", "",
