@@ -11,6 +11,7 @@
 #include "common/textfile.h"
 #include "output/keywordsystem.h"
 #include "tests/fixtures/recording_output.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -51,21 +52,15 @@ TEST(KeywordSystemNames, EveryListItemAndButton) {
     }
 }
 
-class KeywordFiles : public ::testing::Test, protected fixtures::RecordingOutput {
+class KeywordFiles : public TempFolderTest, protected fixtures::RecordingOutput {
 protected:
     void SetUp() override {
-        char templ[] = "/tmp/korventa-kwsys-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
+        TempFolderTest::SetUp();
         interps = JoinPath(dir, "");
         window.text = "old text";
     }
-    void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(JoinPath(dir, name), std::ios::binary) << bytes;
-    }
 
-    std::string dir, interps;
+    std::string interps;
     int16_t topLine = 7;
 };
 

@@ -11,6 +11,7 @@
 #include "common/paths.h"
 #include "output/meanings.h"
 #include "tests/fixtures/recording_output.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -119,19 +120,13 @@ TEST(MeaningLookups, KeyAndFileOfEachKind) {
     EXPECT_FALSE(MeaningLookupFor(MeaningKind::Aspect, outside, dir));
 }
 
-class MeaningBlocks : public ::testing::Test, protected fixtures::RecordingOutput {
+// dir ends in a separator, as the interpretation folder does.
+class MeaningBlocks : public TempFolderTest, protected fixtures::RecordingOutput {
 protected:
     void SetUp() override {
-        char templ[] = "/tmp/korventa-meanings-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = JoinPath(templ, "");
+        TempFolderTest::SetUp();
+        dir = JoinPath(dir, "");
     }
-    void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir + name, std::ios::binary) << bytes;
-    }
-
-    std::string dir;
 };
 
 TEST_F(MeaningBlocks, SectionFromAFileSpelledInAnotherCase) {

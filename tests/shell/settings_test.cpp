@@ -9,25 +9,17 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "shell/settings.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public TempFolderTest {
 protected:
-    void SetUp() override {
-        char templ[] = "/tmp/korventa-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void WriteIni(const std::string& text) {
-        std::ofstream(JoinPath(dir, "Korventa.ini"), std::ios::binary) << text;
-    }
+    void WriteIni(const std::string& text) { Write("Korventa.ini", text); }
     void Read() { ReadSettingsFile(dir, s, p); }
-    std::string dir;
     Settings s;
     FilePaths p;
 };
