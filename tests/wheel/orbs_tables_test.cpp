@@ -9,6 +9,7 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "shell/options.h"
+#include "tests/fixtures/temp_folder.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/orbs.h"
 #include "wheel/placement.h"
@@ -19,22 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("korventa_wheel_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    fs::path dir;
-};
+using TempDir = TempFolderTest;
 
 using OrbFile = TempDir;
 
@@ -92,7 +78,7 @@ TEST_F(OrbFile, TooManyLinesAndMissingFileAreReported) {
     EXPECT_FLOAT_EQ(orbs.Orbs[0], 0);  // index 0 is never written
 
     OrbTable before = orbs;
-    OrbReadResult m = LoadOrbFile((dir / "GONE.ORB").string(), orbs);
+    OrbReadResult m = LoadOrbFile(JoinPath(dir, "GONE.ORB"), orbs);
     EXPECT_FALSE(m.ok);
     EXPECT_NE(m.message.find("GONE.ORB"), std::string::npos);
     EXPECT_EQ(orbs.Orbs, before.Orbs);
@@ -113,7 +99,7 @@ TEST_F(OrbFile, EditorLoadsAndSavesTheCurrentFile) {
     // An empty text leaves an empty file; a missing file opens an empty editor.
     ASSERT_TRUE(SaveOrbEditor(second, "", &error));
     EXPECT_EQ(*ReadWholeFile(second), "");
-    OrbEditorContent gone = LoadOrbEditor((dir / "GONE.ORB").string());
+    OrbEditorContent gone = LoadOrbEditor(JoinPath(dir, "GONE.ORB"));
     EXPECT_FALSE(gone.fileRead);
     EXPECT_EQ(gone.text, "");
 }
@@ -149,7 +135,7 @@ TEST_F(TableFile, ListInputByCommasAndLineEnds) {
     }
     std::array<int16_t, 8> kept{};
     kept[0] = 5;
-    TableReadResult m = ReadIntegerTable((dir / "NONE.DAT").string(), kept.data(), 8);
+    TableReadResult m = ReadIntegerTable(JoinPath(dir, "NONE.DAT"), kept.data(), 8);
     EXPECT_FALSE(m.ok);
     EXPECT_NE(m.message.find("NONE.DAT"), std::string::npos);
     EXPECT_EQ(kept[0], 5);
@@ -157,7 +143,7 @@ TEST_F(TableFile, ListInputByCommasAndLineEnds) {
 
 TEST_F(TableFile, MissingTablesAreNamed) {
     WheelDrawingTables t;
-    std::vector<std::string> problems = LoadWheelDataFiles(dir.string(), t);
+    std::vector<std::string> problems = LoadWheelDataFiles(dir, t);
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("HCDATA.DAT"), std::string::npos);
     EXPECT_NE(problems[1].find("RADIUS.DAT"), std::string::npos);
