@@ -10,9 +10,7 @@ namespace {
 
 void BM_WholeChartFromInputFields(benchmark::State& state) {
     const korventa::NatalInputFields f = korventa::fixtures::GoldenInput("Bench Chart");
-    korventa::OptionValues opt;
-    const float orbs[] = {0, 8, 6, 8, 8, 8, 1, 2, 2, 2, 3, 1, 1, 2, 1, 2, 1};
-    for (std::size_t k = 1; k <= 16; ++k) opt.Opt[k] = orbs[k];
+    korventa::OptionValues opt = korventa::fixtures::GoldenOptions();
     opt.Opt[165] = 1;  // keep the accumulated output from growing
     korventa::ChartState chart = korventa::MakeStartupChartState();
     korventa::fixtures::RecordingOutput rec;

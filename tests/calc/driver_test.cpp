@@ -14,15 +14,6 @@
 namespace korventa {
 namespace {
 
-// The orbs of the delivered options, fixed here so that tuning the file
-// does not move the golden block.
-OptionValues TestOptions() {
-    OptionValues o;
-    const float orbs[] = {0, 8, 6, 8, 8, 8, 1, 2, 2, 2, 3, 1, 1, 2, 1, 2, 1};
-    for (std::size_t k = 1; k <= 16; ++k) o.Opt[k] = orbs[k];
-    return o;
-}
-
 using fixtures::GoldenInput;
 
 struct EventLog : ChartDriverEvents {
@@ -35,7 +26,7 @@ struct EventLog : ChartDriverEvents {
 class Driver : public ::testing::Test, protected fixtures::RecordingOutput {
 protected:
     ChartState chart = MakeStartupChartState();
-    OptionValues opt = TestOptions();
+    OptionValues opt = fixtures::GoldenOptions();
     EventLog events;
 
     bool Run(const NatalInputFields& f, const std::string& code = "P", ChartDriverOptions o = {}) {
