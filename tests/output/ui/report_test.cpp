@@ -4,6 +4,7 @@
 // shared save name, and the editor's load and save.
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
@@ -148,6 +149,26 @@ TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
     ReportNatalCommand();
     ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Top(), 0);
+}
+
+// Every page of a report built from the delivered texts fits the window's
+// width: no line of it needs the horizontal scroll bar.
+TEST_F(ReportWindowTest, EveryPageFitsTheWindowWidth) {
+    Calculate();
+    ReportNatalCommand();
+    Report* w = Win();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    int pages = 0;
+    for (int16_t last = -1; Top() != last; ++pages) {
+        last = Top();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE("top line " + std::to_string(Top()));
+        EXPECT_EQ(w->txtContent->horizontalScrollBar()->maximum(), 0);
+        w->cmdPageDOWN_Click();
+    }
+    EXPECT_GT(pages, 5);
 }
 
 TEST_F(ReportWindowTest, PrintsThePageModelToPdf) {
