@@ -63,7 +63,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& content, st
     std::vector<char> name(templ.begin(), templ.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
-    if (fd < 0) return fail("cannot create a temporary file in " + folder + ": " + std::strerror(errno));
+    if (fd < 0) return fail("Cannot create a temporary file in " + folder + ": " + std::strerror(errno));
     std::string tmp(name.data());
     // Keep the permissions of the file being replaced; a new file gets the
     // usual permissions under the user's umask.
@@ -86,7 +86,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& content, st
             std::string why = std::strerror(errno);
             ::close(fd);
             ::unlink(tmp.c_str());
-            return fail("cannot write " + path + ": " + why);
+            return fail("Cannot write " + path + ": " + why);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -94,12 +94,12 @@ bool ReplaceFileContents(const std::string& path, const std::string& content, st
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         std::string why = std::strerror(errno);
         ::unlink(tmp.c_str());
-        return fail("cannot write " + path + ": " + why);
+        return fail("Cannot write " + path + ": " + why);
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::string why = std::strerror(errno);
         ::unlink(tmp.c_str());
-        return fail("cannot replace " + path + ": " + why);
+        return fail("Cannot replace " + path + ": " + why);
     }
     return true;
 }

@@ -304,7 +304,7 @@ TEST_F(NamesFileTest, AFailingSaveLeavesTheNamesFileByteIdentical) {
         signal(SIGXFSZ, oldHandler);
         EXPECT_FALSE(saved);
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_NE(msgs.shown[0].text.find("cannot write"), std::string::npos) << msgs.shown[0].text;
+        EXPECT_NE(msgs.shown[0].text.find("Cannot write"), std::string::npos) << msgs.shown[0].text;
         EXPECT_EQ(Read("NAMES.FIL"), before);
         EXPECT_EQ(Read("NAMES.OLD"), before);
         EXPECT_EQ(EntryCount(), 2) << "no temporary file is left";
