@@ -72,16 +72,33 @@ void PainterWheelSurface::ForEachRun(const std::string& text,
         run(Shown(text), font_);
         return;
     }
-    QFont small = font_;
-    small.setPointSizeF(font_.pointSizeF() * LetterGlyphScale);
     std::size_t at = 0;
     while (at < text.size()) {
         const bool letters = IsLetterGlyph(static_cast<unsigned char>(text[at]));
         std::size_t end = at;
         while (end < text.size() && IsLetterGlyph(static_cast<unsigned char>(text[end])) == letters) ++end;
-        run(GlyphFontText(text.substr(at, end - at)), letters ? small : font_);
+        const QString shown = GlyphFontText(text.substr(at, end - at));
+        run(shown, letters ? LetterFont(shown) : font_);
         at = end;
     }
+}
+
+QFont PainterWheelSurface::LetterFont(const QString& letters) const {
+    // A label steps on by the width of a symbol (the Part of Fortune's), so
+    // letters that would be wider are condensed and, if need be, made smaller
+    // until they fit that room; else "AC" and "MC" run into their degrees.
+    QFont small = font_;
+    small.setStretch(QFont::Condensed);
+    small.setPointSizeF(font_.pointSizeF() * LetterGlyphScale);
+    const double room = QFontMetricsF(font_, painter_.device()).horizontalAdvance(GlyphCodeText(236));
+    // Widths do not shrink quite in step with the size (hinting), so a few
+    // rounds may be needed.
+    for (int round = 0; round < 8; ++round) {
+        const double wide = QFontMetricsF(small, painter_.device()).horizontalAdvance(letters);
+        if (wide <= room || wide <= 0 || small.pointSizeF() <= 1) break;
+        small.setPointSizeF(std::max(1.0, small.pointSizeF() * std::min(room / wide, 0.97)));
+    }
+    return small;
 }
 
 void PainterWheelSurface::DrawLine(double x1, double y1, double x2, double y2, int paletteIndex) {

@@ -44,6 +44,8 @@ private:
     // The text in runs of one font each: the glyph font's letter glyphs in
     // their smaller size, everything else in the current font.
     void ForEachRun(const std::string& text, const std::function<void(const QString&, const QFont&)>& run) const;
+    // The font of a run of letter glyphs: condensed and no wider than a symbol.
+    QFont LetterFont(const QString& letters) const;
     double UnitsPerPixelX() const;
     double UnitsPerPixelY() const;
     QPen Pen(int paletteIndex) const;

@@ -14,6 +14,8 @@
 #include "common/textfile.h"
 #include "shell/ui/selectfile.h"
 #include "platform/glyphfont.h"
+#include "platform/wheelsurfaces.h"
+#include "wheel/glyphprint.h"
 #include "tests/fixtures/pdf_pages.h"
 #include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -303,6 +305,30 @@ TEST_F(WheelsWindow, EscapeGivesTheMainWindowTheFocus) {
     EXPECT_TRUE(esc.isAccepted());
     QTest::qWait(10);
     EXPECT_EQ(QApplication::activeWindow(), main.get());
+}
+
+// The Ascendant's and Midheaven's letters must fit in the glyph step that
+// moves the label on to its degrees, on the window and on the printer, with
+// the delivered options; else "AC" runs into the first digit.
+TEST_F(WheelsWindow, LetterGlyphsFitTheGlyphStep) {
+    const OptionValues& o = Program().Options;
+    struct Case {
+        const char* name;
+        int sizeOpt, adjOpt;
+    };
+    for (const Case& c : {Case{"window", 72, 60}, Case{"printer", 82, 64}}) {
+        SCOPED_TRACE(c.name);
+        QImage image(800, 600, QImage::Format_RGB32);
+        ImageWheelSurface s(image);
+        s.SetScale(-400, 300, 400, -300);
+        s.SetFontName("HORARY");
+        s.SetFontSize(o.Opt[c.sizeOpt]);
+        const double step = std::nearbyint(s.TextWidth(PointGlyph(13)) + o.Opt[c.adjOpt]);
+        for (int p : {14, 15}) {
+            SCOPED_TRACE(p);
+            EXPECT_LE(s.TextWidth(PointGlyph(p)), step);
+        }
+    }
 }
 
 TEST(GlyphFontMapping, SymbolsAndLetters) {
