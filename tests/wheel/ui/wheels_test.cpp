@@ -307,6 +307,25 @@ TEST_F(WheelsWindow, EscapeGivesTheMainWindowTheFocus) {
     EXPECT_EQ(QApplication::activeWindow(), main.get());
 }
 
+TEST_F(WheelsWindow, RightButtonGivesTheMainWindowTheFocusAndTheLeftDoesNothing) {
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        bool mainActive;
+    };
+    for (const Case& c : {Case{"left", Qt::LeftButton, false}, Case{"right", Qt::RightButton, true}}) {
+        SCOPED_TRACE(c.name);
+        Wheels* w = Open();
+        w->activateWindow();
+        QTest::qWait(10);
+        ASSERT_EQ(QApplication::activeWindow(), w);
+        QTest::mouseClick(w->canvas, c.button, Qt::NoModifier, QPoint(20, 20));
+        QTest::qWait(10);
+        EXPECT_EQ(QApplication::activeWindow() == main.get(), c.mainActive);
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
 // The Ascendant's and Midheaven's letters must fit in the glyph step that
 // moves the label on to its degrees, on the window and on the printer, with
 // the delivered options; else "AC" runs into the first digit.
