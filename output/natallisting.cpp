@@ -42,8 +42,12 @@ void AppendZodiacPosDMS(std::string& line, double lon) {
 }
 
 std::string FormatDeclination(double decl) {
-    ZodiacDM z = SplitZodiacDegMin(std::fabs(decl));
-    return Two(z.degrees) + (decl >= 0 ? " N " : " S ") + Two(z.minutes);
+    // The degrees are the declination's own whole degrees, not degrees within
+    // a sign: Pluto's series, run far from its own centuries, passes 30
+    // degrees (about 30 N 08 in the spring of 212).
+    double a = std::fabs(decl);
+    ZodiacDM z = SplitZodiacDegMin(a);
+    return Two(static_cast<int>(std::floor(a))) + (decl >= 0 ? " N " : " S ") + Two(z.minutes);
 }
 
 void ListNatalHeader(const ChartState& chart, DataOutput& out) {

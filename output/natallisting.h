@@ -20,6 +20,7 @@ void AppendZodiacPos(std::string& line, double lon);
 // Long position, 14 characters: "05 ARI 07m 09s" (minutes and seconds cut).
 void AppendZodiacPosDMS(std::string& line, double lon);
 // Declination, 7 characters: "23 N 26" or "05 S 07"; 0 gives "00 N 00".
+// Whole degrees of the declination itself, so 30.13 gives "30 N 08".
 std::string FormatDeclination(double decl);
 
 // Lines 1-3: an empty line, the name, the birth data.

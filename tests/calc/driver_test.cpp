@@ -215,6 +215,20 @@ TEST_F(Driver, SnapshotAndRecords) {
     EXPECT_EQ(chart.Aspects.AspectFlags[1][2][2], 1);
 }
 
+// Pluto's series, run far from its own centuries, takes its declination past
+// 30 degrees in the spring of 212; the row still shows the whole degrees.
+TEST_F(Driver, PlutoDeclinationPastThirtyDegrees) {
+    NatalInputFields f = GoldenInput();
+    f.txtYear = "212";
+    f.txtMonth = "4";
+    f.txtDay = "1";
+    ASSERT_TRUE(Run(f));
+    ASSERT_GE(chart.Snapshot.PlanetDeclSaved[9], 30.0);
+    const std::string& pluto = buffers.OutputCurrent[22];  // rows: Sun, Moon, Mercury .. Pluto
+    ASSERT_EQ(pluto.substr(19, 10), "PLUTO     ");
+    EXPECT_EQ(pluto.substr(50, 5), "30 N ") << pluto;
+}
+
 TEST_F(Driver, DataMenuListsTheSnapshotAgain) {
     ASSERT_TRUE(Run(GoldenInput()));
     std::string first = window.text;

@@ -36,6 +36,9 @@ TEST(ListingFormats, Declinations) {
         {"exactly 0", 0, "00 N 00"},       {"north", 23.44, "23 N 26"},
         {"south", -5.12, "05 S 07"},       {"minutes round to 60", -7.999, "07 S 59"},
         {"minus a little", -0.001, "00 S 00"},
+        // Pluto's declination in the spring of 212: past 30 degrees the
+        // whole degrees still show, not the degrees within a sign.
+        {"Pluto above 30", 30.132398, "30 N 08"}, {"south of 30, minutes round to 60", -31.9999, "31 S 59"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
