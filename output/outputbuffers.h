@@ -63,7 +63,7 @@ void ShowDataWindow(DataOutput& out);
 
 // Shows the file appDir + textFileName ("\ESSAY01.TXT"; either separator) as
 // one block, followed by an empty line. A file that cannot be read gives
-// "File not found: <name>" ("Warning!", information icon) and no block.
+// "Cannot read the file <path>." ("Warning!", information icon) and no block.
 void ShowTextFile(DataOutput& out, const std::string& appDir, const std::string& textFileName);
 
 }  // namespace korventa

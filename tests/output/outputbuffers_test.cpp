@@ -135,6 +135,7 @@ TEST_F(TextFiles, MissingFileKeepsTheBlockOnScreen) {
     ShowTextFile(out, dir, "\\ESSAY20.TXT");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Warning!");
+    EXPECT_EQ(messages.shown[0].text.rfind("Cannot read the file ", 0), 0u) << messages.shown[0].text;
     EXPECT_EQ(buffers.OutputCurrentCount, 2);
     EXPECT_EQ(window.texts.size(), 1u);
 }
