@@ -124,8 +124,11 @@ double PainterWheelSurface::MeasureWidth(const std::string& text) {
 }
 
 double PainterWheelSurface::MeasureHeight(const std::string&) {
+    // The full line, leading included: labels step inward by three quarters
+    // of this height, and without the leading the digits of a label read
+    // along the vertical touch and overlap.
     QFontMetricsF fm(font_, painter_.device());
-    return fm.height() * UnitsPerPixelY();
+    return fm.lineSpacing() * UnitsPerPixelY();
 }
 
 namespace {

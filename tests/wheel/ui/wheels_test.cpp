@@ -2,6 +2,7 @@
 // draws both styles, follows its Type menu, prints full and half page to
 // PDF, and its Aspects window lists the chart's aspects.
 #include <QAction>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -347,6 +348,25 @@ TEST_F(WheelsWindow, LetterGlyphsFitTheGlyphStep) {
             SCOPED_TRACE(p);
             EXPECT_LE(s.TextWidth(PointGlyph(p)), step);
         }
+    }
+}
+
+// A label read along the vertical steps down by three quarters of the
+// measured height of "0" (the window's 4 to 3); that step must clear the
+// digit's ink at the delivered sizes, or the degrees and minutes overlap.
+TEST_F(WheelsWindow, VerticalDigitStepClearsTheDigits) {
+    const OptionValues& o = Program().Options;
+    QImage image(800, 600, QImage::Format_RGB32);
+    ImageWheelSurface s(image);
+    s.SetScale(-300, 225, 300, -225);
+    s.SetFontName("HORARY");
+    for (int sizeOpt : {73, 75, 83, 85}) {
+        SCOPED_TRACE(sizeOpt);
+        const double size = o.Opt[sizeOpt];
+        s.SetFontSize(size);
+        const double stepPx = std::fabs(s.TextHeight("0")) / (4.0 / 3.0) / (450.0 / 600.0);
+        const double ink = QFontMetricsF(GlyphFont(size, true), &image).tightBoundingRect("0").height();
+        EXPECT_GE(stepPx, ink + 0.5) << "a gap of half a pixel at least";
     }
 }
 
