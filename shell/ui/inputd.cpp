@@ -220,11 +220,17 @@ void InputD::FillPresentMoment(int year, int month, int day, int hour, int minut
     txtLongMin->setText(QString::fromStdString(f.LongMin));
     txtLatDeg->setText(QString::fromStdString(f.LatDeg));
     txtLatMin->setText(QString::fromStdString(f.LatMin));
-    // Selecting a side runs its handler, which sets the zone's sign.
-    if (f.East)
-        optEast->setChecked(true);
-    else
+    // Selecting a side runs its handler, which sets the zone's sign. An east
+    // place already selected gets the sign all the same, so a second NOW
+    // never leaves a positive zone beside E.
+    if (f.East) {
+        if (optEast->isChecked())
+            optEast_Click();
+        else
+            optEast->setChecked(true);
+    } else {
         optWest->setChecked(true);
+    }
     if (f.South)
         optSouth->setChecked(true);
     else

@@ -150,6 +150,18 @@ TEST_F(InputDTest, DefaultPlaceEastGetsANegativeZone) {
     EXPECT_EQ(in->txtTZ->text(), "2") << "the west handler makes the zone positive";
 }
 
+TEST_F(InputDTest, NowWithEastAlreadySelectedKeepsTheEastSign) {
+    Program().Options.Opt[18] = 1;
+    Program().Options.Opt[21] = 1;
+    in->optEast->setChecked(true);
+    in->txtTZ->setText("-3");
+    in->cmdNow_Click();
+    EXPECT_TRUE(in->optEast->isChecked());
+    EXPECT_EQ(in->txtTZ->text(), "-1");
+    in->cmdNow_Click();
+    EXPECT_EQ(in->txtTZ->text(), "-1");
+}
+
 // A stored person keeps the sign of its zone: east/west is set before it.
 TEST_F(InputDTest, FillSetsTheZoneLast) {
     InputFill fill;
