@@ -337,7 +337,9 @@ bool InputD::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::KeyPress && filtered_.contains(box)) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
-            if (text.size() == 1 && text.at(0).unicode() >= 32) {
+            // Delete arrives as character 127 on some platforms; like the
+            // arrow keys it edits and is never typed.
+            if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) {
                 if (!AcceptInputKey(text.at(0).unicode(), box == txtTZ)) return true;
             } else if (text.size() > 1) {
                 return true;

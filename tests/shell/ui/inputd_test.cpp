@@ -1,6 +1,8 @@
 // The natal input window as the user types into it: key filters, the hour
 // conversion on the fly, east/west on the zone text, NOW, the messages of an
 // empty or garbled hour, and the fill used by the lists.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +89,16 @@ TEST_F(InputDTest, KeyFiltersDiscardOtherKeys) {
         Type(box, c.typed);
         EXPECT_EQ(box->text(), c.want);
     }
+}
+
+// Delete edits a number box even where the key carries character 127.
+TEST_F(InputDTest, DeleteKeyIsNotFiltered) {
+    in->txtYear->setText("1950");
+    in->txtYear->setFocus();
+    in->txtYear->setCursorPosition(0);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(in->txtYear, &press);
+    EXPECT_EQ(in->txtYear->text(), "950");
 }
 
 TEST_F(InputDTest, EastAndWestSetTheZoneSign) {
