@@ -52,10 +52,11 @@ AtlasExchange ReadAtlasExchange(const std::string& atlasDir, fs::file_time_type 
     }
     std::error_code ec;
     auto written = fs::last_write_time(tsrPath, ec);
-    // Whole seconds, so a file system that keeps coarse times still counts
-    // a file written right after the start as new.
-    auto startSecond = std::chrono::floor<std::chrono::seconds>(started);
-    if (ec || written < startSecond) {
+    // File times are coarser than the clock and may lag it (whole seconds,
+    // two on some file systems), so a file written right after the start
+    // can carry a time just before it. A stale file is minutes old.
+    auto oldest = std::chrono::floor<std::chrono::seconds>(started) - std::chrono::seconds(2);
+    if (ec || written < oldest) {
         ex.Message = "The atlas program left no new place: the file TSRTEMP.TXT in the " +
                      ex.AtlasDataDir + " directory is older than this look-up.";
         return ex;

@@ -81,6 +81,9 @@ TEST_F(AtlasTest, MissingOrOldExchangeFilesAreNotOffered) {
     ex = ReadAtlasExchange(dir, started);
     EXPECT_FALSE(ex.Ok) << "a place left from an earlier look-up";
     EXPECT_NE(ex.Message.find("older"), std::string::npos);
+    // A file time that lags the clock by a moment is still this look-up's.
+    fs::last_write_time(tsr, started - std::chrono::milliseconds(900));
+    EXPECT_TRUE(ReadAtlasExchange(dir, started).Ok) << "a coarse file time just before the start";
 
     Write("TSRTEMP.TXT", "x\r\n33N45\r\n84W23\r\n");
     EXPECT_FALSE(ReadAtlasExchange(dir, started).Ok) << "fewer than five lines";
