@@ -168,7 +168,9 @@ TEST_F(MainWindowTest, CaptionClockFormat) {
         "^Korventa - \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4}     \\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(form.match(main->windowTitle()).hasMatch()) << main->windowTitle().toStdString();
     Program().TitlePrefix = "KORVENTA - ";
-    QTest::qWait(1100);  // the timer itself sets it within a second
+    // The timer itself sets it within a second; allow for a loaded machine.
+    for (int waited = 0; waited < 5000 && !main->windowTitle().startsWith("KORVENTA - "); waited += 100)
+        QTest::qWait(100);
     EXPECT_TRUE(main->windowTitle().startsWith("KORVENTA - "));
 }
 
