@@ -131,6 +131,21 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
+TEST_F(ListWindowsTest, AWindowsNamesFileShowsItsNamesAndFillsTheInputWindow) {
+    ASSERT_TRUE(Start());
+    // "Jos\xE9 M\xFCller" in Windows-1252, as a Windows editor saves it.
+    WriteFile("NAMES.FIL", "Jos\xE9 M\xFCller,14 Mar 1962,3.40,P,5,071.04,42.21\r\n"
+                           "Ann Lee,26 Apr 1970,7.20,P,5,081.06,32.05\r\n");
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    ASSERT_NE(names, nullptr);
+    const QString jose = QString::fromUtf8("Jos\xC3\xA9 M\xC3\xBC" "ller");
+    ClickEntry(names->NamesOnFile, jose);
+    EXPECT_EQ(Input()->txtName->text(), jose);
+    EXPECT_EQ(Input()->txtYear->text(), "1962");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
 TEST_F(ListWindowsTest, StartUpShowsTheNamesListWithoutPickingAPerson) {
     ASSERT_TRUE(Start());
     Names* names = Windows().Find<Names>();
@@ -327,6 +342,13 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
         EXPECT_LE(QString::compare(tz->lstTimeZones->item(k - 1)->text(), tz->lstTimeZones->item(k)->text(),
                                    Qt::CaseInsensitive),
                   0);
+    // TZ.DAT lists its zones in the order the window shows them.
+    auto file = ReadTimeZoneFile(JoinPath(dir, "TZ.DAT"));
+    ASSERT_EQ(static_cast<int>(file.Zones.size()), tz->lstTimeZones->count());
+    for (int k = 0; k < tz->lstTimeZones->count(); ++k)
+        EXPECT_EQ(ZoneKeyOfLine(tz->lstTimeZones->item(k)->text().toStdString()),
+                  file.Zones[static_cast<std::size_t>(k)].Name)
+            << "entry " << k;
     struct Case {
         const char* zone;
         bool eastBefore;
@@ -338,6 +360,9 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
         {"Greenwich Mean", true, "0", false},
         {"Eastern Standard", true, "5", false},
         {"Newfoundland Standard", false, "3.5", false},
+        {"Eastern Daylight", false, "4", false},
+        {"Central European Summer", false, "-2", true},
+        {"New Zealand Daylight", false, "-13", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
