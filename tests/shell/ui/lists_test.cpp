@@ -3,6 +3,7 @@
 // the user drives them, on files in the test's own program folder.
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -424,6 +425,25 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You cannot have a comma in the name. Please remove the comma and try again.");
     EXPECT_EQ(ReadFile("PEOPLE.FIL"), before + "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+}
+
+// SELECT.HLP places the lists: files at the left, folders at the right,
+// drives at the bottom right.
+TEST_F(ListWindowsTest, ThePickersListsStandWhereItsHelpSaysTheyDo) {
+    ASSERT_TRUE(Start());
+    SelectFIle picker;
+    picker.Form_Load(dir);
+    picker.show();
+    const QRect files(picker.filList->mapTo(&picker, QPoint(0, 0)), picker.filList->size());
+    const QRect folders(picker.dirList->mapTo(&picker, QPoint(0, 0)), picker.dirList->size());
+    const QRect drives(picker.drvList->mapTo(&picker, QPoint(0, 0)), picker.drvList->size());
+    EXPECT_LE(files.right(), folders.left()) << "files at the left, folders at the right";
+    EXPECT_LE(files.right(), drives.left());
+    EXPECT_GE(drives.top(), folders.bottom()) << "drives below the folders";
+    const std::string help = ReadWholeFile(JoinPath(KORVENTA_DATA_DIR, "SELECT.HLP")).value_or("");
+    for (const char* said : {"File list     At the left", "Folder list   At the right", "Drive list    At the bottom right"})
+        EXPECT_NE(help.find(said), std::string::npos) << said;
+    picker.cmdCancel_Click();
 }
 
 TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
