@@ -9,7 +9,8 @@
 namespace korventa {
 
 // The editor text of a file: every line followed by "\n" (a file of n lines
-// gives a text ending in a line break). Nothing when the file cannot be read.
+// gives a text ending in a line break), decoded to UTF-8 as the list files
+// are (common/textencoding.h). Nothing when the file cannot be read.
 std::optional<std::string> LoadEditorText(const std::string& path);
 
 // The file contents for an editor text. Only a final line break (the one
@@ -19,7 +20,9 @@ std::optional<std::string> LoadEditorText(const std::string& path);
 std::string EditorFileContent(const std::string& text);
 
 // Writes the editor text to `path` through a temporary file renamed into
-// place. False, with the file untouched and `error` set, on failure.
+// place, in the encoding the file already has (UTF-8 for a new or empty
+// file). False, with the file untouched and `error` set, on failure, also
+// when a character cannot be stored in a Windows-1252 file.
 bool SaveEditorText(const std::string& path, const std::string& text, std::string* error);
 
 }  // namespace korventa

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "common/textfile.h"
+#include "common/textencoding.h"
 
 namespace korventa {
 
@@ -54,7 +54,7 @@ std::vector<std::string> SplitListFields(std::string_view line) {
 
 bool ReadListLines(const std::string& path, const std::function<bool(const std::vector<std::string>&)>& take,
                    std::vector<int>& skipped) {
-    auto lines = ReadTextLines(path);
+    auto lines = ReadDecodedTextLines(path);
     if (!lines) return false;
     int number = 0;
     for (const auto& line : *lines) {

@@ -16,7 +16,8 @@ std::vector<std::string> SplitListFields(std::string_view line);
 // True when the line holds nothing but blanks and tabs.
 bool IsBlankLine(std::string_view line);
 
-// Reads a list file a line at a time: blank lines are passed over, the fields
+// Reads a list file a line at a time, decoded to UTF-8 (shared
+// textencoding rules: UTF-8 when valid, else Windows-1252): blank lines are passed over, the fields
 // of every other line go to take, and the number (from 1) of a line that take
 // refuses is added to skipped. False when the file cannot be read.
 bool ReadListLines(const std::string& path, const std::function<bool(const std::vector<std::string>&)>& take,

@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/paths.h"
+#include "common/textencoding.h"
 #include "common/textfile.h"
 #include "shell/listinput.h"
 
@@ -230,11 +231,17 @@ bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageB
     };
     auto old = ReadWholeFile(path);
     if (!old) return fail("the file cannot be read.");
+    // Kept lines stay in the file's own encoding; the new line joins them in it.
+    const TextEncoding encoding = DetectTextEncoding(*old);
+    auto newLine = EncodeText(FormatNameRecord(fields), encoding);
+    if (!newLine)
+        return fail("the name holds a character that this file's encoding (Windows-1252) cannot "
+                    "store. Please save the person into a names file written as UTF-8.");
 
     std::string wanted = TrimBlanks(fields.Name);
     std::string next;
     for (const auto& raw : SplitRawLines(*old)) {
-        auto rec = RecordOf(SplitListFields(raw.text));
+        auto rec = RecordOf(SplitListFields(DecodeText(raw.text, encoding)));
         if (rec && EqualNoCase(rec->Name, wanted)) {
             std::string text =
                 "There is already a name on file matching your current name with the following "
@@ -250,7 +257,7 @@ bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageB
         next += raw.text;
         next += raw.end.empty() ? "\r\n" : raw.end;
     }
-    next += FormatNameRecord(fields) + "\r\n";
+    next += *newLine + "\r\n";
 
     std::string error;
     std::string backup = NamesBackupPath(path);

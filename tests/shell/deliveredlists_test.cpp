@@ -150,5 +150,57 @@ TEST(DeliveredZones, EveryLineIsAZoneTheChecksAccept) {
     for (double h = -13; h <= 12; ++h) EXPECT_TRUE(offsets.count(h)) << "whole-hour zone " << h;
 }
 
+// The zone of every delivered person is the clock's offset at the birth,
+// daylight time included. The values come from the time-zone database
+// through scripts/check-zones.py (the same check runs as a test of its own
+// where the database is installed).
+TEST(DeliveredNames, ZonesAreTheClocksOffsetAtTheBirth) {
+    struct Case { const char* name; const char* zone; };
+    const Case cases[] = {
+        {"Jane Doe", "4"},             // Atlanta, July 1990: Eastern Daylight
+        {"Margaret Whitfield", "5"},   // Boston, March 1962: before the daylight months
+        {"Harold Quinby", "5"},        // Savannah, October 1938
+        {"Isabel Marin", "-1"},        // Madrid, 1970: no summer time that year
+        {"Tomas Ekberg", "-1"},        // Stockholm, November 1975
+        {"Lucia Ferrante", "-1"},      // Rome, June 1949: no summer time that year
+        {"Ana Ribeiro", "2"},          // Sao Paulo, February 1988: Brasilia Summer
+        {"Kenji Aramaki", "-9"},       // Tokyo, 1955
+        {"Priya Raman", "-5.5"},       // Chennai, 1984
+        {"Samuel Tucker", "7"},        // San Francisco, August 1966: Pacific Daylight
+        {"Olivia Brandt", "-11"},      // Sydney, December 2001: Australian Eastern Daylight
+    };
+    auto data = ReadNamesFile(DataFile("NAMES.FIL"));
+    ASSERT_EQ(data.Records.size(), std::size(cases)) << "every delivered person has a case";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int i = FindNameRecord(data.Records, c.name);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(data.Records[static_cast<std::size_t>(i)].Zone, c.zone);
+    }
+}
+
+TEST(DeliveredZones, DaylightAndSummerZonesCanBePicked) {
+    struct Case { const char* name; const char* abbrev; const char* offset; };
+    const Case cases[] = {
+        {"Atlantic Daylight", "ADT", "3"},         {"Eastern Daylight", "EDT", "4"},
+        {"Central Daylight", "CDT", "5"},          {"Mountain Daylight", "MDT", "6"},
+        {"Pacific Daylight", "PDT", "7"},          {"Alaska Daylight", "AKDT", "8"},
+        {"Hawaii Aleutian Daylight", "HDT", "9"},  {"Newfoundland Daylight", "NDT", "2.5"},
+        {"British Summer", "BST", "-1"},           {"Western European Summer", "WEST", "-1"},
+        {"Central European Summer", "CEST", "-2"}, {"Eastern European Summer", "EEST", "-3"},
+        {"Australian Eastern Daylight", "AEDT", "-11"}, {"Australian Central Daylight", "ACDT", "-10.5"},
+        {"New Zealand Daylight", "NZDT", "-13"},   {"Brasilia Summer", "BRST", "2"},
+        {"Argentina Summer", "ARST", "2"},         {"Chile Summer", "CLST", "3"},
+    };
+    auto data = ReadTimeZoneFile(DataFile("TZ.DAT"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int i = FindZone(data.Zones, c.name);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(data.Zones[static_cast<std::size_t>(i)].Abbrev, c.abbrev);
+        EXPECT_EQ(data.Zones[static_cast<std::size_t>(i)].Offset, c.offset);
+    }
+}
+
 }  // namespace
 }  // namespace korventa

@@ -2,6 +2,8 @@
 // window's Save and Restore, and the start-up fallback to OPTIONS.MAS.
 #include <cmath>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "common/numtext.h"
@@ -41,13 +43,19 @@ TEST(OptionLines, LimitsAndEmptyLine) {
     EXPECT_EQ(o.Opt[196], 196);
     EXPECT_EQ(o.Opt[0], 0);  // never used
 
-    // An empty line after line 50 ends the options.
+    // An empty line is a line without a number: the options below it are
+    // still read in their places.
     lines[50] = "";
+    lines[0] = "";
     OptionValues fresh;
-    EXPECT_EQ(ReadOptionLines(lines, fresh), 50);
+    std::vector<int> withoutNumber;
+    EXPECT_EQ(ReadOptionLines(lines, fresh, &withoutNumber), 196);
+    EXPECT_EQ(withoutNumber, (std::vector<int>{1, 51}));
+    EXPECT_EQ(fresh.Opt[1], 0);
     EXPECT_EQ(fresh.Opt[50], 50);
     EXPECT_EQ(fresh.Opt[51], 0);
-    EXPECT_EQ(fresh.Opt[196], 0);
+    EXPECT_EQ(fresh.Opt[52], 52);
+    EXPECT_EQ(fresh.Opt[196], 196);
 
     // A shorter reading keeps the later values of the previous one.
     EXPECT_EQ(ReadOptionLines({"7", "8"}, o), 2);
@@ -197,6 +205,87 @@ TEST_F(OptionsWindowFiles, StartupFallsBackToTheFactoryFile) {
             EXPECT_NE(Read("OPTIONS.OPT"), "");
         }
     }
+}
+
+TEST_F(OptionsWindowFiles, StartupKeepsTheUsersOptionsAndNeverRunsOnSilentZeros) {
+    const std::string master = "7      a\r\n8      b\r\n9      c\r\n";
+    struct Case {
+        const char* name;
+        std::string opt;
+        float want1, want2, want3;
+        bool replaced;         // OPTIONS.OPT now holds OPTIONS.MAS, the old file in OPTIONS.OLD
+        const char* lineNote;  // the lines the one message names; "" for no such message
+    };
+    const Case cases[] = {
+        {"blank first line above options", "\r\n4      x\r\n5      y\r\n", 7, 4, 5, false, "Line: 1"},
+        {"a line of blanks and a label", "4      x\r\n       y\r\nlabel\r\n", 4, 8, 9, false, "Lines: 2-3"},
+        {"a short file", "4      x\r\n", 4, 8, 9, false, "Lines: 2-3"},
+        {"garbage bytes", std::string("\x01\xff\xfe#!\r\n\x8f\0\x13zz", 12), 7, 8, 9, true, ""},
+        {"blank lines only", "\r\n   \r\n\r\n", 7, 8, 9, true, ""},
+        {"an empty file", "", 7, 8, 9, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(JoinPath(dir, "OPTIONS.OLD"));
+        Write("OPTIONS.OPT", c.opt);
+        Write("OPTIONS.MAS", master);
+        OptionValues o;
+        RecordingMessages rec;
+        ASSERT_TRUE(LoadOptionsAtStartup(dir, o, rec));
+        EXPECT_EQ(o.Opt[1], c.want1);
+        EXPECT_EQ(o.Opt[2], c.want2);
+        EXPECT_EQ(o.Opt[3], c.want3);
+        ASSERT_EQ(rec.shown.size(), 1u) << "one message, never silence";
+        if (c.replaced) {
+            EXPECT_EQ(Read("OPTIONS.OPT"), master);
+            EXPECT_EQ(Read("OPTIONS.OLD"), c.opt);
+            EXPECT_NE(rec.shown[0].text.find("OPTIONS.OLD"), std::string::npos) << rec.shown[0].text;
+        } else {
+            EXPECT_EQ(Read("OPTIONS.OPT"), c.opt) << "the user's file stays";
+            EXPECT_FALSE(FileExists(JoinPath(dir, "OPTIONS.OLD")));
+            EXPECT_EQ(rec.shown[0].title, "Warning!");
+            EXPECT_NE(rec.shown[0].text.find("File: " + JoinPath(dir, "OPTIONS.OPT") + "\n" + c.lineNote),
+                      std::string::npos)
+                << rec.shown[0].text;
+        }
+    }
+}
+
+TEST_F(OptionsWindowFiles, ALineWithoutANumberAfterSaveTakesTheFactoryValue) {
+    Write("OPTIONS.OPT", "1      a\r\n2      b\r\n");
+    Write("OPTIONS.MAS", "5      a\r\n6      b\r\n");
+    OptionValues o;
+    std::string prefix;
+    RecordingMessages rec;
+    ASSERT_TRUE(SaveOptionsText(dir, "9      a\nx      b\n", o, prefix, rec));
+    EXPECT_EQ(o.Opt[1], 9);
+    EXPECT_EQ(o.Opt[2], 6);
+    ASSERT_EQ(rec.shown.size(), 1u);
+    EXPECT_NE(rec.shown[0].text.find("Line: 2"), std::string::npos) << rec.shown[0].text;
+}
+
+TEST_F(OptionsWindowFiles, RestoreKeepsTheReplacedFileAsOld) {
+    Write("OPTIONS.OPT", "1      mine\r\n");
+    Write("OPTIONS.MAS", "5      factory\r\n");
+    RecordingMessages rec;
+    ASSERT_TRUE(RestoreDefaultOptions(dir, rec));
+    EXPECT_EQ(Read("OPTIONS.OLD"), "1      mine\r\n");
+    EXPECT_EQ(Read("OPTIONS.OPT"), "5      factory\r\n");
+}
+
+TEST_F(OptionsWindowFiles, AnUnreadableOptionsFileIsLeftAlone) {
+    std::string path = Write("OPTIONS.OPT", "4      mine\r\n");
+    Write("OPTIONS.MAS", "7      factory\r\n");
+    chmod(path.c_str(), 0);
+    if (ReadWholeFile(path)) GTEST_SKIP() << "this user reads files without read permission";
+    OptionValues o;
+    RecordingMessages rec;
+    ASSERT_TRUE(LoadOptionsAtStartup(dir, o, rec));
+    EXPECT_EQ(o.Opt[1], 7);
+    ASSERT_EQ(rec.shown.size(), 1u);
+    EXPECT_FALSE(FileExists(JoinPath(dir, "OPTIONS.OLD")));
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(Read("OPTIONS.OPT"), "4      mine\r\n");
 }
 
 TEST(DateTimeFormat, StartupValues) {

@@ -3,6 +3,7 @@
 // the user drives them, on files in the test's own program folder.
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +129,21 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     EXPECT_EQ(in->txtBirthHour->text(), "8");
     EXPECT_EQ(in->txtBirthMinute->text(), "0");
     EXPECT_TRUE(in->optAM->isChecked());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+}
+
+TEST_F(ListWindowsTest, AWindowsNamesFileShowsItsNamesAndFillsTheInputWindow) {
+    ASSERT_TRUE(Start());
+    // "Jos\xE9 M\xFCller" in Windows-1252, as a Windows editor saves it.
+    WriteFile("NAMES.FIL", "Jos\xE9 M\xFCller,14 Mar 1962,3.40,P,5,071.04,42.21\r\n"
+                           "Ann Lee,26 Apr 1970,7.20,P,5,081.06,32.05\r\n");
+    ReloadNamesWindow();
+    Names* names = Windows().Find<Names>();
+    ASSERT_NE(names, nullptr);
+    const QString jose = QString::fromUtf8("Jos\xC3\xA9 M\xC3\xBC" "ller");
+    ClickEntry(names->NamesOnFile, jose);
+    EXPECT_EQ(Input()->txtName->text(), jose);
+    EXPECT_EQ(Input()->txtYear->text(), "1962");
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
@@ -327,6 +343,13 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
         EXPECT_LE(QString::compare(tz->lstTimeZones->item(k - 1)->text(), tz->lstTimeZones->item(k)->text(),
                                    Qt::CaseInsensitive),
                   0);
+    // TZ.DAT lists its zones in the order the window shows them.
+    auto file = ReadTimeZoneFile(JoinPath(dir, "TZ.DAT"));
+    ASSERT_EQ(static_cast<int>(file.Zones.size()), tz->lstTimeZones->count());
+    for (int k = 0; k < tz->lstTimeZones->count(); ++k)
+        EXPECT_EQ(ZoneKeyOfLine(tz->lstTimeZones->item(k)->text().toStdString()),
+                  file.Zones[static_cast<std::size_t>(k)].Name)
+            << "entry " << k;
     struct Case {
         const char* zone;
         bool eastBefore;
@@ -338,6 +361,9 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
         {"Greenwich Mean", true, "0", false},
         {"Eastern Standard", true, "5", false},
         {"Newfoundland Standard", false, "3.5", false},
+        {"Eastern Daylight", false, "4", false},
+        {"Central European Summer", false, "-2", true},
+        {"New Zealand Daylight", false, "-13", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
@@ -399,6 +425,25 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You cannot have a comma in the name. Please remove the comma and try again.");
     EXPECT_EQ(ReadFile("PEOPLE.FIL"), before + "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+}
+
+// SELECT.HLP places the lists: files at the left, folders at the right,
+// drives at the bottom right.
+TEST_F(ListWindowsTest, ThePickersListsStandWhereItsHelpSaysTheyDo) {
+    ASSERT_TRUE(Start());
+    SelectFIle picker;
+    picker.Form_Load(dir);
+    picker.show();
+    const QRect files(picker.filList->mapTo(&picker, QPoint(0, 0)), picker.filList->size());
+    const QRect folders(picker.dirList->mapTo(&picker, QPoint(0, 0)), picker.dirList->size());
+    const QRect drives(picker.drvList->mapTo(&picker, QPoint(0, 0)), picker.drvList->size());
+    EXPECT_LE(files.right(), folders.left()) << "files at the left, folders at the right";
+    EXPECT_LE(files.right(), drives.left());
+    EXPECT_GE(drives.top(), folders.bottom()) << "drives below the folders";
+    const std::string help = ReadWholeFile(JoinPath(KORVENTA_DATA_DIR, "SELECT.HLP")).value_or("");
+    for (const char* said : {"File list     At the left", "Folder list   At the right", "Drive list    At the bottom right"})
+        EXPECT_NE(help.find(said), std::string::npos) << said;
+    picker.cmdCancel_Click();
 }
 
 TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {

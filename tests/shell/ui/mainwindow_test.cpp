@@ -19,6 +19,7 @@
 #include "output/ui/report.h"
 #include "wheel/ui/wheels.h"
 #include "platform/windowregistry.h"
+#include "shell/options.h"
 #include "shell/ui/inputd.h"
 #include "shell/ui/titlewindows.h"
 #include "tests/shell/ui/menu_dump.h"
@@ -145,6 +146,37 @@ TEST_F(MainWindowTest, OptionsFileMissingIsRestoredFromTheFactoryCopy) {
     EXPECT_FALSE(Start()) << "with neither file the program ends in order";
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_FALSE(Windows().IsOpen<InputD>());
+}
+
+TEST_F(MainWindowTest, ADamagedOptionsFileIsKeptAndTheProgramRunsOnTheFactoryValues) {
+    const std::string garbage("\x9c\xfe\x01\x02junk\0\x7f\r\n\xe2\x82", 14);
+    std::ofstream(JoinPath(dir, "OPTIONS.OPT"), std::ios::binary) << garbage;
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("OPTIONS.OLD"), std::string::npos) << messages.shown[0].text;
+    EXPECT_EQ(ReadWholeFile(JoinPath(dir, "OPTIONS.OLD")), garbage);
+    EXPECT_EQ(ReadWholeFile(JoinPath(dir, "OPTIONS.OPT")), ReadWholeFile(JoinPath(dir, "OPTIONS.MAS")));
+    OptionValues factory;
+    ASSERT_TRUE(LoadOptionsFile(JoinPath(dir, "OPTIONS.MAS"), factory));
+    for (int k : {1, 5, 47, 68, 88, 100, 102})
+        EXPECT_EQ(Program().Options.Opt[static_cast<std::size_t>(k)], factory.Opt[static_cast<std::size_t>(k)]) << k;
+}
+
+TEST_F(MainWindowTest, ABlankFirstOptionLineKeepsTheUsersFile) {
+    SetOptionLine(dir, 2, "7.5");
+    auto lines = ReadTextLines(JoinPath(dir, "OPTIONS.OPT")).value();
+    lines[0] = "";
+    WriteTextLines(JoinPath(dir, "OPTIONS.OPT"), lines);
+    const auto before = ReadWholeFile(JoinPath(dir, "OPTIONS.OPT"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadWholeFile(JoinPath(dir, "OPTIONS.OPT")), before) << "the user's options stay";
+    EXPECT_FALSE(fs::exists(JoinPath(dir, "OPTIONS.OLD")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("OPTIONS.OPT\nLine: 1"), std::string::npos) << messages.shown[0].text;
+    OptionValues factory;
+    ASSERT_TRUE(LoadOptionsFile(JoinPath(dir, "OPTIONS.MAS"), factory));
+    EXPECT_EQ(Program().Options.Opt[1], factory.Opt[1]);
+    EXPECT_EQ(Program().Options.Opt[2], 7.5f);
 }
 
 TEST_F(MainWindowTest, WheelTablesAreReadAtStartUp) {
