@@ -16,8 +16,8 @@ inline constexpr const char* OptionsMasterFileName = "OPTIONS.MAS";
 inline constexpr int OptionCount = 196;
 inline constexpr const char* RestoreFailedMessage = "Error in operation. Cannot do what is requested.";
 
-// Fills opt from the lines of an options file: line k gives Opt[k], the
-// tolerant number of its first seven characters, in single precision. The
+// Fills opt from the lines of an options file: Opt[k] is the TolerantNumber
+// of the first seven characters of line k, stored as float. The
 // first empty line ends the options, and at most 196 are read; elements after
 // the last line read keep their values. Returns the number of lines read.
 int ReadOptionLines(const std::vector<std::string>& lines, OptionValues& opt);
