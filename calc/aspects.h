@@ -41,17 +41,17 @@ struct LonAspect {
     double distance = 0;    // separation minus the exact angle, degrees; signed
 };
 
-// Longitude aspect test of two longitudes (degrees). The separation is folded
-// into [0, 180]; the tests run sextile, square, trine, opposition,
-// semi-sextile, semi-square, sesquisquare, quincunx, then (only when Opt(16)
-// is exactly 1) semi-quintile, nonagen, quintile, trecile, bi-quintile, and
-// last the conjunction; a later match replaces an earlier one. Bounds and
-// separation are compared in single precision, bounds inclusive. Orbs are
-// Opt(1) to Opt(15) in degrees.
+// Finds the aspect formed by two longitudes (degrees). The separation is
+// folded into [0, 180] and held against each exact angle in turn: the major
+// and minor aspects first, the fifth-harmonic family only if option line 16
+// switches it on (value exactly 1), the conjunction last. When two orbs
+// overlap the later test wins. The comparison runs in float, edges included;
+// orbs are option lines 1 to 15, degrees.
 LonAspect TestLongitudeAspect(double lonA, double lonB, const OptionValues& opt);
 
 // Parallel (both declinations >= 0 or both negative) or contra-parallel when
-// the absolute declinations differ by at most Opt(6), in single precision.
+// the absolute declinations lie within the parallel orb (option line 6,
+// degrees) of each other; compared in float.
 DeclAspect TestDeclinationAspect(double declA, double declB, const OptionValues& opt);
 
 // All aspects between the points of body order B, 1..15: lon[i][j] for i < j

@@ -33,7 +33,7 @@ void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSy
     snap.LonDirSaved = birth.LonDir;
     snap.LatDirSaved = birth.LatDir;
 
-    pos.TrueNode = -100;  // so that the ephemeris stores this chart's true node
+    pos.TrueNode = -100;  // marks the node as not yet computed; the ephemeris fills it in
     ComputeTimeAndAngles(birth, pos);
     ComputeHouseCusps(birth, pos, houses);
     snap.VertexSaved = pos.Vertex;
@@ -48,7 +48,7 @@ void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSy
     snap.BodyHouseTextSaved = houses.BodyHouseText;
     snap.WheelHouseText = houses.BodyHouseText;
 
-    // Part of Fortune: Moon + Ascendant - Sun, by day and by night alike.
+    // Part of Fortune: Moon + Ascendant - Sun, with no day/night swap.
     pos.PlanetLon[13] = Norm360(pos.PlanetLon[10] + pos.Ascendant - pos.PlanetLon[1]);
     AssignHousePositions(pos, houses);
     snap.BodyHouseTextSaved = houses.BodyHouseText;

@@ -36,10 +36,10 @@ struct ChartDriverOptions {
 // Runs the checks (their messages through out.messages) and, when all pass,
 // calculates the chart in the house system `houseSystemCode` ("P", "R", "K",
 // "C", "O", "EA", "EM", "M", "I"), fills chart.Birth, Pos, Houses, Snapshot
-// and Aspects, writes the natal listing and the aspect table as one block and
-// shows it. When Opt(165) is not 0, OutputAll is emptied afterwards while the
-// window keeps the chart. Returns false, changing nothing, when a check
-// failed. Meridian ("M") and Morinus ("I") lift the 66-degree latitude limit.
+// and Aspects, then appends the listing and the aspect table to the output
+// and shows them. With option line 165 not 0, OutputAll is cleared after the
+// chart (the window still shows it). Returns false, changing nothing, when a
+// check failed. Meridian ("M") and Morinus ("I") lift the 66-degree latitude limit.
 bool CalculateNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart,
                          const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
                          const ChartDriverOptions& options = {});

@@ -79,8 +79,8 @@ void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos) {
     pos.PlanetLon[14] = pos.Ascendant;
     pos.PlanetLon[15] = pos.MC;
 
-    // Inner planets, relative to the Earth of the J2000 elements. K = 1 gives
-    // the Sun's declination.
+    // Mercury to Mars: geocentric, seen from an Earth computed with the same
+    // J2000-based elements. Index 1 (the Sun) only needs its declination.
     HelioPosition earth = InnerPlanetElements(tables, 1, t.T2000).Helio;
     for (int k = 2; k <= 4; ++k) {
         GeoPosition g = InnerPlanetElements(tables, k, t.T2000, earth).Geo;
@@ -98,8 +98,8 @@ void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos) {
             Norm360(InnerPlanetElements(tables, k, t.T2000Next, earthNext).Geo.GeoLon);
     }
 
-    // Outer planets, relative to the Earth of the 1900 elements. T1900 is
-    // formed again from the day number, as the time step forms it.
+    // Jupiter to Pluto: geocentric, from an Earth of the 1900-based elements.
+    // T1900 is rebuilt from the day number exactly as ComputeTimeAndAngles does.
     const double T1900 = (pos.JulianDayNumber - 2415020 + pos.DayFraction - 0.5) / 36525;
     const double T1900Next = OneDayCenturies + T1900;
     const double precession = PlutoPrecession(pos.JulianDayNumber);

@@ -26,9 +26,9 @@ EphemerisTimes EphemerisTimesOf(const ChartPositions& pos);
 // in degrees; the obliquity is -negObliquityRad (radians).
 double BodyDeclination(double lonDeg, double latDeg, double negObliquityRad);
 
-// Precession in longitude from the equinox of 1950 to the date, degrees, at
-// the general precession of 1.3969713 degrees per Julian century, counted from
-// day number 2433283 (a whole day number: the day fraction is not used).
+// Pluto's series gives 1950 positions; this is the shift in longitude to the
+// chart's date, degrees: 1.3969713 degrees per Julian century since day
+// number 2433283. Only the whole day number counts, not the day fraction.
 double PlutoPrecession(double julianDayNumber);
 
 // 15 characters: "R" at k = 2..9 (Mercury to Pluto) where the longitude

@@ -6,13 +6,13 @@
 
 namespace korventa {
 
-// A point up to this much (degrees, a tenth of an arc second) before a cusp
-// counts in the house that begins at the cusp.
+// Tolerance, degrees (a tenth of an arc second): a point that falls short of a
+// cusp by no more than this is already placed in the house starting there.
 inline constexpr double CuspLeadDeg = 1.0 / 36000;
 
 // Writes the field of every point k = 1..15 of houses.BodyHouseText
-// (characters 10k-9 to 10k): the four-character label of the cusp slot whose
-// interval holds pos.PlanetLon[k] ("10TH", " 1ST", ...) followed by " HOUSE".
+// (characters 10k-9 to 10k): the cusp interval holding pos.PlanetLon[k] gives
+// its slot's four-character label ("10TH", " 1ST", ...) and " HOUSE".
 // The first two characters read as the house number 1..12. Longitudes and
 // cusps in degrees, [0, 360); cusps in display order. A point in two
 // intervals takes the later slot; a point in none keeps its old label.
@@ -23,8 +23,8 @@ void AssignHousePositions(const ChartPositions& pos, HouseData& houses);
 // the obliquity in radians.
 double EclipticDeclination(double longitudeDeg, double negObliquityRad);
 
-// PlanetDecl[11..15] (North Node, South Node, Part of Fortune, Ascendant,
-// Midheaven) from PlanetLon[11..15] and NegObliquityRad.
+// Fills PlanetDecl[11..15] (nodes, Part of Fortune, Ascendant, MC) from
+// PlanetLon[11..15] and NegObliquityRad.
 void ComputePointDeclinations(ChartPositions& pos);
 
 }  // namespace korventa

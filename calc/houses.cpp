@@ -16,8 +16,8 @@ std::string TwoDigits(double part) {
     return t.size() > 2 ? t.substr(t.size() - 2) : t;
 }
 
-// atan(y / den) brought into [0, 2 pi) by the two quadrant corrections: add
-// pi when the arc tangent is negative, add pi again when `sign` is negative.
+// atan(y / den) moved into [0, 2 pi): pi is added once for a negative
+// result and once more for a negative `sign`, which picks the quadrant.
 // A zero denominator gives the limit +-pi/2 of the arc tangent.
 double AtanTwoCorrections(double y, double den, double sign) {
     double lambda = std::atan(y / den);

@@ -28,11 +28,11 @@ std::string SiderealTimeTextOf(double hours, double minutes, double seconds);
 double PlacidusCusp(double start, double divisor, bool lower, const ChartPositions& pos);
 
 // The twelve cusps of the chart in the system of birth.HouseSystemCode:
-// "P" Placidus, "R" Regiomontanus, "K" Koch, "C" Campanus, "O" Porphyry,
-// "EA" equal from the Ascendant, "EM" equal from the Midheaven, "M" Meridian,
-// "I" Morinus; any other code gives Regiomontanus.
-// Reads RAMC, NegObliquityRad, NegLatRad, MC, Ascendant and the sidereal-time
-// parts of `pos`, and Latitude (degrees.minutes) and LatDir of `birth`.
+// Placidus P, Regiomontanus R, Koch K, Campanus C, Porphyry O, Meridian M,
+// Morinus I, and equal houses counted from the Ascendant (EA) or from the
+// Midheaven (EM); an unknown code falls back to Regiomontanus.
+// Inputs: from `pos` the RAMC, NegObliquityRad, NegLatRad, MC, Ascendant and
+// sidereal-time parts; from `birth` Latitude (degrees.minutes) and LatDir.
 // Writes pos.SiderealTimeText first, then houses.CuspByHouse (by house
 // number; left as it was by the two equal systems) and houses.HouseCusp in
 // display order (slot 1 = 10th house, 4 = 1st, 12 = 9th), degrees, [0, 360).

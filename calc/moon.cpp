@@ -11,11 +11,11 @@ constexpr double ArcsecPerDegree = 3600.0;
 
 // The five mean elements, degrees; D and F follow from them.
 struct MeanElements {
-    double Lm;     // the Moon's mean longitude L'
-    double l;      // the Moon's mean anomaly
-    double Omega;  // the mean ascending node
-    double L;      // the Sun's mean longitude
-    double lp;     // the Sun's mean anomaly l'
+    double Lm;     // L', mean longitude, Moon
+    double l;      // mean anomaly, Moon
+    double Omega;  // longitude of the mean node
+    double L;      // mean longitude, Sun
+    double lp;     // l', mean anomaly, Sun
     double D() const { return Lm - L; }
     double F() const { return Lm - Omega; }
 };

@@ -12,8 +12,8 @@ struct MoonResult {
     double WorkX = 0;
     // Longitude of the mean ascending node, [0, 360).
     double WorkY = 0;
-    // Longitude of the true ascending node, NOT reduced: it follows the
-    // unreduced mean node and lies far outside [0, 360) away from 1900.
+    // True node longitude, NOT reduced: it is built on the unreduced mean
+    // node, so far from 1900 it lies well outside [0, 360).
     double TrueNodeWork = 0;
     // The Moon's ecliptic latitude, north positive.
     double MoonLatitude = 0;

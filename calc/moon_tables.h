@@ -1,11 +1,10 @@
 // Coefficients of the Moon's series, the nutation in longitude and the true
 // node. Rows are added in the order given here.
 //
-// Symbols, all degrees: l the Moon's mean anomaly, lp the Sun's mean anomaly
-// (l'), F the Moon's mean argument of latitude (L' - Omega), D the Moon's
-// mean elongation (L' - L), Omega the mean ascending node, L the Sun's mean
-// longitude, Lm the Moon's mean longitude (L'), lambda the Moon's longitude
-// reduced to [0, 360).
+// Symbols, all degrees. Moon: l mean anomaly, Lm mean longitude (L'), F
+// argument of latitude (L' - Omega), D elongation from the Sun (L' - L).
+// Sun: lp mean anomaly (l'), L mean longitude. Omega is the mean node's
+// longitude; lambda the Moon's longitude reduced to [0, 360).
 #pragma once
 
 namespace korventa {
@@ -23,7 +22,7 @@ struct MoonElementTerm {
     int Lm;
 };
 
-// Correction from the mean to the true node, taken on the unreduced elements.
+// True node = mean node + these terms, evaluated on the unreduced elements.
 // The first row's argument 2F - 2D is formed as 2 (L - Omega).
 inline constexpr MoonElementTerm TrueNodeTerms[] = {
     {5392, 0, 0,  0, 0, -2, 2, 0},
@@ -52,8 +51,8 @@ struct MoonLongitudeTerm {
     int D;
 };
 
-// Periodic terms of the Moon's longitude. Rows 17, 47 and 64 share the
-// argument l - 4D; they are three terms of the theory and all are added.
+// Periodic terms of the Moon's longitude. The argument l - 4D appears in
+// rows 17, 47 and 64: three separate terms, not duplicates; all are added.
 inline constexpr MoonLongitudeTerm MoonLongitudeTerms[] = {
     {22639.55,  1,  0,  0,  0},
     {  769.02,  2,  0,  0,  0},

@@ -63,32 +63,32 @@ void CheckHighLatitude(const NatalInputFields& in, bool meridianOrMorinus, int16
 void CheckInputRanges(const NatalInputFields& in, int16_t& flag, MessageBoxPort& messages) {
     double month = Num(in.txtMonth), day = Num(in.txtDay), year = Num(in.txtYear);
 
-    // 1. The date, with the month's true length.
+    // Date: the day must exist in that month of that year.
     bool dateOk = month <= 12 && day <= 31 && year <= 2099;
     dateOk = dateOk && WholeInRange(in.txtMonth, 1, 12) && WholeInRange(in.txtYear, 0, 2099) &&
              WholeInRange(in.txtDay, 1, DaysInMonth(static_cast<int>(year), static_cast<int>(month)));
     if (!dateOk) ReportInputError(flag, messages);
 
-    // 2. The clock time.
+    // Clock time on the 12-hour dial: hour 1 to 12, minute 0 to 59.
     bool timeOk = Num(in.txtBirthHour) <= 12 && Num(in.txtBirthMinute) <= 59 &&
                   WholeInRange(in.txtBirthHour, 1, 12) && WholeInRange(in.txtBirthMinute, 0, 59);
     if (!timeOk) ReportInputError(flag, messages);
 
-    // 3. The zone.
+    // Zone offset in hours, -13 to 12.
     double tz = Num(in.txtTZ);
     if (tz > 12 || tz < -13 || !IsWholeNumberText(in.txtTZ)) ReportInputError(flag, messages);
 
-    // 4. The longitude.
+    // Longitude: 0 to 180 degrees, 0 to 59 minutes.
     bool lonOk = Num(in.txtLongDeg) <= 180 && Num(in.txtLongMin) <= 59 && WholeInRange(in.txtLongDeg, 0, 180) &&
                  WholeInRange(in.txtLongMin, 0, 59);
     if (!lonOk) ReportInputError(flag, messages);
 
-    // 5. The latitude: never beyond the pole, whatever the house system.
+    // Latitude: never beyond the pole, whatever the house system.
     bool latOk = Num(in.txtLatMin) <= 59 && WholeInRange(in.txtLatMin, 0, 59) &&
                  WholeInRange(in.txtLatDeg, 0, 90) && Num(in.txtLatDeg) + Num(in.txtLatMin) / 60 <= 90;
     if (!latOk) ReportInputError(flag, messages);
 
-    // 6. Years before 100.
+    // Years below 100 are refused: the accepted range is 100 to 2099.
     if (year < 100) ReportInputError(flag, messages);
 }
 

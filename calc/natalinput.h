@@ -1,5 +1,5 @@
-// The birth-data checks and the collection of the input fields into the
-// birth-data record. Works on a plain record of the input window's texts and
+// Validates what the user typed for a birth and turns those texts into a
+// BirthData record. Works on a plain record of the input window's texts and
 // choices, so a chart can be driven from any source.
 #pragma once
 

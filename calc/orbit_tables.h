@@ -5,8 +5,8 @@
 
 namespace korventa {
 
-// Elements linear in T, centuries from J2000.0 (JD 2451545.0). One row per
-// element, one column per body: Earth, Mercury, Venus, Mars. Rows 1..11:
+// Inner bodies: each element is value + rate x T, T in Julian centuries since
+// JD 2451545.0 (J2000.0). Columns Earth, Mercury, Venus, Mars. Rows 1..11:
 // a (AU); e, de/dT; i, di/dT; node, its rate; perihelion longitude, its rate;
 // mean anomaly, its rate (degrees, degrees per century).
 inline constexpr std::array<std::array<double, 4>, 11> InnerElementRows{{
@@ -23,9 +23,9 @@ inline constexpr std::array<std::array<double, 4>, 11> InnerElementRows{{
     {35999.0498, 149472.5153, 58517.8039, 19139.8585},  // [11] M per century
 }};
 
-// Elements cubic in T, centuries from 1900 January 0.5 (JD 2415020.0). One row
-// per coefficient, one column per body: Earth, Jupiter, Saturn, Uranus,
-// Neptune. Rows 1..21: mean longitude c0..c3; a (AU); e c0..c3; i c0..c3;
+// Outer bodies: each element is c0 + c1 T + c2 T^2 + c3 T^3, T in Julian
+// centuries since JD 2415020.0, one row per coefficient. Columns Earth,
+// Jupiter, Saturn, Uranus, Neptune. Rows 1..21: mean longitude c0..c3; a (AU); e c0..c3; i c0..c3;
 // argument of perihelion c0..c3; node c0..c3 (degrees).
 inline constexpr std::array<std::array<double, 5>, 21> OuterElementRows{{
     {279.696678, 238.049257, 266.564377, 244.19747, 84.457994},  // [1] L c0

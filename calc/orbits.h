@@ -73,9 +73,9 @@ struct PlacedBody {
 // (the last value is used). M in degrees, not reduced.
 KeplerSolution SolveKepler(double meanAnomaly, double e);
 
-// Heliocentric longitude (degrees, not reduced: may reach 360 + node) and
-// latitude of the point with argument of latitude u on an orbit of
-// inclination i and node node; all degrees.
+// Heliocentric ecliptic longitude (not reduced: may reach 360 + node) and
+// latitude of a body u degrees past the node along an orbit tilted by i
+// with its ascending node at `node`; all degrees.
 struct EclipticPoint {
     double l = 0;
     double b = 0;

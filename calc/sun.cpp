@@ -67,7 +67,7 @@ SunSeriesTerms SunSeries(double T) {
     r.MeanAnomaly = M;
     r.Centre = C;
     r.TrueLongitude = trueLongitude;
-    // Aberration and the main term of the nutation in longitude.
+    // Apparent longitude: less aberration and the largest nutation term.
     r.Apparent = trueLongitude - 0.00569 - 0.00479 * SinD(259.18 - 1934.142 * T);
     return r;
 }

@@ -36,42 +36,42 @@ double JulianDayNumberOf(int year, int month, int day) {
 }
 
 void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
-    // 1. Clock time to universal day fraction.
+    // Clock time and zone to the universal day fraction.
     double bt = static_cast<double>(birth.BirthTime);
     double t = bt;
     if (std::floor(bt) == 12) t = bt - 12;
     pos.DayFraction = (DMToDecimal(t) + static_cast<double>(birth.TimeZoneHours)) / 24;
     if (birth.AmPmText == "P.M.") pos.DayFraction += 0.5;
 
-    // 2. Julian day number.
+    // Julian day number of the civil date.
     double jd = JulianDayNumberOf(birth.BirthYear, birth.BirthMonth, birth.BirthDay);
     pos.JulianDayNumber = jd;
 
-    // 3. Centuries from 1900 January 0.5; universal time, no delta T.
+    // Julian centuries from JD 2415020.0; universal time, no delta T.
     double T = (jd - 2415020 + pos.DayFraction - 0.5) / 36525;
     pos.JulianCenturies = T;
 
-    // 4. Greenwich sidereal time.
+    // Greenwich sidereal time.
     double s = (8640184.54 * T + 23925.836 + 0.0929 * T * T) / 3600;  // hours
     s = (24 * pos.DayFraction + s) / 24;                               // days
     double g = (s - std::floor(s)) * 24 * 15;                          // degrees
 
-    // 5. Local sidereal angle, west longitudes positive.
+    // Local sidereal angle (RAMC); west longitudes count positive.
     double lon = static_cast<double>(birth.Longitude);
     double ld = Sgn(lon) * DMToDecimal(std::fabs(lon));
     pos.RAMC = DegToRad(Mod360(g - ld));
 
-    // 6. Obliquity.
+    // Obliquity of the ecliptic, radians.
     double e = DegToRad(23.4522944 - 0.0130125 * T - 1.639e-6 * T * T + 5.03e-7 * T * T * T);
 
-    // 7. Midheaven.
+    // Midheaven.
     Rect r = PolarToRect(pos.RAMC, 1);
     r.x = r.x * std::cos(e);
     Polar p = RectToPolar(r.x, r.y);
     pos.MC = RadToDeg(p.angle);
     pos.NegObliquityRad = -e;
 
-    // 8. Ascendant.
+    // Ascendant.
     double lat = static_cast<double>(birth.Latitude);
     double phi = DegToRad(Sgn(lat) * DMToDecimal(std::fabs(lat)));
     Rect r1 = PolarToRect(phi, 1);
@@ -81,7 +81,7 @@ void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     Polar p5 = RectToPolar(r2.x, r4.x);
     pos.Ascendant = Mod360(RadToDeg(p5.angle) + 90);
 
-    // 9. Sidereal time shown; southern charts show twelve hours more.
+    // Sidereal time for the listing; southern charts show twelve hours more.
     double L = RadToDeg(pos.RAMC);
     if (phi < 0) L = Mod360(L + 180);
     double h = L / 15;
@@ -90,13 +90,13 @@ void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     pos.SiderealSeconds = std::floor((m - std::floor(m)) * 60);
     pos.SiderealMinutes = std::floor(m);
 
-    // 10. Latitude for the special points and Placidus.
+    // Negated latitude, radians, for Placidus and the extra ascendants; never 0.
     double pl = DMToDecimal(std::fabs(lat));
     if (birth.LatDir == "SOUTH") pl = -pl;
     pos.NegLatRad = -DegToRad(pl);
     if (pos.NegLatRad == 0) pos.NegLatRad = 1e-05;
 
-    // 11. Special points.
+    // The Vertex and the equatorial, co- and polar ascendants.
     double eps = -pos.NegObliquityRad;
     double phiV = -pos.NegLatRad;
     double R = pos.RAMC;

@@ -6,8 +6,8 @@
 namespace korventa {
 
 // Julian day number of a civil date (the day's noon). Dates from
-// 15 October 1582 on are Gregorian, earlier dates Julian. A day beyond the
-// month's length counts on into the next month.
+// 15 October 1582 on are Gregorian, earlier dates Julian. Days are not
+// checked against the month: 31 April gives the number of 1 May.
 double JulianDayNumberOf(int year, int month, int day);
 
 // From the collected birth data to the time and orientation fields of `pos`:

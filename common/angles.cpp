@@ -113,7 +113,7 @@ SignDeg SplitSignDegrees(double v) {
     double q = std::floor(i / 30);
     SignDeg r;
     r.sign = static_cast<int>(q) + 1;
-    // Round2 absorbs the rounding error of the division (59 gives 29, not 28).
+    // Round2 hides the binary error of i / 30 - q, so 59 yields 29, not 28.
     r.degrees = static_cast<int>(std::floor(Round2((i / 30 - q) * 30)));
     r.whole = i;
     return r;

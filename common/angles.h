@@ -4,9 +4,9 @@
 
 namespace korventa {
 
-// The one value of pi used everywhere in the system (ten decimals). Results
-// differ from full-precision trigonometry in the tenth decimal of a radian;
-// that difference is part of the system's numbers.
+// Pi to ten decimals, used for every conversion here. It is deliberately not
+// M_PI: the last digits of the listed angles and cusps depend on this value,
+// and the golden listings hold them.
 inline constexpr double PI = 3.1415926535;
 
 // Stand-in for an exact zero angle (radians) in PolarToRect and for an exact
@@ -53,12 +53,12 @@ struct Spherical {
     double radius = 0;
 };
 
-// (cos a * radius, sin a * radius), a = angle in radians, or the zero
-// substitute when angle is exactly 0.
+// (cos a * radius, sin a * radius) for a = angle in radians; an angle of
+// exactly 0 is replaced by ZeroSubstitute first.
 Rect PolarToRect(double angle, double radius);
-// Radius and angle in radians, [0, 2 pi), with the two quadrant corrections
-// (add PI when the arc tangent is negative, add PI again when y < 0). An exact
-// zero y is replaced by the zero substitute first.
+// Radius and angle in radians, [0, 2 pi). The arc tangent is lifted by PI
+// when negative and by PI again when y < 0, which places the quadrant. An
+// exact zero y is replaced by ZeroSubstitute first.
 Polar RectToPolar(double x, double y);
 // Longitude [0, 360) and latitude [-90, 90] in degrees of a direction of any
 // length, by the half-angle form; never divides by zero.
@@ -76,8 +76,8 @@ struct ZodiacDMS {
     int seconds = 0;  // truncated
 };
 
-// v >= 0 in degrees. Minutes are rounded and clamped at 59, with no carry
-// into the degrees (12.9999 gives 12 degrees 59 minutes).
+// v >= 0 in degrees. Minutes are rounded, then capped at 59 instead of
+// carrying: 12.9999 stays at 12 degrees and shows 59 minutes.
 ZodiacDM SplitZodiacDegMin(double v);
 // v >= 0 in degrees. Minutes and seconds are truncated.
 ZodiacDMS SplitZodiacDegMinSec(double v);

@@ -12,8 +12,8 @@ namespace korventa {
 inline constexpr const char* SignAbbrevs = "ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS";
 
 struct NameTables {
-    // Ten characters per body of order A, upper case: body k is characters
-    // 10k-9 to 10k.
+    // Upper-case names in order A, padded to ten characters each: body k
+    // is characters 10k-9 to 10k.
     std::string BodyNames;
     std::string SignAbbrevs;
     std::string HouseLabels;

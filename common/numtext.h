@@ -12,8 +12,8 @@
 
 namespace korventa {
 
-// The leading number of a text. Blanks, tabs and line feeds are skipped
-// anywhere (" 1 5" reads 15); an optional sign, digits and one decimal point
+// The leading number of a text. Blanks, tabs and line feeds are ignored
+// wherever they fall (" 1 5" reads 15); a sign, digits and one decimal point
 // are taken; reading stops at the first other character. No number gives 0.
 // Plain decimal only: no exponent, no hexadecimal.
 double TolerantNumber(std::string_view text);
@@ -23,8 +23,8 @@ double TolerantNumber(std::string_view text);
 // digit). Used where a field must be a number as a whole.
 bool IsWholeNumberText(std::string_view text);
 
-// Plain number text: a leading blank when the value is not negative, "-"
-// otherwise; "." as decimal point; 15 significant digits for double, 7 for
+// Plain number text: "-" in front of a negative, a blank in front of zero or
+// a positive; "." as decimal point; 15 significant digits for double, 7 for
 // single; trailing zeros and a trailing point dropped. 8.5 -> " 8.5",
 // -1 -> "-1", 945 -> " 945". Very large or small magnitudes use "1E+16" form.
 std::string PlainNumberText(double value);
@@ -48,17 +48,17 @@ std::string FormatDateDMY(int year, int month, int day);
 // English month abbreviation, 1 = "Jan"; empty for a month outside 1..12.
 std::string MonthAbbrev(int month);
 
-// Rounds to the nearest whole number, halves to the even neighbour, and
-// returns it when it fits a 16-bit integer.
+// Nearest integer with ties going to the even one (2.5 -> 2, 3.5 -> 4);
+// nothing when the result does not fit in 16 bits.
 std::optional<int16_t> RoundToInt16(double value);
 // As RoundToInt16, clamped into the 16-bit range (NaN gives 0). For values
 // that always fit in practice.
 int16_t RoundToInt16Clamped(double value);
 
-// Right-aligns a number text in four characters, by the value of its leading
-// number: 100 or more one blank, 10 to below 100 two, 0 to below 10 three,
-// above -10 and below 0 two, above -100 up to -10 one, -100 or less none; a
-// text beginning with "-0," gets two. (-99 to 999 come out four wide.)
+// Right-aligns a number text in four characters. The blanks put in front
+// depend on the value of its leading number: >= 100: 1; [10, 100): 2;
+// [0, 10): 3; (-10, 0): 2; (-100, -10]: 1; <= -100: 0. A text that starts
+// with "-0," gets 2. Values from -99 to 999 come out four wide.
 std::string PadSigned4(std::string_view numberText);
 // Right-aligns a number text in three characters by the value of its leading
 // number: 100 or more unchanged, 10 to below 100 one blank, smaller two.

@@ -1,7 +1,7 @@
 // The program-wide records of a chart and of the program. Per-body arrays
 // are indexed from 1 in body order A (1 Sun, 2 Mercury, ... 9 Pluto, 10 Moon,
-// 11 North Node, 12 South Node, 13 Part of Fortune, 14 Ascendant,
-// 15 Midheaven); element 0 holds nothing.
+// 11 and 12 the north and south nodes, 13 Part of Fortune, 14 Ascendant,
+// 15 MC); element 0 is unused.
 #pragma once
 
 #include <array>
@@ -13,12 +13,12 @@ namespace korventa {
 
 inline constexpr int BodyCount = 15;
 
-// Numbered option values of OPTIONS.OPT; Opt[k] is line k, 1 to 196.
+// The options file OPTIONS.OPT, one value per line: Opt[k] holds line k (1 to 196).
 struct OptionValues {
     std::array<float, 197> Opt{};
 };
 
-// The birth data of the current chart, as collected from the input window.
+// The current chart's birth details, read from the input window's fields.
 struct BirthData {
     std::string NatalName;
     std::string BirthDateText;  // as typed, joined with "/" in DateOrder
@@ -34,7 +34,7 @@ struct BirthData {
     float Latitude = 0;          // degrees.minutes, south negative
     std::string LatDir;          // "SOUTH" or "NORTH"
     std::string HouseSystemCode = "P";
-    int16_t DateOrder = 1;       // 1 day-month-year, 2 year-month-day, else month-day-year
+    int16_t DateOrder = 1;       // 1 = D/M/Y, 2 = Y/M/D, anything else M/D/Y
     int16_t TimeFormat = 1;
 };
 
@@ -107,8 +107,8 @@ struct AspectTable {
 };
 
 // The Data window's text: every line since the last clear, and the lines
-// since the last BeginOutput. Each buffer keeps one empty spare element after
-// its last line; counts are 16-bit.
+// since the last BeginOutput. A buffer is always one element longer than its
+// count (an empty element at the end); counts are 16-bit.
 struct OutputBuffers {
     std::vector<std::string> OutputAll{std::string()};
     int16_t OutputAllCount = 0;
@@ -117,10 +117,10 @@ struct OutputBuffers {
     std::string CurrentLine;
 };
 
-// The lines of the current natal report in sixteen blocks: line n lives in
-// block n / 1000 below 15000 and in block 15 from 15000 on, each block with
-// one empty spare element after its last line. The 16-bit count is the only
-// limit. Also the Report window's paging values and the personal heading.
+// The current natal report, split over 16 vectors: line n is stored in
+// vector n / 1000 (all lines from 15000 on go to the last one), and each
+// vector ends with an empty element. Lines are counted in 16 bits, which
+// bounds the report. Also the Report window's paging and personal heading.
 struct ReportStore {
     int16_t ReportLineCount = 0;
     std::array<std::vector<std::string>, 16> ReportChunks{};  // blocks 0..15

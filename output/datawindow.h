@@ -20,11 +20,11 @@ inline constexpr const char* MissingFontMessage =
     "PANEL - FONTS.";
 inline constexpr const char* DataSaveFilter = "Data Files (*.DOC) | *.DOC";
 
-// The lines of a saved data file: every element of OutputAll from 0 to the
-// count inclusive; with P = option 45 - 1 (rounded), a form-feed line after
-// every element whose index is a positive multiple of P, and one more at the
-// end. When P is below 1 (option 45 of 1.5 or less) no form feeds are
-// written at all.
+// What a saved data file holds: OutputAll[0..count], with page breaks. The
+// page length comes from option line 45: P = that value - 1, rounded, and a
+// form-feed line follows each index that is a positive multiple of P, plus
+// one at the end. A P below 1 (option 45 at 1.5 or less) means no breaks
+// at all.
 std::vector<std::string> SavedDataLines(const OutputBuffers& buffers, float opt45);
 
 // Writes the saved data file, replacing the file. False, with the reason in

@@ -12,7 +12,7 @@ public:
     virtual ~DataWindowPort() = default;
     // Creates and loads the window, hidden, when no instance exists yet.
     virtual void EnsureLoaded() = 0;
-    // Replaces the whole text of the window's text box.
+    // Sets everything the window's text box shows, replacing what was there.
     virtual void SetText(const std::string& text) = 0;
     // Shows the window, not modal. A minimised window stays minimised.
     virtual void ShowWindow() = 0;

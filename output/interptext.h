@@ -1,8 +1,8 @@
-// Interpretation text files. Most are divided into keyed sections: a section
-// starts at the first line that, after its leading blanks, begins with the
-// key (any letter case; the key is a prefix) and runs up to the first later
-// line that, after its leading blanks, is exactly "*" or "[]" (or to the end
-// of the file). The other files are copied whole.
+// Interpretation text files. Most are divided into keyed sections. Leading
+// blanks aside, a section opens on the first line that starts with its key
+// (case-insensitive prefix match) and closes before the next line that is
+// just "*" or "[]", or at the end of the file. The remaining files are
+// copied in full.
 #pragma once
 
 #include <string>

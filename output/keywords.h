@@ -1,5 +1,5 @@
-// The Keywords reference: a grid of 12 rows and 4 columns naming planets,
-// signs, houses, elements, qualities and a few general topics, and the
+// The Keywords reference: a 12 x 4 grid of topic names (the planets, signs
+// and houses, the elements and qualities, some general themes) and the
 // built-in text shown for each topic.
 #pragma once
 

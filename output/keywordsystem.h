@@ -1,6 +1,6 @@
-// The keyword system of chart analysis: one text file per sign, per house and
-// per planet and seven further files, each shown whole in the Data window as
-// a new block. The files lie in the interpretation folder, which opening the
+// The keyword system of chart analysis: a text file for each sign, house and
+// planet, plus seven more, each shown whole in the Data window as a new
+// block. The files lie in the interpretation folder, which opening the
 // window sets to the program folder.
 #pragma once
 

@@ -33,7 +33,7 @@ void ListPositions(ChartState& chart, DataOutput& out);
 void ListHouseCusps(const ChartState& chart, DataOutput& out);
 // The empty line, the fourteen body rows and the "Decl." caption.
 void ListBodies(const ChartState& chart, DataOutput& out);
-// The first 50 characters of the body row of k (order A).
+// Body k's row (order A) before its declination: place, name, retrograde mark, house; 50 chars.
 std::string FormatBodyLine(const ChartState& chart, int k);
 // Appends the declination of k to CurrentLine and the line to the buffers;
 // after the Midheaven (15) also the "Decl." caption line.

@@ -1,7 +1,7 @@
-// The natal interpretation report: the title page with the person's data and
-// the personal heading lines, then the introductory texts and the keyed
-// sections for the rising sign, the signs and houses of the Sun, the Moon and
-// Mercury to Neptune, their aspects, and the closing text.
+// The natal interpretation report. First a title page (birth details and the
+// user's own heading lines); then the opening texts; then, read from keyed
+// sections, the rising sign and each of Sun, Moon, Mercury ... Neptune in its
+// sign and house, followed by the aspects between them; last a closing text.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,8 @@ public:
     virtual void Close() {}
 };
 
-// Centred on 80 columns: 40 - Int(length / 2) blanks before the text, none
-// when that is not positive. The length counts characters (UTF-8 aware).
+// Centred on 80 columns: the text is indented by 40 - floor(length / 2)
+// blanks, or not at all if that is <= 0. Length in characters (UTF-8 aware).
 std::string CentreOn80(const std::string& text);
 
 // Line 3 of the natal listing (date, zone, time, latitude, longitude) for
@@ -43,11 +43,11 @@ std::string RisingKey(double ascendantLon);
 // (2), "harmonizing with" (3, 5), "discordant to" (4, 6); "" otherwise.
 std::string AspectRelation(int kind);
 
-// Appends the title page: five empty lines, the title, an empty line, the
-// name in capitals centred, two empty lines, the data line in capitals with
-// 39 - Int(length / 2) blanks before it, F = Opt(31) - PersonalCount - 11 -
-// Opt(29) empty lines (rounded, none when not positive), and the personal
-// lines centred. With enough room it is Opt(31) - Opt(29) lines long.
+// Appends the title page. Top down: 5 empty lines, the title, 1 empty, the
+// name upper-cased and centred, 2 empty, the upper-cased data line indented
+// by 39 - floor(length / 2); then page lines (option 31) - foot (option 29) -
+// PersonalCount - 11 empty lines (rounded, none if <= 0) and the centred
+// personal lines. When all fits, the page is option 31 - option 29 lines.
 void BuildReportTitlePage(const ChartState& chart, const OptionValues& opt, ReportStore& store);
 
 // Appends the report body from the files in appDir (found in any letter

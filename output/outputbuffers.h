@@ -33,7 +33,7 @@ struct DataOutput {
     const std::string& titlePrefix;
 };
 
-// Count 0 and the buffer re-made with the two empty elements 0 and 1.
+// Resets to count 0 with a fresh buffer of two empty strings (index 0, 1).
 void EmptyOutputAll(OutputBuffers& b);
 void EmptyOutputCurrent(OutputBuffers& b);
 

@@ -29,10 +29,10 @@ bool ScrollReportDown(ReportStore& store);
 void ReportPageUp(ReportStore& store);
 void ScrollReportUp(ReportStore& store);
 
-// Page model, from Opt(29), Opt(31), Opt(32) rounded to whole lines: L =
-// Opt(31) - Opt(29) lines per page before the footer, T = Opt(32) empty
-// lines at the top of every later page (none when not positive). Each page
-// is L lines, 4 empty lines and the footer (empty on page 1, else 37 blanks
+// Page model from option lines 29, 31 and 32, each rounded to whole lines:
+// L = option 31 - option 29 report lines before the footer, T = option 32
+// blank lines opening each page after the first (none if <= 0). A page is
+// L lines, 4 empty lines and the footer (empty on page 1, else 37 blanks
 // + "Page n"); page 1 holds the first L lines of the store, each later page T
 // empty lines and the next L - T. Lines 0 to ReportLineCount (the spare
 // line last) are laid out, and the last page is filled up to L lines. A
@@ -48,8 +48,8 @@ std::vector<std::vector<std::string>> ReportPages(const ReportStore& store, cons
 // The footer line of page p.
 std::string ReportPageFooter(int page);
 
-// The lines of the saved report file: every page followed by a line holding
-// only the form-feed character, and one more form-feed line at the end.
+// The saved report file's lines: the pages, each closed by a line that is a
+// lone form feed, with a further form-feed line after the last.
 std::vector<std::string> SavedReportLines(const ReportStore& store, const ReportPageModel& model);
 
 // Writes the saved report file (CR LF lines), replacing the file through a

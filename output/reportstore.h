@@ -35,9 +35,9 @@ bool AppendReportBlank(ReportStore& store);
 // empty spare line).
 std::string GetReportLine(const ReportStore& store, int n);
 
-// Reads appDir/PERSONAL.NAM (any letter case) into PersonalLines(1..) and
-// sets PersonalCount; a missing or unreadable file gives no lines. At most
-// 32767 lines are taken.
+// Loads the user's heading lines from appDir/PERSONAL.NAM (name matched in
+// any letter case), from PersonalLines[1] on, with PersonalCount. No file, or
+// one that cannot be read, leaves no lines; the count stops at 32767.
 void LoadPersonalNames(ReportStore& store, const std::string& appDir);
 
 }  // namespace korventa

@@ -1,4 +1,4 @@
-// The names file: one person per line, seven comma-separated fields
+// The names file holds a line per person with 7 fields split by commas
 // (name, "dd mmm yyyy", hours.minutes on the 12-hour clock, "A" or "P",
 // zone in hours west positive, longitude degrees.minutes west positive,
 // latitude degrees.minutes north positive). Its reader, the line writer, the
@@ -67,8 +67,8 @@ std::string NamesBackupPath(const std::string& path);
 
 // Saves the person into the names file `path`. Records of the same name
 // (without regard to case) are offered for replacement one by one through
-// `messages` (Yes drops the record, No keeps it); every kept line is copied
-// byte for byte. The previous file becomes the backup, then the new file is
+// `messages`: Yes removes that record, No leaves it. Lines that stay are
+// copied unchanged. The previous file becomes the backup, then the new file is
 // renamed into place. Returns false, with the file untouched and a message
 // shown, when a field is wrong or a step fails.
 bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageBoxPort& messages);

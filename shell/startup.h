@@ -13,9 +13,9 @@ namespace korventa {
 
 inline constexpr const char* StartTitlePrefix = "Korventa - ";
 
-// The wheel window's scale and size (twips) and the Data window's font step
-// from the screen width in pixels and the twips per pixel (compared as a
-// whole number: 12 at 120 DPI, 15 at 96 DPI).
+// Picks the wheel window's scale and size (twips) and the Data window's font
+// step for a screen of this width (pixels) and density (twips per pixel,
+// compared as a whole number: 12 at 120 DPI, 15 at 96 DPI).
 WindowGeometry ChooseWindowGeometry(int screenWidthPixels, double twipsPerPixel);
 
 // The house-system menu items in menu order, with their codes.

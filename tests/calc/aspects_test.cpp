@@ -186,7 +186,7 @@ TEST_F(AspectText, LegendFollowsOpt16) {
     constexpr Case cases[] = {{"off", 0, 4}, {"on", 1, 6}, {"shown but not tested", 2, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A quintile pair that only Opt(16) = 1 finds.
+        // A quintile, found only when option line 16 is exactly 1.
         chart.Pos.PlanetLon[1] = 0;
         chart.Pos.PlanetLon[10] = 72;
         auto lines = Run(Orbs({{13, 1}, {16, c.opt16}}));

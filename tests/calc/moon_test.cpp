@@ -117,7 +117,7 @@ TEST(MoonPosition, WholeRangeOfYears) {
     EXPECT_LT(MoonPosition(2.0).TrueNodeWork, -3600.0);
 }
 
-// Rows 17, 47 and 64 share the argument l - 4D and stay three terms.
+// The three l - 4D rows (17, 47, 64) are distinct terms, not duplicates to merge.
 TEST(MoonTables, LongitudeRowsOnOneArgumentAreKept) {
     std::vector<int> rows;
     for (size_t i = 0; i < std::size(MoonLongitudeTerms); ++i) {

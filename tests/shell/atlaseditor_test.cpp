@@ -99,7 +99,7 @@ TEST(AtlasPlace, CutsAroundTheDirectionLetter) {
         char letter;
     };
     const Case cases[] = {
-        {"Part's example", "84W23", 'W', 'E', true, "84", "23", 'W'},
+        {"two-digit degrees and minutes, west", "84W23", 'W', 'E', true, "84", "23", 'W'},
         {"three digits, leading zero minutes", "117W09", 'W', 'E', true, "117", "9", 'W'},
         {"east", "2E20", 'W', 'E', true, "2", "20", 'E'},
         {"south latitude", "33S52", 'N', 'S', true, "33", "52", 'S'},
