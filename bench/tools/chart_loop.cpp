@@ -1,8 +1,8 @@
 // Repeats one step of a chart many times, for an instruction counter such
 // as valgrind's callgrind (collect inside MeasuredLoop only):
 //
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredLoop*' \
-//       korventa_chart_loop compute|whole|report [COUNT]
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredLoop*'
+//       korventa_chart_loop compute|whole|report [COUNT]   (one command line)
 //
 // compute: the calculation alone; whole: input fields to the listing and
 // aspect table; report: the report from the delivered library texts.
