@@ -1,5 +1,6 @@
 #include "calc/aspects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -93,16 +94,41 @@ AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const 
 }
 
 std::string SeparationEntry(const std::string& nameI, const std::string& nameJ, const LonAspect& a) {
+    std::string e;
+    AppendSeparationEntry(e, nameI, nameJ, a);
+    return e;
+}
+
+void AppendSeparationEntry(std::string& list, const std::string& nameI, const std::string& nameJ,
+                           const LonAspect& a) {
+    constexpr std::size_t NameWidth = 11;
+    const auto appendName = [&](const std::string& name) {
+        const std::size_t n = std::min(name.size(), NameWidth);
+        list.append(name, 0, n).append(NameWidth - n, ' ');
+    };
+    // Each number is formatted into a small scratch text and padded by the
+    // value it was made from.
+    std::string number;
+    const auto appendNumber = [&](long value, const char* pattern) {
+        number.clear();
+        AppendFormatPattern(number, static_cast<double>(value), pattern);
+        return std::string_view(number);
+    };
     DegMin s = RoundToMinutes(a.separation);
     DegMin d = RoundToMinutes(std::fabs(a.distance));
-    std::string e = "  " + PadRight(nameI, 11) + PadRight(nameJ, 11);
-    e += PadLeft3(FormatPattern(static_cast<double>(s.degrees), "##0")) + "d " +
-         FormatPattern(static_cast<double>(s.minutes), "00") + "m";
-    e += std::string(7, ' ');
-    e += PadSigned4(FormatPattern(static_cast<double>(d.degrees), "#0")) + "d " +
-         FormatPattern(static_cast<double>(d.minutes), "00") + "m";
-    e += CrLf;
-    return e;
+    list += "  ";
+    appendName(nameI);
+    appendName(nameJ);
+    AppendPadLeft3(list, appendNumber(s.degrees, "##0"), static_cast<double>(s.degrees));
+    list += "d ";
+    AppendFormatPattern(list, static_cast<double>(s.minutes), "00");
+    list += "m";
+    list.append(7, ' ');
+    AppendPadSigned4(list, appendNumber(d.degrees, "#0"), static_cast<double>(d.degrees));
+    list += "d ";
+    AppendFormatPattern(list, static_cast<double>(d.minutes), "00");
+    list += "m";
+    list += CrLf;
 }
 
 void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
@@ -138,7 +164,7 @@ void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
                     table.AspectFlags[i][j][static_cast<std::size_t>(a.kind)] = 1;
                     int angle = static_cast<int>(table.AspectAngle[static_cast<std::size_t>(a.kind)]);
                     line += PadLeft(std::to_string(angle), 3) + "  ";
-                    if (i != 12) list += SeparationEntry(names[i], names[j], a);
+                    if (i != 12) AppendSeparationEntry(list, names[i], names[j], a);
                 }
             } else {
                 switch (f.decl[i][j]) {
