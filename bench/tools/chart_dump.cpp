@@ -1,11 +1,15 @@
 // Writes, for a fixed sequence of random births, the listing with its aspect
 // table (PREFIX.txt) and every computed number as its bit pattern in hex
-// (PREFIX.hex), so that the outputs of two builds can be compared byte for
+// (PREFIX.hex), and the interpretation report from the delivered library of
+// every 25th birth (PREFIX.report), so that the outputs of two builds can be compared byte for
 // byte. The births cover all nine house systems, the years 100 to 2099, both
 // hemispheres, east and west, and zones over their whole range. One chart
 // state serves every birth in turn, as in the program.
 //
-//   korventa_chart_dump PREFIX [COUNT]     (COUNT defaults to 10000)
+//   korventa_chart_dump PREFIX [COUNT] [LIBRARY]
+//
+// COUNT defaults to 10000, LIBRARY (the folder of the report texts) to the
+// delivered data folder.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +18,8 @@
 #include <string>
 
 #include "calc/driver.h"
+#include "output/natalreport.h"
+#include "output/reportstore.h"
 #include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
@@ -121,7 +127,9 @@ int main(int argc, char** argv) {
     const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 10000;
     std::ofstream text(prefix + ".txt", std::ios::binary);
     std::ofstream raw(prefix + ".hex", std::ios::binary);
-    if (!text || !raw) {
+    std::ofstream report(prefix + ".report", std::ios::binary);
+    const std::string library = argc > 3 ? argv[3] : KORVENTA_DATA_DIR;
+    if (!text || !raw || !report) {
         std::fprintf(stderr, "cannot write %s.txt or %s.hex\n", prefix.c_str(), prefix.c_str());
         return 1;
     }
@@ -146,6 +154,15 @@ int main(int argc, char** argv) {
              << rec.window.text;
         raw << "=== " << n << '\n' << (ok ? RawNumbers(chart) : std::string("rejected\n"));
         if (!ok) ++rejected;
+        if (ok && n % 25 == 0) {
+            ReportStore store;
+            ReportProgressPort progress;
+            opt.Opt[29] = 6;
+            opt.Opt[31] = 66;
+            AssembleNatalReport(chart, opt, library, store, progress);
+            report << "=== " << n << "\r\n";
+            for (int line = 0; line <= store.ReportLineCount; ++line) report << GetReportLine(store, line) << "\r\n";
+        }
     }
     std::fprintf(stderr, "%ld births, %ld rejected\n", count, rejected);
     return 0;
