@@ -11,8 +11,15 @@ namespace korventa {
 
 namespace {
 
-// Appends v formatted "00".
-void AppendTwo(std::string& line, int v) { AppendFormatPattern(line, v, "00"); }
+// Appends v formatted "00"; 0 to 99, nearly every value, directly.
+void AppendTwo(std::string& line, int v) {
+    if (v >= 0 && v <= 99) {
+        line += static_cast<char>('0' + v / 10);
+        line += static_cast<char>('0' + v % 10);
+    } else {
+        AppendFormatPattern(line, v, "00");
+    }
+}
 
 // Appends the three-letter abbreviation of sign 1..12, blanks for another.
 void AppendSign(std::string& line, int sign) {
