@@ -106,27 +106,56 @@ void AppendSeparationEntry(std::string& list, const std::string& nameI, const st
         const std::size_t n = std::min(name.size(), NameWidth);
         list.append(name, 0, n).append(NameWidth - n, ' ');
     };
-    // Each number is formatted into a small scratch text and padded by the
-    // value it was made from.
-    std::string number;
-    const auto appendNumber = [&](long value, const char* pattern) {
-        number.clear();
-        AppendFormatPattern(number, static_cast<double>(value), pattern);
-        return std::string_view(number);
+    // The whole degrees by "##0" or "#0" and padded by their value, the
+    // minutes by "00". Below 1000 degrees (always, for angles up to 180) the
+    // digits are written directly.
+    char digits[8];
+    const auto appendDegrees = [&](long value, const char* pattern, bool signed4) {
+        if (value >= 0 && value < 1000) {
+            char* end = digits + sizeof digits;
+            char* begin = end;
+            long n = value;
+            do {
+                *--begin = static_cast<char>('0' + n % 10);
+                n /= 10;
+            } while (n != 0);
+            const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+            if (signed4) {
+                AppendPadSigned4(list, text, static_cast<double>(value));
+            } else {
+                AppendPadLeft3(list, text, static_cast<double>(value));
+            }
+            return;
+        }
+        std::string text;
+        AppendFormatPattern(text, static_cast<double>(value), pattern);
+        if (signed4) {
+            AppendPadSigned4(list, text, static_cast<double>(value));
+        } else {
+            AppendPadLeft3(list, text, static_cast<double>(value));
+        }
+    };
+    const auto appendMinutes = [&](long value) {
+        if (value >= 0 && value <= 99) {
+            list += static_cast<char>('0' + value / 10);
+            list += static_cast<char>('0' + value % 10);
+        } else {
+            AppendFormatPattern(list, static_cast<double>(value), "00");
+        }
     };
     DegMin s = RoundToMinutes(a.separation);
     DegMin d = RoundToMinutes(std::fabs(a.distance));
     list += "  ";
     appendName(nameI);
     appendName(nameJ);
-    AppendPadLeft3(list, appendNumber(s.degrees, "##0"), static_cast<double>(s.degrees));
+    appendDegrees(s.degrees, "##0", false);
     list += "d ";
-    AppendFormatPattern(list, static_cast<double>(s.minutes), "00");
+    appendMinutes(s.minutes);
     list += "m";
     list.append(7, ' ');
-    AppendPadSigned4(list, appendNumber(d.degrees, "#0"), static_cast<double>(d.degrees));
+    appendDegrees(d.degrees, "#0", true);
     list += "d ";
-    AppendFormatPattern(list, static_cast<double>(d.minutes), "00");
+    appendMinutes(d.minutes);
     list += "m";
     list += CrLf;
 }
@@ -137,6 +166,7 @@ void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
     const auto& names = chart.Names.BodyNamesAspect;
     AspectFindings f = FindAspects(chart.Pos.PlanetLon, chart.Pos.PlanetDecl, opt);
     std::string list = std::string("  Planet     Planet    Separation   Degrees from exact") + CrLf;
+    list.reserve(4096);  // room for the usual fifty-odd entries of about 60 characters
 
     AppendBlankLine(out);
     AppendLine(out, std::string(22, ' ') + "NATAL PLANET ASPECTS TO NATAL PLANETS");
