@@ -43,8 +43,8 @@ void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSy
     snap.SiderealTimeTextSaved = pos.SiderealTimeText;
     for (std::size_t i = 1; i <= 13; ++i) snap.HouseCuspSaved[i] = houses.HouseCusp[i];
 
-    // The ephemeris also places the Part of Fortune (Moon + Ascendant - Sun,
-    // by day and by night alike), so one house assignment covers every point.
+    // The ephemeris already gives the Part of Fortune its longitude, so one
+    // house assignment covers every point.
     ComputePlanetPositions(pos);
     AssignHousePositions(pos, houses);
     snap.BodyHouseTextSaved = houses.BodyHouseText;
