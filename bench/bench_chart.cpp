@@ -1,5 +1,6 @@
-// Benchmark of one whole chart: from the input window's fields through the
-// checks, the calculation and the listing with its aspect table.
+// Benchmarks of one chart: the calculation alone, and the whole path from the
+// input window's fields through the checks, the calculation and the listing
+// with its aspect table.
 #include <benchmark/benchmark.h>
 
 #include "calc/driver.h"
@@ -7,6 +8,16 @@
 #include "tests/fixtures/sample_chart.h"
 
 namespace {
+
+void BM_ComputeNatalChart(benchmark::State& state) {
+    const korventa::NatalInputFields f = korventa::fixtures::GoldenInput("Bench Chart");
+    korventa::ChartState chart = korventa::MakeStartupChartState();
+    for (auto _ : state) {
+        korventa::ComputeNatalChart(f, "P", chart);
+        benchmark::DoNotOptimize(chart.Snapshot.PlanetLonSaved.data());
+    }
+}
+BENCHMARK(BM_ComputeNatalChart);
 
 void BM_WholeChartFromInputFields(benchmark::State& state) {
     const korventa::NatalInputFields f = korventa::fixtures::GoldenInput("Bench Chart");

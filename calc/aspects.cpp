@@ -1,5 +1,6 @@
 #include "calc/aspects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -93,16 +94,70 @@ AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const 
 }
 
 std::string SeparationEntry(const std::string& nameI, const std::string& nameJ, const LonAspect& a) {
+    std::string e;
+    AppendSeparationEntry(e, nameI, nameJ, a);
+    return e;
+}
+
+void AppendSeparationEntry(std::string& list, const std::string& nameI, const std::string& nameJ,
+                           const LonAspect& a) {
+    constexpr std::size_t NameWidth = 11;
+    const auto appendName = [&](const std::string& name) {
+        const std::size_t n = std::min(name.size(), NameWidth);
+        list.append(name, 0, n).append(NameWidth - n, ' ');
+    };
+    // The whole degrees by "##0" or "#0" and padded by their value, the
+    // minutes by "00". Below 1000 degrees (always, for angles up to 180) the
+    // digits are written directly.
+    char digits[8];
+    const auto appendDegrees = [&](long value, const char* pattern, bool signed4) {
+        if (value >= 0 && value < 1000) {
+            char* end = digits + sizeof digits;
+            char* begin = end;
+            long n = value;
+            do {
+                *--begin = static_cast<char>('0' + n % 10);
+                n /= 10;
+            } while (n != 0);
+            const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+            if (signed4) {
+                AppendPadSigned4(list, text, static_cast<double>(value));
+            } else {
+                AppendPadLeft3(list, text, static_cast<double>(value));
+            }
+            return;
+        }
+        std::string text;
+        AppendFormatPattern(text, static_cast<double>(value), pattern);
+        if (signed4) {
+            AppendPadSigned4(list, text, static_cast<double>(value));
+        } else {
+            AppendPadLeft3(list, text, static_cast<double>(value));
+        }
+    };
+    const auto appendMinutes = [&](long value) {
+        if (value >= 0 && value <= 99) {
+            list += static_cast<char>('0' + value / 10);
+            list += static_cast<char>('0' + value % 10);
+        } else {
+            AppendFormatPattern(list, static_cast<double>(value), "00");
+        }
+    };
     DegMin s = RoundToMinutes(a.separation);
     DegMin d = RoundToMinutes(std::fabs(a.distance));
-    std::string e = "  " + PadRight(nameI, 11) + PadRight(nameJ, 11);
-    e += PadLeft3(FormatPattern(static_cast<double>(s.degrees), "##0")) + "d " +
-         FormatPattern(static_cast<double>(s.minutes), "00") + "m";
-    e += std::string(7, ' ');
-    e += PadSigned4(FormatPattern(static_cast<double>(d.degrees), "#0")) + "d " +
-         FormatPattern(static_cast<double>(d.minutes), "00") + "m";
-    e += CrLf;
-    return e;
+    list += "  ";
+    appendName(nameI);
+    appendName(nameJ);
+    appendDegrees(s.degrees, "##0", false);
+    list += "d ";
+    appendMinutes(s.minutes);
+    list += "m";
+    list.append(7, ' ');
+    appendDegrees(d.degrees, "#0", true);
+    list += "d ";
+    appendMinutes(d.minutes);
+    list += "m";
+    list += CrLf;
 }
 
 void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
@@ -111,6 +166,7 @@ void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
     const auto& names = chart.Names.BodyNamesAspect;
     AspectFindings f = FindAspects(chart.Pos.PlanetLon, chart.Pos.PlanetDecl, opt);
     std::string list = std::string("  Planet     Planet    Separation   Degrees from exact") + CrLf;
+    list.reserve(4096);  // room for the usual fifty-odd entries of about 60 characters
 
     AppendBlankLine(out);
     AppendLine(out, std::string(22, ' ') + "NATAL PLANET ASPECTS TO NATAL PLANETS");
@@ -138,7 +194,7 @@ void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
                     table.AspectFlags[i][j][static_cast<std::size_t>(a.kind)] = 1;
                     int angle = static_cast<int>(table.AspectAngle[static_cast<std::size_t>(a.kind)]);
                     line += PadLeft(std::to_string(angle), 3) + "  ";
-                    if (i != 12) list += SeparationEntry(names[i], names[j], a);
+                    if (i != 12) AppendSeparationEntry(list, names[i], names[j], a);
                 }
             } else {
                 switch (f.decl[i][j]) {

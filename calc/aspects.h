@@ -72,6 +72,9 @@ AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const 
 // One entry of the separation list, ending in CR LF. The separation and the
 // distance from exact are rounded to whole minutes before they are split.
 std::string SeparationEntry(const std::string& nameI, const std::string& nameJ, const LonAspect& a);
+// The same entry appended to `list`.
+void AppendSeparationEntry(std::string& list, const std::string& nameI, const std::string& nameJ,
+                           const LonAspect& a);
 
 // Writes the aspect grid (rows of 82 characters), the legend and the
 // separation list (one buffer line) from chart.Pos.PlanetLon and PlanetDecl,

@@ -43,13 +43,9 @@ void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSy
     snap.SiderealTimeTextSaved = pos.SiderealTimeText;
     for (std::size_t i = 1; i <= 13; ++i) snap.HouseCuspSaved[i] = houses.HouseCusp[i];
 
+    // The ephemeris already gives the Part of Fortune its longitude, so one
+    // house assignment covers every point.
     ComputePlanetPositions(pos);
-    AssignHousePositions(pos, houses);
-    snap.BodyHouseTextSaved = houses.BodyHouseText;
-    snap.WheelHouseText = houses.BodyHouseText;
-
-    // Part of Fortune: Moon + Ascendant - Sun, with no day/night swap.
-    pos.PlanetLon[13] = Norm360(pos.PlanetLon[10] + pos.Ascendant - pos.PlanetLon[1]);
     AssignHousePositions(pos, houses);
     snap.BodyHouseTextSaved = houses.BodyHouseText;
     snap.WheelHouseText = houses.BodyHouseText;

@@ -26,10 +26,12 @@ EphemerisTimes EphemerisTimesOf(const ChartPositions& pos) {
 }
 
 double BodyDeclination(double lonDeg, double latDeg, double negObliquityRad) {
-    double eps = -negObliquityRad;
-    double x = CosD(latDeg) * CosD(lonDeg);
-    double y = (std::cos(eps) * CosD(latDeg)) * SinD(lonDeg) - std::sin(eps) * SinD(latDeg);
-    double z = (std::sin(eps) * CosD(latDeg)) * SinD(lonDeg) + std::cos(eps) * SinD(latDeg);
+    const double eps = -negObliquityRad;
+    const double cosEps = std::cos(eps), sinEps = std::sin(eps);
+    const double cosLat = CosD(latDeg), sinLat = SinD(latDeg), sinLon = SinD(lonDeg);
+    double x = cosLat * CosD(lonDeg);
+    double y = (cosEps * cosLat) * sinLon - sinEps * sinLat;
+    double z = (sinEps * cosLat) * sinLon + cosEps * sinLat;
     return RectToSpherical(x, y, z).latitude;
 }
 
@@ -89,9 +91,8 @@ void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos) {
     }
     for (int k = 1; k <= 4; ++k) pos.PlanetDecl[k] = decl(k);
 
-    // One day later: Sun, Moon and inner planets.
-    pos.PlanetLonNext[1] = Norm360(SunLongitude(t.T1900Next));
-    pos.PlanetLonNext[10] = Norm360(MoonPosition(t.T1900Next).WorkX);
+    // One day later: the inner planets. The retrograde flags need only
+    // Mercury to Pluto, so the Sun and the Moon are not computed again.
     HelioPosition earthNext = InnerPlanetElements(tables, 1, t.T2000Next).Helio;
     for (int k = 2; k <= 4; ++k) {
         pos.PlanetLonNext[k] =

@@ -38,7 +38,7 @@ std::string RetroFlagsOf(const BodyArray& lon, const BodyArray& next);
 
 // Reads JulianDayNumber, DayFraction, JulianCenturies, NegObliquityRad,
 // Ascendant and MC; writes PlanetLon 1..15, PlanetLat 1..10, PlanetDecl 1..10,
-// PlanetLonNext 1..10 and RetroFlags, and TrueNode when it is -100 (not yet
+// PlanetLonNext 2..9 and RetroFlags, and TrueNode when it is -100 (not yet
 // computed). All longitudes in degrees, [0, 360).
 void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos);
 // The same with the built-in element tables.

@@ -1,6 +1,7 @@
 #include "calc/housepos.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "common/angles.h"
@@ -10,27 +11,30 @@ namespace korventa {
 void AssignHousePositions(const ChartPositions& pos, HouseData& houses) {
     std::string& text = houses.BodyHouseText;
     if (text.size() < 10 * BodyCount) text.resize(10 * BodyCount, ' ');
-    const std::string labels = HouseLabels;
-    for (int h = 1; h <= 12; ++h) {
-        int n = h < 12 ? h + 1 : 1;  // the 9th house ends at the 10th cusp
-        double c = houses.HouseCusp[h];
-        double d = houses.HouseCusp[n];
-        for (int k = 1; k <= BodyCount; ++k) {
-            std::size_t field = 10 * static_cast<std::size_t>(k) - 10;
-            text.replace(field + 4, 6, " HOUSE");
-            double x = pos.PlanetLon[k] + CuspLeadDeg;
-            if (x >= 360) x -= 360;
+    for (int k = 1; k <= BodyCount; ++k) {
+        double x = pos.PlanetLon[k] + CuspLeadDeg;
+        if (x >= 360) x -= 360;
+        // The last slot whose interval holds the point; 0 for none.
+        int slot = 0;
+        for (int h = 1; h <= 12; ++h) {
+            int n = h < 12 ? h + 1 : 1;  // the 9th house ends at the 10th cusp
+            double c = houses.HouseCusp[h];
+            double d = houses.HouseCusp[n];
             bool inside = c > d ? (x >= 0 && x < d) || (x >= c && x < 360) : (x >= c && x < d);
-            if (inside) text.replace(field, 4, labels, 4 * static_cast<std::size_t>(h) - 4, 4);
+            if (inside) slot = h;
         }
+        char* field = text.data() + (10 * static_cast<std::size_t>(k) - 10);
+        if (slot != 0) std::memcpy(field, HouseLabels + 4 * (slot - 1), 4);
+        std::memcpy(field + 4, " HOUSE", 6);
     }
 }
 
 double EclipticDeclination(double longitudeDeg, double negObliquityRad) {
-    double eps = -negObliquityRad;
+    const double eps = -negObliquityRad;
+    const double sinLon = SinD(longitudeDeg);
     double x = CosD(longitudeDeg);
-    double y = SinD(longitudeDeg) * std::cos(eps);
-    double z = SinD(longitudeDeg) * std::sin(eps);
+    double y = sinLon * std::cos(eps);
+    double z = sinLon * std::sin(eps);
     return RectToSpherical(x, y, z).latitude;
 }
 

@@ -77,16 +77,18 @@ KeplerSolution SolveKepler(double M, double e) {
 }
 
 EclipticPoint OrbitToEcliptic(double u, double i, double node) {
+    const double sinU = SinD(u);
     double x = CosD(u);
-    double y = CosD(i) * SinD(u);
-    double z = SinD(i) * SinD(u);
+    double y = CosD(i) * sinU;
+    double z = SinD(i) * sinU;
     Spherical s = RectToSpherical(x, y, z);
     return {s.longitude + node, s.latitude};
 }
 
 GeoPosition HelioToGeo(const HelioPosition& p, const HelioPosition& e) {
-    double x = p.RadiusKm * CosD(p.Lat) * CosD(p.Lon) - e.RadiusKm * CosD(e.Lat) * CosD(e.Lon);
-    double y = p.RadiusKm * CosD(p.Lat) * SinD(p.Lon) - e.RadiusKm * CosD(e.Lat) * SinD(e.Lon);
+    const double cosPLat = CosD(p.Lat), cosELat = CosD(e.Lat);
+    double x = p.RadiusKm * cosPLat * CosD(p.Lon) - e.RadiusKm * cosELat * CosD(e.Lon);
+    double y = p.RadiusKm * cosPLat * SinD(p.Lon) - e.RadiusKm * cosELat * SinD(e.Lon);
     double z = p.RadiusKm * SinD(p.Lat) - e.RadiusKm * SinD(e.Lat);
     Spherical s = RectToSpherical(x, y, z);
     return {s.longitude, s.latitude};

@@ -1,6 +1,8 @@
 #include "calc/perturb.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "calc/perturb_tables.h"
 #include "common/angles.h"
@@ -22,28 +24,158 @@ double Value(const TrigFactor& f, const ArgValues& v) {
     return f.fn == Fn::Sin ? SinD(a) : CosD(a);
 }
 
+// The series repeat a few factors many times (Jupiter and Saturn use 27
+// distinct ones in 361 places). The tables below are built at compile time:
+// the distinct factors of a group of series, and for every term the places
+// of its two factors in that list, so each factor is evaluated once.
+constexpr bool SameFactor(const TrigFactor& x, const TrigFactor& y) {
+    if (x.fn != y.fn) return false;
+    if (x.fn == Fn::One) return true;
+    return x.m1 == y.m1 && x.a1 == y.a1 && x.m2 == y.m2 && (x.m2 == 0 || x.a2 == y.a2);
+}
+
+inline constexpr std::size_t MaxFactors = 48;
+
+struct FactorList {
+    std::array<TrigFactor, MaxFactors> factors{};
+    std::size_t count = 0;
+
+    constexpr uint8_t Place(const TrigFactor& f) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (SameFactor(factors[i], f)) return static_cast<uint8_t>(i);
+        if (count == MaxFactors) throw "too many distinct factors";  // stops the compile
+        factors[count] = f;
+        return static_cast<uint8_t>(count++);
+    }
+};
+
+using FactorValues = std::array<double, MaxFactors>;
+
+FactorValues EvaluateFactors(const FactorList& list, const ArgValues& v) {
+    FactorValues values{};
+    for (std::size_t i = 0; i < list.count; ++i) values[i] = Value(list.factors[i], v);
+    return values;
+}
+
 template <std::size_t N>
-double SumTerms(const std::array<PerturbationTerm, N>& terms, double nu, const ArgValues& v) {
+struct TermPlaces {
+    std::array<uint8_t, N> f1{};
+    std::array<uint8_t, N> f2{};
+};
+
+template <std::size_t N>
+constexpr TermPlaces<N> PlaceTerms(FactorList& list, const std::array<PerturbationTerm, N>& terms) {
+    TermPlaces<N> p;
+    for (std::size_t k = 0; k < N; ++k) {
+        p.f1[k] = list.Place(terms[k].f1);
+        p.f2[k] = list.Place(terms[k].f2);
+    }
+    return p;
+}
+
+// The same sum, term by term in table order, as evaluating each factor in
+// place would give.
+template <std::size_t N>
+double SumTerms(const std::array<PerturbationTerm, N>& terms, const TermPlaces<N>& places, double nu,
+                const FactorValues& values) {
     double sum = 0;
-    for (const PerturbationTerm& t : terms) {
+    for (std::size_t k = 0; k < N; ++k) {
+        const PerturbationTerm& t = terms[k];
         double coef = t.c0 + t.c1 * nu + t.c2 * nu * nu;
-        sum = sum + coef * Value(t.f1, v) * Value(t.f2, v);
+        sum = sum + coef * values[places.f1[k]] * values[places.f2[k]];
     }
     return sum;
 }
 
+// One planet's four element series, and the longitude correction for
+// Uranus and Neptune (none for Jupiter and Saturn).
+template <std::size_t NA, std::size_t NB, std::size_t NE, std::size_t ND, std::size_t NL>
+struct PlanetSeries {
+    const std::array<PerturbationTerm, NA>& a;
+    const std::array<PerturbationTerm, NB>& b;
+    const std::array<PerturbationTerm, NE>& e;
+    const std::array<PerturbationTerm, ND>& da;
+    const std::array<PerturbationTerm, NL>& lon;
+    TermPlaces<NA> aPlaces;
+    TermPlaces<NB> bPlaces;
+    TermPlaces<NE> ePlaces;
+    TermPlaces<ND> daPlaces;
+    TermPlaces<NL> lonPlaces;
+};
+
+template <std::size_t NA, std::size_t NB, std::size_t NE, std::size_t ND, std::size_t NL>
+constexpr PlanetSeries<NA, NB, NE, ND, NL> MakeSeries(FactorList& list, const std::array<PerturbationTerm, NA>& a,
+                                                      const std::array<PerturbationTerm, NB>& b,
+                                                      const std::array<PerturbationTerm, NE>& e,
+                                                      const std::array<PerturbationTerm, ND>& da,
+                                                      const std::array<PerturbationTerm, NL>& lon) {
+    return {a,
+            b,
+            e,
+            da,
+            lon,
+            PlaceTerms(list, a),
+            PlaceTerms(list, b),
+            PlaceTerms(list, e),
+            PlaceTerms(list, da),
+            PlaceTerms(list, lon)};
+}
+
+inline constexpr std::array<PerturbationTerm, 0> NoTerms{};
+
+// Jupiter and Saturn share their arguments, so one list serves both.
+struct JupiterSaturnSeries {
+    FactorList factors;
+    decltype(MakeSeries(factors, series::JupiterATerms, series::JupiterBTerms, series::JupiterDeltaETerms,
+                        series::JupiterDeltaATerms, NoTerms)) jupiter;
+    decltype(MakeSeries(factors, series::SaturnATerms, series::SaturnBTerms, series::SaturnDeltaETerms,
+                        series::SaturnDeltaATerms, NoTerms)) saturn;
+};
+
+constexpr JupiterSaturnSeries MakeJupiterSaturnSeries() {
+    FactorList list;
+    auto jupiter = MakeSeries(list, series::JupiterATerms, series::JupiterBTerms, series::JupiterDeltaETerms,
+                              series::JupiterDeltaATerms, NoTerms);
+    auto saturn = MakeSeries(list, series::SaturnATerms, series::SaturnBTerms, series::SaturnDeltaETerms,
+                             series::SaturnDeltaATerms, NoTerms);
+    return {list, jupiter, saturn};
+}
+
+constexpr auto JupiterSaturn = MakeJupiterSaturnSeries();
+
+template <typename Series>
+struct OwnFactorSeries {
+    FactorList factors;
+    Series series;
+};
+
+constexpr auto MakeUranusSeries() {
+    FactorList list;
+    auto s = MakeSeries(list, series::UranusATerms, series::UranusBTerms, series::UranusDeltaETerms,
+                        series::UranusDeltaATerms, series::UranusLonCorrectionTerms);
+    return OwnFactorSeries<decltype(s)>{list, s};
+}
+
+constexpr auto MakeNeptuneSeries() {
+    FactorList list;
+    auto s = MakeSeries(list, series::NeptuneATerms, series::NeptuneBTerms, series::NeptuneDeltaETerms,
+                        series::NeptuneDeltaATerms, series::NeptuneLonCorrectionTerms);
+    return OwnFactorSeries<decltype(s)>{list, s};
+}
+
+constexpr auto Uranus = MakeUranusSeries();
+constexpr auto Neptune = MakeNeptuneSeries();
+
 // A and B of a planet's series, and the changes of eccentricity (series in
 // units of 1e-7) and of the semi-major axis (series in AU / aDivisor).
-template <std::size_t NA, std::size_t NB, std::size_t NE, std::size_t ND>
-PerturbationSums ElementSums(const std::array<PerturbationTerm, NA>& a, const std::array<PerturbationTerm, NB>& b,
-                             const std::array<PerturbationTerm, NE>& e, const std::array<PerturbationTerm, ND>& da,
-                             double aDivisor, double nu, const ArgValues& v) {
-    PerturbationSums s;
-    s.A = SumTerms(a, nu, v);
-    s.B = SumTerms(b, nu, v);
-    s.DeltaE = SumTerms(e, nu, v) / 10000000;
-    s.DeltaA = SumTerms(da, nu, v) / aDivisor;
-    return s;
+template <typename Series>
+PerturbationSums ElementSums(const Series& s, double aDivisor, double nu, const FactorValues& values) {
+    PerturbationSums sums;
+    sums.A = SumTerms(s.a, s.aPlaces, nu, values);
+    sums.B = SumTerms(s.b, s.bPlaces, nu, values);
+    sums.DeltaE = SumTerms(s.e, s.ePlaces, nu, values) / 10000000;
+    sums.DeltaA = SumTerms(s.da, s.daPlaces, nu, values) / aDivisor;
+    return sums;
 }
 
 void Set(ArgValues& v, Arg a, double x) { v[static_cast<int>(a)] = x; }
@@ -68,6 +200,26 @@ ArgValues JupiterSaturnArgs(const PerturbationArgs& p) {
     Set(v, Arg::S, p.S);
     Set(v, Arg::P, p.P);
     return v;
+}
+
+// The factors of Jupiter's and Saturn's series for the instant T (whose
+// arguments are p). A chart asks for both planets at the same instant in
+// turn, so the values of the last instant are kept and used again.
+const FactorValues& JupiterSaturnFactors(double T, const PerturbationArgs& p) {
+    struct Cache {
+        bool valid = false;
+        uint64_t tBits = 0;
+        FactorValues values{};
+    };
+    thread_local Cache cache;
+    uint64_t bits;
+    std::memcpy(&bits, &T, sizeof bits);
+    if (!cache.valid || cache.tBits != bits) {
+        cache.values = EvaluateFactors(JupiterSaturn.factors, JupiterSaturnArgs(p));
+        cache.tBits = bits;
+        cache.valid = true;
+    }
+    return cache.values;
 }
 
 ArgValues UranusNeptuneValues(const PerturbationArgs& p, const UranusNeptuneArgs& u) {
@@ -125,16 +277,16 @@ UranusNeptuneArgs NeptuneArguments(double T) {
 
 PerturbationSums JupiterPerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
-    PerturbationSums s = ElementSums(series::JupiterATerms, series::JupiterBTerms, series::JupiterDeltaETerms,
-                                     series::JupiterDeltaATerms, 1000000, p.nu, JupiterSaturnArgs(p));
+    const FactorValues& values = JupiterSaturnFactors(T, p);
+    PerturbationSums s = ElementSums(JupiterSaturn.jupiter, 1000000, p.nu, values);
     ApplySums(s, el.MeanAnomaly, el);
     return s;
 }
 
 PerturbationSums SaturnPerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
-    PerturbationSums s = ElementSums(series::SaturnATerms, series::SaturnBTerms, series::SaturnDeltaETerms,
-                                     series::SaturnDeltaATerms, 1000000, p.nu, JupiterSaturnArgs(p));
+    const FactorValues& values = JupiterSaturnFactors(T, p);
+    PerturbationSums s = ElementSums(JupiterSaturn.saturn, 1000000, p.nu, values);
     ApplySums(s, el.MeanAnomaly, el);
     return s;
 }
@@ -142,10 +294,10 @@ PerturbationSums SaturnPerturbations(double T, OrbitElements& el) {
 PerturbationSums UranusPerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
     UranusNeptuneArgs u = OwnArguments(p, T, UranusMeanAnomaly(T), false);
-    ArgValues v = UranusNeptuneValues(p, u);
-    PerturbationSums s = ElementSums(series::UranusATerms, series::UranusBTerms, series::UranusDeltaETerms,
-                                     series::UranusDeltaATerms, 1, p.nu, v);  // its semi-major axis series is in AU
-    s.LonCorrection = SumTerms(series::UranusLonCorrectionTerms, p.nu, v);
+    const FactorValues values = EvaluateFactors(Uranus.factors, UranusNeptuneValues(p, u));
+    // Its semi-major axis series is in AU.
+    PerturbationSums s = ElementSums(Uranus.series, 1, p.nu, values);
+    s.LonCorrection = SumTerms(Uranus.series.lon, Uranus.series.lonPlaces, p.nu, values);
     ApplySums(s, u.M0, el);
     return s;
 }
@@ -153,10 +305,9 @@ PerturbationSums UranusPerturbations(double T, OrbitElements& el) {
 PerturbationSums NeptunePerturbations(double T, OrbitElements& el) {
     PerturbationArgs p = PerturbationArguments(T);
     UranusNeptuneArgs u = OwnArguments(p, T, NeptuneMeanAnomaly(T), true);
-    ArgValues v = UranusNeptuneValues(p, u);
-    PerturbationSums s = ElementSums(series::NeptuneATerms, series::NeptuneBTerms, series::NeptuneDeltaETerms,
-                                     series::NeptuneDeltaATerms, 1000000, p.nu, v);
-    s.LonCorrection = SumTerms(series::NeptuneLonCorrectionTerms, p.nu, v);
+    const FactorValues values = EvaluateFactors(Neptune.factors, UranusNeptuneValues(p, u));
+    PerturbationSums s = ElementSums(Neptune.series, 1000000, p.nu, values);
+    s.LonCorrection = SumTerms(Neptune.series.lon, Neptune.series.lonPlaces, p.nu, values);
     ApplySums(s, u.M0, el);
     return s;
 }

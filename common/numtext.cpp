@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -19,36 +20,42 @@ double ParseDecimal(const std::string& s) {
     return v;
 }
 
-// Decimal digits and exponent of a value rounded to `digits` significant
-// digits: value = 0.d1d2d3... * 10^(exp10 + 1), i.e. d1 has place exp10.
+// Decimal digits and exponent of a finite value rounded to `digits`
+// significant digits: value = 0.d1d2d3... * 10^(exp10 + 1), i.e. d1 has place
+// exp10.
 struct Decimal {
     bool negative = false;
     std::string digits;  // no leading zeros, unless the value is 0
     int exp10 = 0;       // place value of the first digit
 };
 
+// The scientific text of to_chars ("d.ddde+XX") is taken apart by hand.
 Decimal ToDecimal(double v, int digits) {
     Decimal d;
     d.negative = std::signbit(v);
     v = std::fabs(v);
-    if (v == 0) {
+    if (v == 0 || !std::isfinite(v)) {
         d.digits = "0";
         d.exp10 = 0;
         return d;
     }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
-    std::string s(buf, res.ptr);
-    auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    d.exp10 = std::stoi(s.substr(e + 1));
-    for (char c : mant)
-        if (c != '.') d.digits += c;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.') d.digits += *p;
+    if (p < res.ptr) ++p;  // the 'e'
+    bool negativeExp = p < res.ptr && *p == '-';
+    if (p < res.ptr && (*p == '-' || *p == '+')) ++p;
+    int e = 0;
+    for (; p < res.ptr && *p >= '0' && *p <= '9'; ++p) e = 10 * e + (*p - '0');
+    d.exp10 = negativeExp ? -e : e;
     return d;
 }
 
 std::string PlainText(double v, int digits, bool leadingBlank) {
-    if (std::isnan(v)) return leadingBlank ? " 0" : "0";
+    // Not-a-number and the infinities, which no setting holds, are written as 0.
+    if (!std::isfinite(v)) return leadingBlank ? " 0" : "0";
     Decimal d = ToDecimal(v, digits);
     // Drop trailing zeros of the significant digits.
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
@@ -57,8 +64,8 @@ std::string PlainText(double v, int digits, bool leadingBlank) {
     if (zero) {
         body = "0";
     } else if (d.exp10 >= digits || d.exp10 < -5) {
-        body = d.digits.substr(0, 1);
-        if (d.digits.size() > 1) body += "." + d.digits.substr(1);
+        body.assign(1, d.digits[0]);
+        if (d.digits.size() > 1) body.append(".").append(d.digits, 1);
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", d.exp10 < 0 ? '-' : '+', std::abs(d.exp10));
         body += e;
@@ -69,12 +76,137 @@ std::string PlainText(double v, int digits, bool leadingBlank) {
         if (d.digits.size() <= intLen) {
             body = d.digits + std::string(intLen - d.digits.size(), '0');
         } else {
-            body = d.digits.substr(0, intLen) + "." + d.digits.substr(intLen);
+            body.assign(d.digits, 0, intLen).append(".").append(d.digits, intLen);
         }
     }
     if (d.negative && !zero) return "-" + body;
     return leadingBlank ? " " + body : body;
 }
+
+// What a pattern asks for: at least minInt integer digits, at most maxDec
+// and at least minDec fraction digits; hasFraction when it has a point
+// followed by placeholders.
+struct PatternShape {
+    int minInt = 0;
+    int maxDec = 0;
+    int minDec = 0;
+    bool hasFraction = false;
+};
+
+PatternShape ShapeOf(std::string_view pattern) {
+    PatternShape shape;
+    auto dot = pattern.find('.');
+    std::string_view intPat = pattern.substr(0, dot);
+    std::string_view decPat = dot == std::string_view::npos ? std::string_view{} : pattern.substr(dot + 1);
+    auto firstZero = intPat.find('0');
+    if (firstZero != std::string_view::npos) shape.minInt = static_cast<int>(intPat.size() - firstZero);
+    shape.maxDec = static_cast<int>(decPat.size());
+    auto lastZero = decPat.rfind('0');
+    if (lastZero != std::string_view::npos) shape.minDec = static_cast<int>(lastZero) + 1;
+    shape.hasFraction = !decPat.empty();
+    return shape;
+}
+
+// Whole numbers below 10^15 in magnitude have exactly their own digits in
+// the 15-digit decimal form, so they need no rounding.
+constexpr double ExactWholeLimit = 1e15;
+
+bool IsExactWhole(double value) {
+    return std::fabs(value) < ExactWholeLimit && std::trunc(value) == value;
+}
+
+// The decimal digits of n, most significant first, ending at `end`; returns
+// where they start. n = 0 gives no digits.
+char* WriteDigits(uint64_t n, char* end) {
+    while (n != 0) {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return end;
+}
+
+void AppendWhole(std::string& out, double value, const PatternShape& shape) {
+    uint64_t n = static_cast<uint64_t>(std::fabs(value));
+    char buf[24];
+    char* end = buf + sizeof buf;
+    char* begin = WriteDigits(n, end);
+    if (std::signbit(value) && n != 0) out += '-';
+    std::size_t count = static_cast<std::size_t>(end - begin);
+    if (count < static_cast<std::size_t>(shape.minInt)) out.append(static_cast<std::size_t>(shape.minInt) - count, '0');
+    out.append(begin, count);
+    if (shape.hasFraction && shape.minDec > 0) {
+        out += '.';
+        out.append(static_cast<std::size_t>(shape.minDec), '0');
+    }
+}
+
+void AppendRounded(std::string& out, double value, const PatternShape& shape) {
+    const int maxDec = shape.maxDec;
+    Decimal d = ToDecimal(value, 15);
+    // Scaled integer digits: value * 10^maxDec, rounded half away from zero.
+    // Digit k of d.digits has place exp10 - k; keep places >= -maxDec.
+    std::string kept;
+    int keep = d.exp10 + maxDec + 1;  // number of digits to keep
+    bool zero = d.digits == "0";
+    if (zero || keep < 0) {
+        kept = "0";
+    } else {
+        if (keep >= static_cast<int>(d.digits.size())) {
+            kept = d.digits;
+            kept.append(static_cast<std::size_t>(keep) - d.digits.size(), '0');
+        } else {
+            kept.assign(d.digits, 0, static_cast<std::size_t>(keep));
+            bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+            if (up) {
+                int i = static_cast<int>(kept.size()) - 1;
+                while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
+                    kept[static_cast<std::size_t>(i)] = '0';
+                    --i;
+                }
+                if (i < 0) {
+                    kept.insert(kept.begin(), '1');
+                } else {
+                    ++kept[static_cast<std::size_t>(i)];
+                }
+            }
+            if (kept.empty()) kept = "0";
+        }
+    }
+    // Split into integer and fraction.
+    if (static_cast<int>(kept.size()) < maxDec + 1)
+        kept.insert(0, static_cast<std::size_t>(maxDec + 1) - kept.size(), '0');
+    const std::string_view all(kept);
+    std::string_view intPart = all.substr(0, all.size() - static_cast<std::size_t>(maxDec));
+    std::string_view fracPart = all.substr(all.size() - static_cast<std::size_t>(maxDec));
+    std::size_t nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string_view::npos ? std::string_view{} : intPart.substr(nz);
+    bool isZero = intPart.empty() && fracPart.find_first_not_of('0') == std::string_view::npos;
+    while (static_cast<int>(fracPart.size()) > shape.minDec && fracPart.back() == '0') fracPart.remove_suffix(1);
+    if (d.negative && !isZero) out += '-';
+    if (static_cast<int>(intPart.size()) < shape.minInt)
+        out.append(static_cast<std::size_t>(shape.minInt) - intPart.size(), '0');
+    out += intPart;
+    // A pattern of optional decimals only shows no point for a whole value.
+    if (shape.hasFraction && !fracPart.empty()) out.append(".").append(fracPart);
+}
+
+// The padding of PadSigned4 and PadLeft3 for a text whose leading number is v.
+std::size_t Signed4Blanks(double v) {
+    if (v >= 100) return 1;
+    if (v >= 10) return 2;
+    if (v >= 0) return 3;
+    if (v > -10) return 2;
+    if (v > -100) return 1;
+    return 0;
+}
+
+std::size_t Left3Blanks(double v) {
+    if (v >= 100) return 0;
+    if (v >= 10) return 1;
+    return 2;
+}
+
+bool StartsMinusZeroComma(std::string_view t) { return t.substr(0, 3) == "-0,"; }
 
 }  // namespace
 
@@ -142,66 +274,20 @@ std::string PlainNumberTextNoBlank(float value) {
     return PlainText(static_cast<double>(value), 7, false);
 }
 
-std::string FormatPattern(double value, std::string_view pattern) {
-    auto dot = pattern.find('.');
-    std::string_view intPat = pattern.substr(0, dot);
-    std::string_view decPat = dot == std::string_view::npos ? std::string_view{} : pattern.substr(dot + 1);
-    int minInt = 0;
-    auto firstZero = intPat.find('0');
-    if (firstZero != std::string_view::npos) minInt = static_cast<int>(intPat.size() - firstZero);
-    int maxDec = static_cast<int>(decPat.size());
-    int minDec = 0;
-    auto lastZero = decPat.rfind('0');
-    if (lastZero != std::string_view::npos) minDec = static_cast<int>(lastZero) + 1;
-
-    if (std::isnan(value)) value = 0;
-    Decimal d = ToDecimal(value, 15);
-    // Scaled integer digits: value * 10^maxDec, rounded half away from zero.
-    // Digit k of d.digits has place exp10 - k; keep places >= -maxDec.
-    std::string kept;
-    int keep = d.exp10 + maxDec + 1;  // number of digits to keep
-    bool zero = d.digits == "0";
-    if (zero || keep < 0) {
-        kept = "0";
+void AppendFormatPattern(std::string& out, double value, std::string_view pattern) {
+    const PatternShape shape = ShapeOf(pattern);
+    // Not-a-number and the infinities are written as 0.
+    if (!std::isfinite(value)) value = 0;
+    if (IsExactWhole(value)) {
+        AppendWhole(out, value, shape);
     } else {
-        if (keep >= static_cast<int>(d.digits.size())) {
-            kept = d.digits + std::string(static_cast<std::size_t>(keep) - d.digits.size(), '0');
-        } else {
-            kept = d.digits.substr(0, static_cast<std::size_t>(keep));
-            bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-            if (up) {
-                int i = static_cast<int>(kept.size()) - 1;
-                while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
-                    kept[static_cast<std::size_t>(i)] = '0';
-                    --i;
-                }
-                if (i < 0) {
-                    kept.insert(kept.begin(), '1');
-                } else {
-                    ++kept[static_cast<std::size_t>(i)];
-                }
-            }
-            if (kept.empty()) kept = "0";
-        }
+        AppendRounded(out, value, shape);
     }
-    // Split into integer and fraction.
-    if (static_cast<int>(kept.size()) < maxDec + 1)
-        kept.insert(0, static_cast<std::size_t>(maxDec + 1) - kept.size(), '0');
-    std::string intPart = kept.substr(0, kept.size() - static_cast<std::size_t>(maxDec));
-    std::string fracPart = kept.substr(kept.size() - static_cast<std::size_t>(maxDec));
-    std::size_t nz = intPart.find_first_not_of('0');
-    intPart = nz == std::string::npos ? "" : intPart.substr(nz);
-    bool isZero = intPart.empty() && fracPart.find_first_not_of('0') == std::string::npos;
-    if (static_cast<int>(intPart.size()) < minInt)
-        intPart.insert(0, static_cast<std::size_t>(minInt) - intPart.size(), '0');
-    while (static_cast<int>(fracPart.size()) > minDec && fracPart.back() == '0') fracPart.pop_back();
+}
+
+std::string FormatPattern(double value, std::string_view pattern) {
     std::string out;
-    if (d.negative && !isZero) out = "-";
-    out += intPart;
-    if (!decPat.empty() && !fracPart.empty()) out += "." + fracPart;
-    else if (!decPat.empty() && minDec == 0 && fracPart.empty()) {
-        // A pattern of optional decimals only shows no point for a whole value.
-    }
+    AppendFormatPattern(out, value, pattern);
     return out;
 }
 
@@ -234,23 +320,24 @@ int16_t RoundToInt16Clamped(double value) {
 }
 
 std::string PadSigned4(std::string_view numberText) {
-    std::string t(numberText);
-    if (t.rfind("-0,", 0) == 0) return "  " + t;
-    double v = TolerantNumber(t);
-    if (v >= 100) return " " + t;
-    if (v >= 10) return "  " + t;
-    if (v >= 0) return "   " + t;
-    if (v > -10) return "  " + t;
-    if (v > -100) return " " + t;
-    return t;
+    std::string out;
+    AppendPadSigned4(out, numberText, StartsMinusZeroComma(numberText) ? 0 : TolerantNumber(numberText));
+    return out;
 }
 
 std::string PadLeft3(std::string_view numberText) {
-    std::string t(numberText);
-    double v = TolerantNumber(t);
-    if (v >= 100) return t;
-    if (v >= 10) return " " + t;
-    return "  " + t;
+    std::string out;
+    AppendPadLeft3(out, numberText, TolerantNumber(numberText));
+    return out;
+}
+
+void AppendPadSigned4(std::string& out, std::string_view numberText, double value) {
+    const std::size_t blanks = StartsMinusZeroComma(numberText) ? 2 : Signed4Blanks(value);
+    out.append(blanks, ' ').append(numberText);
+}
+
+void AppendPadLeft3(std::string& out, std::string_view numberText, double value) {
+    out.append(Left3Blanks(value), ' ').append(numberText);
 }
 
 std::string PadRight(std::string_view text, std::size_t n) {

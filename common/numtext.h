@@ -27,6 +27,7 @@ bool IsWholeNumberText(std::string_view text);
 // a positive; "." as decimal point; 15 significant digits for double, 7 for
 // single; trailing zeros and a trailing point dropped. 8.5 -> " 8.5",
 // -1 -> "-1", 945 -> " 945". Very large or small magnitudes use "1E+16" form.
+// Not-a-number and the infinities give the text of 0.
 std::string PlainNumberText(double value);
 std::string PlainNumberText(float value);
 // The same without the leading blank (text boxes, the wheel heading).
@@ -39,7 +40,10 @@ std::string PlainNumberTextNoBlank(float value);
 // fraction keeps digits up to its last '0' and drops trailing zeros beyond.
 // Rounding is half away from zero on the value's 15-significant-digit decimal
 // form, so 0.125 with "#0.00" gives "0.13" and 2.5 with "#0" gives "3".
+// Not-a-number and the infinities give the text of 0. Never throws.
 std::string FormatPattern(double value, std::string_view pattern);
+// Appends FormatPattern(value, pattern) to out.
+void AppendFormatPattern(std::string& out, double value, std::string_view pattern);
 
 // "dd mmm yyyy" with English month abbreviations (05 Jul 1990). The year is
 // written with at least four digits.
@@ -63,6 +67,11 @@ std::string PadSigned4(std::string_view numberText);
 // Right-aligns a number text in three characters by the value of its leading
 // number: 100 or more unchanged, 10 to below 100 one blank, smaller two.
 std::string PadLeft3(std::string_view numberText);
+// The two paddings appended to out, for a text whose leading number is
+// already known as `value` (the number the text was formatted from), so the
+// text is not read back.
+void AppendPadSigned4(std::string& out, std::string_view numberText, double value);
+void AppendPadLeft3(std::string& out, std::string_view numberText, double value);
 
 // Pads or cuts a text to exactly n characters (blanks on the right).
 std::string PadRight(std::string_view text, std::size_t n);

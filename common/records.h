@@ -45,7 +45,7 @@ struct ChartPositions {
     BodyArray PlanetLon{};      // degrees, [0, 360)
     BodyArray PlanetLat{};      // degrees; 1..10
     BodyArray PlanetDecl{};     // degrees, north positive
-    BodyArray PlanetLonNext{};  // degrees, one day later; 1..10
+    BodyArray PlanetLonNext{};  // degrees, one day later; 2..9
     std::string RetroFlags = std::string(15, ' ');  // "R" at a retrograde body
     double TrueNode = -100;     // degrees; -100 means not yet computed
     double TrueNodeDecl = 0;    // degrees

@@ -36,7 +36,11 @@ bool IsSectionEndMarker(std::string_view line) {
 }
 
 void AppendReportSection(ReportStore& store, const std::string& key, const std::string& path) {
-    const std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+    AppendReportSectionOf(store, key, ReadTextLines(path));
+}
+
+void AppendReportSectionOf(ReportStore& store, const std::string& key,
+                           const std::optional<std::vector<std::string>>& lines) {
     if (!lines || lines->empty()) return;
     std::size_t k = 0;
     int emptyRun = 0;
@@ -62,8 +66,9 @@ void AppendReportSection(ReportStore& store, const std::string& key, const std::
     // The section ran to the end of the file: no empty line after it.
 }
 
-void AppendReportFile(ReportStore& store, const std::string& path) {
-    const std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+void AppendReportFile(ReportStore& store, const std::string& path) { AppendReportFileOf(store, ReadTextLines(path)); }
+
+void AppendReportFileOf(ReportStore& store, const std::optional<std::vector<std::string>>& lines) {
     if (!lines) return;
     for (const std::string& line : *lines)
         if (!AppendReportLine(store, line)) return;

@@ -5,8 +5,10 @@
 // copied in full.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/records.h"
 #include "output/outputbuffers.h"
@@ -30,10 +32,16 @@ bool IsSectionEndMarker(std::string_view line);
 // before the heading. A section that runs to the end of the file gets no
 // empty line after it. A line the full store cannot take is skipped.
 void AppendReportSection(ReportStore& store, const std::string& key, const std::string& path);
+// The same for the lines of a file already read; no value means the file
+// could not be read.
+void AppendReportSectionOf(ReportStore& store, const std::string& key,
+                           const std::optional<std::vector<std::string>>& lines);
 
 // Appends every line of the file as read; nothing when it cannot be read.
 // Stops when the store is full.
 void AppendReportFile(ReportStore& store, const std::string& path);
+// The same for the lines of a file already read.
+void AppendReportFileOf(ReportStore& store, const std::optional<std::vector<std::string>>& lines);
 
 // Appends the section `sectionKey` of the file interpFilePath to the output
 // buffers, each line after 2 blanks, with no empty line after it. The

@@ -1,5 +1,6 @@
 #include "output/natallisting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,7 +11,46 @@ namespace korventa {
 
 namespace {
 
-std::string Two(int v) { return FormatPattern(v, "00"); }
+// Appends v formatted "00"; 0 to 99, nearly every value, directly.
+void AppendTwo(std::string& line, int v) {
+    if (v >= 0 && v <= 99) {
+        line += static_cast<char>('0' + v / 10);
+        line += static_cast<char>('0' + v % 10);
+    } else {
+        AppendFormatPattern(line, v, "00");
+    }
+}
+
+// Appends the three-letter abbreviation of sign 1..12, blanks for another.
+void AppendSign(std::string& line, int sign) {
+    if (sign < 1 || sign > 12) {
+        line.append(3, ' ');
+    } else {
+        line.append(SignAbbrevs + 3 * (sign - 1), 3);
+    }
+}
+
+// Appends field k of a text of ten-character fields, padded to ten.
+void AppendBodyField(std::string& line, const std::string& perBodyText, int k) {
+    const std::size_t at = static_cast<std::size_t>(10 * (k - 1));
+    std::size_t taken = 0;
+    if (k >= 1 && at < perBodyText.size()) {
+        taken = std::min<std::size_t>(10, perBodyText.size() - at);
+        line.append(perBodyText, at, taken);
+    }
+    line.append(10 - taken, ' ');
+}
+
+void AppendDeclinationText(std::string& line, double decl) {
+    // The degrees are the declination's own whole degrees, not degrees within
+    // a sign: Pluto's series, run far from its own centuries, passes 30
+    // degrees (about 30 N 08 in the spring of 212).
+    double a = std::fabs(decl);
+    ZodiacDM z = SplitZodiacDegMin(a);
+    AppendTwo(line, static_cast<int>(std::floor(a)));
+    line += decl >= 0 ? " N " : " S ";
+    AppendTwo(line, z.minutes);
+}
 
 // Listed bodies in their order: Sun, Moon, Mercury to Pluto, North Node,
 // Part of Fortune, Ascendant, Midheaven (no South Node).
@@ -33,21 +73,29 @@ std::string HouseSystemName(const std::string& code) {
 
 void AppendZodiacPos(std::string& line, double lon) {
     ZodiacDM z = SplitZodiacDegMin(lon);
-    line += Two(z.degrees) + " " + SignAbbrev(z.sign) + " " + Two(z.minutes);
+    AppendTwo(line, z.degrees);
+    line += ' ';
+    AppendSign(line, z.sign);
+    line += ' ';
+    AppendTwo(line, z.minutes);
 }
 
 void AppendZodiacPosDMS(std::string& line, double lon) {
     ZodiacDMS z = SplitZodiacDegMinSec(lon);
-    line += Two(z.degrees) + " " + SignAbbrev(z.sign) + " " + Two(z.minutes) + "m " + Two(z.seconds) + "s";
+    AppendTwo(line, z.degrees);
+    line += ' ';
+    AppendSign(line, z.sign);
+    line += ' ';
+    AppendTwo(line, z.minutes);
+    line += "m ";
+    AppendTwo(line, z.seconds);
+    line += 's';
 }
 
 std::string FormatDeclination(double decl) {
-    // The degrees are the declination's own whole degrees, not degrees within
-    // a sign: Pluto's series, run far from its own centuries, passes 30
-    // degrees (about 30 N 08 in the spring of 212).
-    double a = std::fabs(decl);
-    ZodiacDM z = SplitZodiacDegMin(a);
-    return Two(static_cast<int>(std::floor(a))) + (decl >= 0 ? " N " : " S ") + Two(z.minutes);
+    std::string text;
+    AppendDeclinationText(text, decl);
+    return text;
 }
 
 void ListNatalHeader(const ChartState& chart, DataOutput& out) {
@@ -72,7 +120,7 @@ void ListHouseCusps(const ChartState& chart, DataOutput& out) {
         for (int c = 0; c < 3; ++c) {
             int slot = 3 * row + c + 1;
             if (c > 0) line += " ";
-            line += chart.Names.HouseLabels.substr(static_cast<std::size_t>(4 * (slot - 1)), 4);
+            line.append(chart.Names.HouseLabels, static_cast<std::size_t>(4 * (slot - 1)), 4);
             line += " house = ";
             AppendZodiacPos(line, chart.Houses.HouseCusp[static_cast<std::size_t>(slot)]);
         }
@@ -80,18 +128,30 @@ void ListHouseCusps(const ChartState& chart, DataOutput& out) {
     }
 }
 
-std::string FormatBodyLine(const ChartState& chart, int k) {
-    std::string line = "  ";
+namespace {
+
+void WriteBodyLine(std::string& line, const ChartState& chart, int k) {
+    line.assign("  ");
     AppendZodiacPosDMS(line, chart.Pos.PlanetLon[static_cast<std::size_t>(k)]);
-    line += "   " + BodyField(chart.Names.BodyNames, k);
+    line += "   ";
+    AppendBodyField(line, chart.Names.BodyNames, k);
     const std::string& retro = chart.Pos.RetroFlags;
     line += static_cast<std::size_t>(k - 1) < retro.size() ? retro[static_cast<std::size_t>(k - 1)] : ' ';
-    line += "    (" + BodyField(chart.Houses.BodyHouseText, k) + ")    ";
+    line += "    (";
+    AppendBodyField(line, chart.Houses.BodyHouseText, k);
+    line += ")    ";
+}
+
+}  // namespace
+
+std::string FormatBodyLine(const ChartState& chart, int k) {
+    std::string line;
+    WriteBodyLine(line, chart, k);
     return line;
 }
 
 void AppendDeclination(const ChartState& chart, int k, DataOutput& out) {
-    out.buffers.CurrentLine += FormatDeclination(chart.Pos.PlanetDecl[static_cast<std::size_t>(k)]);
+    AppendDeclinationText(out.buffers.CurrentLine, chart.Pos.PlanetDecl[static_cast<std::size_t>(k)]);
     AppendOutputLine(out);
     if (k == 15) AppendLine(out, std::string(51, ' ') + "Decl.");
 }
@@ -99,7 +159,7 @@ void AppendDeclination(const ChartState& chart, int k, DataOutput& out) {
 void ListBodies(const ChartState& chart, DataOutput& out) {
     AppendBlankLine(out);
     for (int k : ListedBodies) {
-        out.buffers.CurrentLine = FormatBodyLine(chart, k);
+        WriteBodyLine(out.buffers.CurrentLine, chart, k);
         AppendDeclination(chart, k, out);
     }
 }
@@ -133,7 +193,9 @@ void ListPositions(ChartState& chart, DataOutput& out) {
     AppendBlankLine(out);
     line = "  ";
     AppendZodiacPosDMS(line, chart.Pos.TrueNode);
-    line += "   TRUE NORTH NODE" + std::string(16, ' ') + FormatDeclination(chart.Pos.TrueNodeDecl);
+    line += "   TRUE NORTH NODE";
+    line.append(16, ' ');
+    AppendDeclinationText(line, chart.Pos.TrueNodeDecl);
     AppendLine(out, line);
 }
 

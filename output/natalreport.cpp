@@ -1,9 +1,13 @@
 #include "output/natalreport.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "common/numtext.h"
 #include "common/paths.h"
+#include "common/textfile.h"
 #include "output/interptext.h"
 #include "output/natallisting.h"
 #include "output/outputbuffers.h"
@@ -54,7 +58,26 @@ int SignOf(double lon) {
     return s;
 }
 
-std::string InAppDir(const std::string& appDir, const std::string& name) { return FindFileNoCase(appDir, name); }
+// The library files of one report, each found and read once: the aspect
+// sections of one body all come from the same file, and so do the signs and
+// houses of bodies that share them.
+class ReportFiles {
+public:
+    explicit ReportFiles(const std::string& appDir) : appDir_(appDir) {}
+
+    // The lines of the file `name` (any letter case) in the program folder;
+    // no value when it cannot be read.
+    const std::optional<std::vector<std::string>>& Lines(const std::string& name) {
+        auto found = files_.find(name);
+        if (found == files_.end())
+            found = files_.emplace(name, ReadTextLines(FindFileNoCase(appDir_, name))).first;
+        return found->second;
+    }
+
+private:
+    const std::string& appDir_;
+    std::map<std::string, std::optional<std::vector<std::string>>> files_;
+};
 
 }  // namespace
 
@@ -107,9 +130,10 @@ void BuildReportTitlePage(const ChartState& chart, const OptionValues& opt, Repo
 
 void BuildNatalReport(const ChartState& chart, const std::string& appDir, ReportStore& store,
                       ReportProgressPort& progress) {
-    const auto whole = [&](const char* name) { AppendReportFile(store, InAppDir(appDir, name)); };
+    ReportFiles files(appDir);
+    const auto whole = [&](const char* name) { AppendReportFileOf(store, files.Lines(name)); };
     const auto section = [&](const std::string& key, const std::string& name) {
-        AppendReportSection(store, key, InAppDir(appDir, name));
+        AppendReportSectionOf(store, key, files.Lines(name));
     };
     const BodyArray& lon = chart.Snapshot.PlanetLonSaved;
 

@@ -26,13 +26,14 @@ bool AppendOutputLine(DataOutput& out) {
         out.messages.Show(BufferFullMessage, MsgIcon::Critical, MsgButtons::Ok, "Warning!");
         return false;
     }
-    // Each buffer ends with its empty spare element at index count.
+    // Each buffer ends with its empty spare element at index count: the line
+    // takes the spare's place and a new empty spare follows it.
     auto store = [&](std::vector<std::string>& buf, int16_t& count) {
-        buf.resize(static_cast<std::size_t>(count) + 1);
-        buf[static_cast<std::size_t>(count)] = b.CurrentLine;
+        const std::size_t at = static_cast<std::size_t>(count);
+        if (buf.size() != at + 1) buf.resize(at + 1);
+        buf[at] = b.CurrentLine;
+        buf.emplace_back();
         ++count;
-        buf.resize(static_cast<std::size_t>(count) + 1);
-        buf[static_cast<std::size_t>(count)].clear();
     };
     store(b.OutputAll, b.OutputAllCount);
     store(b.OutputCurrent, b.OutputCurrentCount);
@@ -50,7 +51,13 @@ bool AppendLine(DataOutput& out, const std::string& line) {
 }
 
 std::string CurrentBlockText(const OutputBuffers& b) {
+    std::size_t length = 0;
+    for (int i = 0; i <= b.OutputCurrentCount; ++i) {
+        std::size_t at = static_cast<std::size_t>(i);
+        length += (at < b.OutputCurrent.size() ? b.OutputCurrent[at].size() : 0) + 2;
+    }
     std::string text;
+    text.reserve(length);
     for (int i = 0; i <= b.OutputCurrentCount; ++i) {
         std::size_t at = static_cast<std::size_t>(i);
         if (at < b.OutputCurrent.size()) text += b.OutputCurrent[at];

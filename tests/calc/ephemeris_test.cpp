@@ -182,8 +182,6 @@ TEST(ComputePlanetPositions, NextDayLongitudesComeFromTheNextDaysEarth) {
     const EphemerisTimes t = EphemerisTimesOf(pos);
     const OrbitTables tables = InitOrbitTables();
 
-    EXPECT_EQ(pos.PlanetLonNext[1], Norm360(SunLongitude(t.T1900Next)));
-    EXPECT_EQ(pos.PlanetLonNext[10], Norm360(MoonPosition(t.T1900Next).WorkX));
     HelioPosition inner = InnerPlanetElements(tables, 1, t.T2000Next).Helio;
     for (int k = 2; k <= 4; ++k) {
         SCOPED_TRACE(k);

@@ -1,6 +1,7 @@
 // Number reading and writing: the tolerant reader, plain number text, the
 // pattern formatter (halves away from zero), the date text and 16-bit rounding.
 #include <clocale>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,48 @@ TEST(FormatPattern, PatternsOfTheListingsAndFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
         EXPECT_EQ(FormatPattern(c.value, c.pattern), c.want);
+    }
+}
+
+// Values no chart produces, such as a setting read as 1e300 and kept in
+// single precision, used to throw from the formatters.
+TEST(FormatPattern, NotANumberAndInfinitiesGiveZeroWithoutThrowing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::string got;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"infinity", FormatPattern(inf, "##0.00"), "0.00"},
+        {"minus infinity", FormatPattern(-inf, "#0"), "0"},
+        {"not a number", FormatPattern(nan, "00"), "00"},
+        {"plain infinity", PlainNumberText(inf), " 0"},
+        {"plain single infinity", PlainNumberText(static_cast<float>(1e300)), " 0"},
+        {"plain minus infinity, no blank", PlainNumberTextNoBlank(-inf), "0"},
+        {"huge but finite", FormatPattern(1e300, "#0").substr(0, 4), "1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, c.want);
+    }
+}
+
+// The appending forms take the value the text was made from instead of
+// reading it back; they agree with the text forms.
+TEST(Padding, AppendingFormsAgreeWithTheTextForms) {
+    for (double v : {-150.0, -12.0, -5.0, 0.0, 5.0, 12.0, 99.0, 100.0, 180.0, 1000.0}) {
+        const std::string text = FormatPattern(v, "#0");
+        SCOPED_TRACE(text);
+        std::string signed4 = "x", left3 = "y";
+        AppendPadSigned4(signed4, text, v);
+        AppendPadLeft3(left3, text, v);
+        EXPECT_EQ(signed4, "x" + PadSigned4(text));
+        EXPECT_EQ(left3, "y" + PadLeft3(text));
+        std::string appended = "z";
+        AppendFormatPattern(appended, v, "##0.0");
+        EXPECT_EQ(appended, "z" + FormatPattern(v, "##0.0"));
     }
 }
 

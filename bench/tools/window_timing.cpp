@@ -1,0 +1,126 @@
+// Times the input window's OK to the Data window's text painted, for the
+// first chart after start-up and for the charts after it (each started by
+// the Input command), with a stopwatch inside the program. Run it on a real
+// or virtual display, as
+//
+//   xvfb-run -a korventa_window_timing [CHARTS]      (CHARTS defaults to 20)
+//
+// It works in a temporary copy of the delivered program folder.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "output/ui/outputd1.h"
+#include "platform/windowregistry.h"
+#include "shell/ui/inputd.h"
+#include "tests/shell/ui/program_fixture.h"
+
+namespace {
+
+using namespace korventa;
+namespace fs = std::filesystem;
+
+// Notes when the watched widget has been sent a paint event.
+class PaintWatcher : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void TypeBirth(InputD* in) {
+    in->txtName->setText("Timing Chart");
+    in->txtMonth->setText("11");
+    in->txtDay->setText("21");
+    in->txtYear->setText("1987");
+    in->txtBirthHour->setText("4");
+    in->txtBirthMinute->setText("45");
+    in->optPM->setChecked(true);
+    in->optEast->setChecked(true);
+    in->txtTZ->setText("-9.5");
+    in->txtLongDeg->setText("138");
+    in->txtLongMin->setText("36");
+    in->optSouth->setChecked(true);
+    in->txtLatDeg->setText("34");
+    in->txtLatMin->setText("56");
+}
+
+// Milliseconds from the click on OK until the Data window's text has been
+// painted; negative when no Data window appeared.
+double TimeOkToPainted() {
+    InputD* in = Windows().Find<InputD>();
+    if (in == nullptr) return -1;
+    TypeBirth(in);
+    QCoreApplication::processEvents();
+    PaintWatcher watcher;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(in->cmdOK, Qt::LeftButton);
+    OutputD1* data = Windows().Find<OutputD1>();
+    if (data == nullptr) return -1;
+    data->Text1->viewport()->installEventFilter(&watcher);
+    while (!watcher.painted && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();  // the paint event itself has run by now
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    data->Text1->viewport()->removeEventFilter(&watcher);
+    return watcher.painted ? ms : -1;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int charts = argc > 1 ? std::atoi(argv[1]) : 20;
+    QApplication app(argc, argv);
+    char templ[] = "/tmp/korventa-timing-XXXXXX";
+    if (mkdtemp(templ) == nullptr) return 1;
+    const std::string dir = templ;
+    for (const auto& entry : fs::directory_iterator(KORVENTA_DATA_DIR))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
+    korventa::testing::SetOptionLine(dir, 48, "0");  // no title window
+    korventa::testing::SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
+    RecordingMessages messages;
+    SetMessages(&messages);
+
+    std::vector<double> first, next;
+    {
+        KORVENTA main;
+        main.SetEndProgram([] { Windows().UnloadAll(); });
+        if (!main.Form_Load(dir)) return 1;
+        main.show();
+        QCoreApplication::processEvents();
+        first.push_back(TimeOkToPainted());
+        for (int k = 1; k < charts; ++k) {
+            main.mnuInputData_Click();
+            korventa::testing::FlushDeletes();
+            next.push_back(TimeOkToPainted());
+        }
+        Windows().UnloadAll();
+        korventa::testing::FlushDeletes();
+    }
+    SetMessages(nullptr);
+    fs::remove_all(dir);
+    std::printf("first chart: %.1f ms\n", first[0]);
+    std::printf("next charts: median %.1f ms of %zu (min %.1f, max %.1f)\n", Median(next), next.size(),
+                next.empty() ? 0 : *std::min_element(next.begin(), next.end()),
+                next.empty() ? 0 : *std::max_element(next.begin(), next.end()));
+    std::printf("messages shown: %zu\n", messages.shown.size());
+    return 0;
+}
