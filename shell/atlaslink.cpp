@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "shell/inputwindow.h"
 #include "shell/listinput.h"
 
 namespace korventa {
@@ -65,14 +66,14 @@ AtlasExchange ReadAtlasExchange(const std::string& atlasDir, fs::file_time_type 
     ex.AtlasLon = TrimBlanks((*tsr)[2]);
     // The zone must be a plain number of hours that a chart accepts; any
     // other line (E-notation, a hundred digits) is no place to offer.
-    std::optional<double> zone = NumberInRange((*tsr)[4], AtlasZoneMin, AtlasZoneMax);
+    std::optional<std::string> zone = ZoneBoxText((*tsr)[4]);
     if (!zone) {
         ex.Message = "The atlas program left the time zone \"" + TrimBlanks((*tsr)[4]).substr(0, 40) +
                      "\" in the file TSRTEMP.TXT in the " + ex.AtlasDataDir +
                      " directory, which is not a number of hours from -13 to 12.";
         return ex;
     }
-    ex.AtlasTZ = static_cast<float>(*zone);
+    ex.AtlasTZ = static_cast<float>(TolerantNumber(*zone));
     ex.Ok = true;
     return ex;
 }

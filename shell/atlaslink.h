@@ -37,15 +37,11 @@ struct AtlasExchange {
     float AtlasTZ = 0;         // line 5, hours west positive
 };
 
-// The zones an exchange may give: those the birth-data checks accept.
-inline constexpr double AtlasZoneMin = -13;
-inline constexpr double AtlasZoneMax = 12;
-
 // Reads PCATPATH.TXT in `atlasDir` and TSRTEMP.TXT in the data folder it
 // names (both found without regard to case). A TSRTEMP.TXT last written
 // before `started` (the moment the atlas program was started) is an old
-// place and is not offered, and neither is one whose zone line is not a
-// plain number from -13 to 12.
+// place and is not offered, and neither is one whose zone line gives no zone
+// text (ZoneBoxText).
 AtlasExchange ReadAtlasExchange(const std::string& atlasDir,
                                 std::filesystem::file_time_type started);
 

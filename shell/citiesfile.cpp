@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/numtext.h"
+#include "shell/inputwindow.h"
 #include "shell/listinput.h"
 
 namespace korventa {
@@ -70,7 +71,7 @@ std::optional<PlaceParts> ParseCityLatitude(const std::string& text) {
 std::optional<InputFill> FillFromCity(const CityRecord& city) {
     auto lon = ParseCityLongitude(city.CityLong);
     auto lat = ParseCityLatitude(city.CityLat);
-    std::optional<double> zone = NumberInRange(city.CityTZ, CityZoneMin, CityZoneMax);
+    std::optional<std::string> zone = ZoneBoxText(city.CityTZ);
     if (!lon || !lat || !zone) return std::nullopt;
     InputFill f;
     f.East = lon->SecondHemisphere;
@@ -79,7 +80,7 @@ std::optional<InputFill> FillFromCity(const CityRecord& city) {
     f.South = lat->SecondHemisphere;
     f.LatDeg = std::to_string(lat->Degrees);
     f.LatMin = std::to_string(lat->Minutes);
-    f.Zone = PlainNumberTextNoBlank(*zone);
+    f.Zone = *zone;
     return f;
 }
 

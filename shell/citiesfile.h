@@ -50,12 +50,8 @@ std::optional<PlaceParts> ParseCityLongitude(const std::string& text);
 // Latitude "33N45": two digits, a letter, two digits. Only "S" is south.
 std::optional<PlaceParts> ParseCityLatitude(const std::string& text);
 
-// The zones a city may have: those the birth-data checks accept.
-inline constexpr double CityZoneMin = -13;
-inline constexpr double CityZoneMax = 12;
-
 // Place and zone of the input window from a city; nothing when a field
-// cannot be read or the zone lies outside -13 to 12. Name, date and time are not touched.
+// cannot be read or the zone gives no zone text (ZoneBoxText). Name, date and time are not touched.
 std::optional<InputFill> FillFromCity(const CityRecord& city);
 
 }  // namespace korventa

@@ -15,19 +15,28 @@ bool AcceptInputKey(int key, bool zoneBox) {
 
 namespace {
 
-// The hour text reduced to (0, 12] by whole turns of 12: the remainder of
-// its integer digits, taken digit by digit so that no length of text
-// overflows or takes longer than one pass, plus its fraction. An exact
-// multiple of 12 gives 12.
-std::string ReduceHourText(const std::string& text) {
-    std::string t = TrimBlanks(text);
-    std::size_t at = 0;
-    if (at < t.size() && t[at] == '+') ++at;
-    int remainder = 0;
-    for (; at < t.size() && t[at] != '.'; ++at) remainder = (remainder * 10 + (t[at] - '0')) % 12;
-    double fraction = at < t.size() ? TolerantNumber("0" + t.substr(at)) : 0;
-    if (remainder == 0 && fraction == 0) return "12";
-    return PlainNumberTextNoBlank(remainder + fraction);
+// The hour reduced to (0, 12] by whole turns of 12, as a remainder so that
+// no size of number takes longer than one step. Below 2^53 the double holds
+// the hour exactly and fmod is exact; above it (up to any number of digits)
+// the remainder is taken from the integer digits one at a time, and the
+// fraction lies below what the reading keeps. An exact multiple of 12, or a
+// remainder too small to show, gives 12.
+std::string ReduceHourText(const std::string& text, double hour) {
+    double reduced;
+    if (hour < 9007199254740992.0) {
+        reduced = std::fmod(hour, 12.0);
+    } else {
+        int remainder = 0;
+        for (char c : text) {
+            if (c == '.') break;
+            if (c >= '0' && c <= '9') remainder = (remainder * 10 + (c - '0')) % 12;
+        }
+        reduced = remainder;
+    }
+    std::string out = PlainNumberTextNoBlank(reduced);
+    if (out.find('E') != std::string::npos) out = FormatPattern(reduced, "0.###############");
+    if (TolerantNumber(out) == 0) return "12";
+    return out;
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ HourConversion ConvertBirthHour(const std::string& text) {
     }
     if (h > 12) {
         r.kind = HourConversion::Replace;
-        r.text = ReduceHourText(text);
+        r.text = ReduceHourText(text, h);
         r.selectPM = true;
         return r;
     }
@@ -85,6 +94,14 @@ std::string WithoutControlCharacters(const std::string& text) {
         out += text[k++];
     }
     return out;
+}
+
+std::optional<std::string> ZoneBoxText(const std::string& offset) {
+    std::optional<double> v = NumberInRange(offset, -13, 12);
+    if (!v) return std::nullopt;
+    std::string text = PlainNumberTextNoBlank(*v);
+    if (text.find('E') != std::string::npos) return std::nullopt;
+    return text;
 }
 
 std::string ZoneTextForSide(const std::string& zone, bool east) {

@@ -3,6 +3,7 @@
 // the zone text for east and west, and the fill with the present moment.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/records.h"
@@ -45,6 +46,12 @@ std::string WithoutControlCharacters(const std::string& text);
 // plain number text ("-5", "5", "0"). An empty text, one that is not a
 // number as a whole, or one too large for a zone is returned unchanged.
 std::string ZoneTextForSide(const std::string& zone, bool east);
+
+// The zone box's text for a zone offset read from a file: the offset as
+// plain number text ("-3.5", "5"), or nothing when the offset is not a
+// plain number from -13 to 12 or would only show in E-notation (1E-14),
+// which the birth-data checks refuse.
+std::optional<std::string> ZoneBoxText(const std::string& offset);
 
 // The input window's texts for the present moment at the default place of
 // options 18 to 24. The hour is 0 to 23 as the clock gives it; the window's

@@ -58,12 +58,15 @@ void ApplySettingsLine(const std::string& line, Settings& s, FilePaths& p) {
     if (StartsWith(line, "DataLeft")) StoreInt16(s.DataLeft, number);
     if (StartsWith(line, "DataHeight")) StoreInt16(s.DataHeight, number, Positive);
     if (StartsWith(line, "DataWidth")) StoreInt16(s.DataWidth, number, Positive);
-    if (StartsWith(line, "DataFile") && !value.empty()) p.NamesFilePath = value;
-    if (StartsWith(line, "GeoDataFile") && !value.empty()) p.CitiesFilePath = value;
-    if (StartsWith(line, "AtlasDir") && !value.empty()) p.AtlasDir = value;
+    // A carriage return inside a line is damage, not part of a path; such
+    // a path is not taken, as the writer could not store it either.
+    const bool path = !value.empty() && value.find('\r') == std::string::npos;
+    if (StartsWith(line, "DataFile") && path) p.NamesFilePath = value;
+    if (StartsWith(line, "GeoDataFile") && path) p.CitiesFilePath = value;
+    if (StartsWith(line, "AtlasDir") && path) p.AtlasDir = value;
     if (StartsWith(line, "StartScale")) StoreInt16(s.StartScale, number);
     if (StartsWith(line, "TypeChart")) StoreInt16(s.TypeChart, number);
-    if (StartsWith(line, "InterpsDir=") && !value.empty()) p.InterpsDir = value;
+    if (StartsWith(line, "InterpsDir=") && path) p.InterpsDir = value;
     // wh_var1 to wh_var6 are kept in the file only for its layout.
 }
 

@@ -1,6 +1,7 @@
 #include "shell/timezonefile.h"
 
 #include "common/numtext.h"
+#include "shell/inputwindow.h"
 #include "shell/listinput.h"
 
 namespace korventa {
@@ -14,7 +15,7 @@ TimeZoneFileData ReadTimeZoneFile(const std::string& path) {
         [&](const std::vector<std::string>& f) {
             bool ok = f.size() == 3 && !f[0].empty() && f[0].size() <= ZoneNameMax &&
                       f[0].find('-') == std::string::npos && f[1].size() <= ZoneAbbrevMax &&
-                      NumberInRange(f[2], ZoneOffsetMin, ZoneOffsetMax).has_value();
+                      ZoneBoxText(f[2]).has_value();
             if (ok) data.Zones.push_back({f[0], f[1], f[2]});
             return ok;
         },
@@ -57,10 +58,11 @@ int FindZone(const std::vector<ZoneRecord>& zones, const std::string& name) {
 }
 
 InputFill FillFromZone(const ZoneRecord& zone) {
+    // The reader let through only offsets that make a zone text.
     double offset = TolerantNumber(zone.Offset);
     InputFill f;
     f.East = offset < 0;
-    f.Zone = PlainNumberTextNoBlank(offset);
+    f.Zone = ZoneBoxText(zone.Offset).value_or("0");
     return f;
 }
 

@@ -26,14 +26,11 @@ struct TimeZoneFileData {
 
 inline constexpr std::size_t ZoneNameMax = 32;
 inline constexpr std::size_t ZoneAbbrevMax = 4;
-// The offsets a zone may have: those the birth-data checks accept.
-inline constexpr double ZoneOffsetMin = -13;
-inline constexpr double ZoneOffsetMax = 12;
 
 // Reads TZ.DAT. Blank lines are passed over; a line without three fields, with
 // an empty or too long name, a name holding "-", a too long abbreviation or an
-// offset that is not a plain number from -13 to 12 is skipped and its number
-// noted.
+// offset that gives no zone text (ZoneBoxText: a plain number from -13 to 12)
+// is skipped and its number noted.
 TimeZoneFileData ReadTimeZoneFile(const std::string& path);
 
 // "The file TZ.DAT is corrupt." with the file and the skipped lines.
