@@ -8,23 +8,9 @@ namespace {
 
 double Num(const std::string& t) { return TolerantNumber(t); }
 
-// Digits only, blanks allowed around them: the form of the date, time,
-// degree and minute boxes.
-bool IsDigitsText(const std::string& t) {
-    std::size_t b = t.find_first_not_of(" \t");
-    if (b == std::string::npos) return false;
-    std::size_t e = t.find_last_not_of(" \t");
-    for (std::size_t i = b; i <= e; ++i)
-        if (t[i] < '0' || t[i] > '9') return false;
-    return true;
-}
-
-// A digits-only field whose value lies in [lo, hi].
-bool WholeInRange(const std::string& t, double lo, double hi) {
-    if (!IsDigitsText(t)) return false;
-    double v = Num(t);
-    return v >= lo && v <= hi;
-}
+// A digits-only field (blanks allowed around it) whose value lies in
+// [lo, hi]; any number of digits is read without overflowing.
+bool WholeInRange(const std::string& t, int lo, int hi) { return DigitsInRange(t, lo, hi).has_value(); }
 
 }  // namespace
 
@@ -64,9 +50,9 @@ void CheckInputRanges(const NatalInputFields& in, int16_t& flag, MessageBoxPort&
     double month = Num(in.txtMonth), day = Num(in.txtDay), year = Num(in.txtYear);
 
     // Date: the day must exist in that month of that year.
-    bool dateOk = month <= 12 && day <= 31 && year <= 2099;
-    dateOk = dateOk && WholeInRange(in.txtMonth, 1, 12) && WholeInRange(in.txtYear, 0, 2099) &&
-             WholeInRange(in.txtDay, 1, DaysInMonth(static_cast<int>(year), static_cast<int>(month)));
+    std::optional<int> m = DigitsInRange(in.txtMonth, 1, 12), y = DigitsInRange(in.txtYear, 0, 2099);
+    bool dateOk = month <= 12 && day <= 31 && year <= 2099 && m && y &&
+                  WholeInRange(in.txtDay, 1, DaysInMonth(*y, *m));
     if (!dateOk) ReportInputError(flag, messages);
 
     // Clock time on the 12-hour dial: hour 1 to 12, minute 0 to 59.
@@ -76,7 +62,7 @@ void CheckInputRanges(const NatalInputFields& in, int16_t& flag, MessageBoxPort&
 
     // Zone offset in hours, -13 to 12.
     double tz = Num(in.txtTZ);
-    if (tz > 12 || tz < -13 || !IsWholeNumberText(in.txtTZ)) ReportInputError(flag, messages);
+    if (tz > 12 || tz < -13 || !NumberInRange(in.txtTZ, -13, 12)) ReportInputError(flag, messages);
 
     // Longitude: 0 to 180 degrees, 0 to 59 minutes.
     bool lonOk = Num(in.txtLongDeg) <= 180 && Num(in.txtLongMin) <= 59 && WholeInRange(in.txtLongDeg, 0, 180) &&

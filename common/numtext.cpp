@@ -12,14 +12,6 @@ namespace {
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-double ParseDecimal(const std::string& s) {
-    if (s.empty()) return 0;
-    double v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
-    if (res.ec != std::errc()) return 0;
-    return v;
-}
-
 // Decimal digits and exponent of a finite value rounded to `digits`
 // significant digits: value = 0.d1d2d3... * 10^(exp10 + 1), i.e. d1 has place
 // exp10.
@@ -34,6 +26,8 @@ Decimal ToDecimal(double v, int digits) {
     Decimal d;
     d.negative = std::signbit(v);
     v = std::fabs(v);
+    // A value beyond any number text (infinity, NaN) is written as 0; the
+    // readers never let one through, so this only keeps the writer safe.
     if (v == 0 || !std::isfinite(v)) {
         d.digits = "0";
         d.exp10 = 0;
@@ -210,40 +204,65 @@ bool StartsMinusZeroComma(std::string_view t) { return t.substr(0, 3) == "-0,"; 
 
 }  // namespace
 
-double TolerantNumber(std::string_view text) {
-    std::string s;
-    bool seenDigit = false, seenPoint = false, seenSign = false;
-    for (char c : text) {
-        if (IsSkipped(c)) continue;
-        if ((c == '-' || c == '+') && !seenSign && !seenDigit && !seenPoint) {
-            seenSign = true;
-            if (c == '-') s += c;
-            continue;
-        }
-        if (c >= '0' && c <= '9') {
-            seenDigit = true;
-            s += c;
-            continue;
-        }
-        if (c == '.' && !seenPoint) {
-            seenPoint = true;
-            s += c;
-            continue;
-        }
-        break;
-    }
-    if (!seenDigit) return 0;
-    // from_chars wants a digit before a lone point; "-.5" -> "-0.5".
-    std::string norm;
+double TolerantNumber(std::string_view text, ExponentForm exponent) {
+    // The number's parts as read, blanks skipped: sign, integer digits,
+    // fraction digits and the exponent.
+    bool negative = false, seenSign = false, seenPoint = false;
+    std::string whole, fraction;
     std::size_t i = 0;
-    if (!s.empty() && s[0] == '-') {
-        norm = "-";
-        i = 1;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsSkipped(c)) continue;
+        bool started = !whole.empty() || !fraction.empty() || seenPoint;
+        if ((c == '-' || c == '+') && !seenSign && !started) {
+            seenSign = true;
+            negative = c == '-';
+        } else if (c >= '0' && c <= '9') {
+            (seenPoint ? fraction : whole) += c;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
     }
-    if (i < s.size() && s[i] == '.') norm += '0';
-    norm += s.substr(i);
-    if (!norm.empty() && norm.back() == '.') norm.pop_back();
-    return ParseDecimal(norm);
+    if (whole.empty() && fraction.empty()) return 0;
+    long exp10 = 0;
+    if (exponent == ExponentForm::Accepted && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t k = i + 1;
+        while (k < text.size() && IsSkipped(text[k])) ++k;
+        bool expNegative = false;
+        if (k < text.size() && (text[k] == '-' || text[k] == '+')) expNegative = text[k++] == '-';
+        bool expDigit = false;
+        for (; k < text.size(); ++k) {
+            char c = text[k];
+            if (IsSkipped(c)) continue;
+            if (c < '0' || c > '9') break;
+            expDigit = true;
+            // Far beyond any double: saturate instead of overflowing.
+            if (exp10 < 100000) exp10 = exp10 * 10 + (c - '0');
+        }
+        if (!expDigit) exp10 = 0;  // "5e" or "5e-" is the number 5
+        if (expNegative) exp10 = -exp10;
+    }
+    std::size_t firstWhole = whole.find_first_not_of('0');
+    std::size_t firstFraction = fraction.find_first_not_of('0');
+    if (firstWhole == std::string::npos && firstFraction == std::string::npos) return negative ? -0.0 : 0.0;
+
+    std::string norm = whole.empty() ? "0" : whole;
+    if (!fraction.empty()) norm += "." + fraction;
+    if (exp10 != 0) norm += "e" + std::to_string(exp10);
+    double v = 0;
+    auto res = std::from_chars(norm.data(), norm.data() + norm.size(), v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Place value of the first significant digit decides which way.
+        long place = firstWhole != std::string::npos
+                         ? static_cast<long>(whole.size() - firstWhole) - 1
+                         : -static_cast<long>(firstFraction) - 1;
+        v = place + exp10 >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (res.ec != std::errc()) {
+        v = 0;
+    }
+    return negative ? -v : v;
 }
 
 bool IsWholeNumberText(std::string_view text) {
@@ -265,6 +284,27 @@ bool IsWholeNumberText(std::string_view text) {
         }
     }
     return digit;
+}
+
+std::optional<double> NumberInRange(std::string_view text, double lo, double hi) {
+    if (!IsWholeNumberText(text)) return std::nullopt;
+    double v = TolerantNumber(text);
+    if (!(v >= lo && v <= hi)) return std::nullopt;
+    return v;
+}
+
+std::optional<int> DigitsInRange(std::string_view text, int lo, int hi) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+    if (b == e) return std::nullopt;
+    for (std::size_t k = b; k < e; ++k)
+        if (text[k] < '0' || text[k] > '9') return std::nullopt;
+    long long v = 0;
+    auto res = std::from_chars(text.data() + b, text.data() + e, v);
+    if (res.ec != std::errc() || res.ptr != text.data() + e) return std::nullopt;
+    if (v < lo || v > hi) return std::nullopt;
+    return static_cast<int>(v);
 }
 
 std::string PlainNumberText(double value) { return PlainText(value, 15, true); }

@@ -12,16 +12,34 @@
 
 namespace korventa {
 
-// The leading number of a text. Blanks, tabs and line feeds are ignored
-// wherever they fall (" 1 5" reads 15); a sign, digits and one decimal point
-// are taken; reading stops at the first other character. No number gives 0.
-// Plain decimal only: no exponent, no hexadecimal.
-double TolerantNumber(std::string_view text);
+// Whether a number text may carry a decimal exponent ("1E-06", "9.5e+21").
+// Only the settings file holds such numbers, because its writer uses that
+// form for very large and very small values.
+enum class ExponentForm { Refused, Accepted };
+
+// The leading number of a text. Blanks, tabs and line feeds anywhere in it
+// are passed over (" 1 5" reads 15); an optional sign, digits and one decimal point
+// are taken, and with ExponentForm::Accepted an exponent after them; reading
+// stops at the first other character. No number gives 0. A number too large
+// for a double gives plus or minus infinity, never a wrong finite value, so
+// that every range check after it fails; one too small gives 0. No
+// hexadecimal, no "inf" or "nan".
+double TolerantNumber(std::string_view text, ExponentForm exponent = ExponentForm::Refused);
 
 // True when the whole text, after trimming blanks, is one well-formed plain
 // decimal number (optional sign, digits, at most one point, at least one
 // digit). Used where a field must be a number as a whole.
 bool IsWholeNumberText(std::string_view text);
+
+// The whole text (blanks around it allowed) as a plain decimal number within
+// [lo, hi]; nothing when it is not a number as a whole or lies outside,
+// however many digits it has.
+std::optional<double> NumberInRange(std::string_view text, double lo, double hi);
+
+// The whole text (blanks around it allowed) as unsigned decimal digits whose
+// value lies within [lo, hi]; nothing otherwise (a sign, a point, or a
+// value too large for any integer).
+std::optional<int> DigitsInRange(std::string_view text, int lo, int hi);
 
 // Plain number text: "-" in front of a negative, a blank in front of zero or
 // a positive; "." as decimal point; 15 significant digits for double, 7 for

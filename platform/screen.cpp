@@ -30,8 +30,24 @@ int ScreenWidthPixels() {
 double TwipsPerPixelX() { return TwipsPerInch / DpiX(); }
 double TwipsPerPixelY() { return TwipsPerInch / DpiY(); }
 
-int TwipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
-int TwipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+namespace {
+int SaturatedPixels(double pixels) {
+    constexpr double Limit = 1e9;
+    if (!(pixels > -Limit)) return -static_cast<int>(Limit);  // NaN too
+    if (pixels > Limit) return static_cast<int>(Limit);
+    return static_cast<int>(std::lround(pixels));
+}
+}  // namespace
+
+PixelRect AvailableScreenArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {0, 0, 1024, 768};
+    const QRect a = s->availableGeometry();
+    return {a.x(), a.y(), a.width(), a.height()};
+}
+
+int TwipsToPixelsX(double twips) { return SaturatedPixels(twips / TwipsPerPixelX()); }
+int TwipsToPixelsY(double twips) { return SaturatedPixels(twips / TwipsPerPixelY()); }
 double PixelsToTwipsX(int pixels) { return std::round(pixels * TwipsPerPixelX()); }
 double PixelsToTwipsY(int pixels) { return std::round(pixels * TwipsPerPixelY()); }
 

@@ -2,6 +2,8 @@
 // inch) per pixel, from the primary screen's logical density.
 #pragma once
 
+#include "common/windowplace.h"
+
 namespace korventa {
 
 // Width of the primary screen in pixels (device-independent).
@@ -11,7 +13,12 @@ int ScreenWidthPixels();
 double TwipsPerPixelX();
 double TwipsPerPixelY();
 
-// Conversions for window positions and sizes, rounded to whole units.
+// The primary screen's area that windows may use (without task bars).
+PixelRect AvailableScreenArea();
+
+// Conversions for window positions and sizes, rounded to whole units. A
+// twips value beyond any screen gives a pixel value clamped far outside
+// every screen, never an overflow.
 int TwipsToPixelsX(double twips);
 int TwipsToPixelsY(double twips);
 double PixelsToTwipsX(int pixels);

@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "shell/inputwindow.h"
 #include "shell/listinput.h"
 
 namespace korventa {
@@ -63,7 +64,16 @@ AtlasExchange ReadAtlasExchange(const std::string& atlasDir, fs::file_time_type 
     }
     ex.AtlasLat = TrimBlanks((*tsr)[1]);
     ex.AtlasLon = TrimBlanks((*tsr)[2]);
-    ex.AtlasTZ = static_cast<float>(TolerantNumber((*tsr)[4]));
+    // The zone must be a plain number of hours that a chart accepts; any
+    // other line (E-notation, a hundred digits) is no place to offer.
+    std::optional<std::string> zone = ZoneBoxText((*tsr)[4]);
+    if (!zone) {
+        ex.Message = "The atlas program left the time zone \"" + TrimBlanks((*tsr)[4]).substr(0, 40) +
+                     "\" in the file TSRTEMP.TXT in the " + ex.AtlasDataDir +
+                     " directory, which is not a number of hours from -13 to 12.";
+        return ex;
+    }
+    ex.AtlasTZ = static_cast<float>(TolerantNumber(*zone));
     ex.Ok = true;
     return ex;
 }
@@ -80,8 +90,12 @@ std::optional<AtlasPlaceCut> CutAtlasPlace(const std::string& text, char first, 
     auto p = a != std::string::npos ? a : b;
     AtlasPlaceCut cut;
     cut.Letter = text[p];
-    cut.Degrees = PlainNumberTextNoBlank(TolerantNumber(text.substr(0, p)));
-    cut.Minutes = PlainNumberTextNoBlank(TolerantNumber(text.substr(p + 1, 2)));
+    const double degrees = TolerantNumber(text.substr(0, p));
+    const double minutes = TolerantNumber(text.substr(p + 1, 2));
+    // Degrees beyond any place (a hundred digits) are no place either.
+    if (!(degrees >= 0 && degrees <= 180) || !(minutes >= 0)) return std::nullopt;
+    cut.Degrees = PlainNumberTextNoBlank(degrees);
+    cut.Minutes = PlainNumberTextNoBlank(minutes);
     return cut;
 }
 
@@ -92,7 +106,8 @@ std::optional<InputFill> FillFromAtlas(const AtlasExchange& ex, std::string* mes
         if (message)
             *message = "The atlas program gave the place \"" + ex.AtlasLon + "\", \"" + ex.AtlasLat +
                        "\", which does not show W or E in the longitude and N or S in the "
-                       "latitude. The input window was not changed.";
+                       "latitude, with degrees from 0 to 180 before the letter. The input "
+                       "window was not changed.";
         return std::nullopt;
     }
     InputFill f;

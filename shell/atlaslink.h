@@ -40,7 +40,8 @@ struct AtlasExchange {
 // Reads PCATPATH.TXT in `atlasDir` and TSRTEMP.TXT in the data folder it
 // names (both found without regard to case). A TSRTEMP.TXT last written
 // before `started` (the moment the atlas program was started) is an old
-// place and is not offered.
+// place and is not offered, and neither is one whose zone line gives no zone
+// text (ZoneBoxText).
 AtlasExchange ReadAtlasExchange(const std::string& atlasDir,
                                 std::filesystem::file_time_type started);
 
@@ -49,7 +50,8 @@ std::string AtlasQuestionText(const AtlasExchange& ex);
 inline constexpr const char* AtlasQuestionTitle = "Accept or Reject data";
 
 // Degrees and minutes around the direction letter of a place text: "84W23"
-// with the letters 'W' and 'E' gives 84, 23 and 'W'.
+// with the letters 'W' and 'E' gives 84, 23 and 'W'. Nothing when neither or
+// both letters are there, or the degrees do not lie from 0 to 180.
 struct AtlasPlaceCut {
     std::string Degrees;
     std::string Minutes;

@@ -3,27 +3,22 @@
 #include <cctype>
 
 #include "common/numtext.h"
+#include "shell/inputwindow.h"
 #include "shell/listinput.h"
 
 namespace korventa {
 
 namespace {
 
-bool AllDigits(const std::string& s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 std::optional<PlaceParts> ParsePlace(const std::string& text, std::size_t degreeDigits, char second) {
     if (text.size() != degreeDigits + 3) return std::nullopt;
-    std::string deg = text.substr(0, degreeDigits);
     char letter = text[degreeDigits];
-    std::string min = text.substr(degreeDigits + 1);
-    if (!AllDigits(deg) || !AllDigits(min) || !std::isalpha(static_cast<unsigned char>(letter)))
-        return std::nullopt;
-    return PlaceParts{std::stoi(deg), std::stoi(min), letter == second};
+    std::optional<int> deg = DigitsInRange(text.substr(0, degreeDigits), 0, 999);
+    std::optional<int> min = DigitsInRange(text.substr(degreeDigits + 1), 0, 99);
+    // Blanks inside the fixed columns are no digits.
+    if (text.find_first_of(" \t") != std::string::npos) return std::nullopt;
+    if (!deg || !min || !std::isalpha(static_cast<unsigned char>(letter))) return std::nullopt;
+    return PlaceParts{*deg, *min, letter == second};
 }
 
 }  // namespace
@@ -76,7 +71,8 @@ std::optional<PlaceParts> ParseCityLatitude(const std::string& text) {
 std::optional<InputFill> FillFromCity(const CityRecord& city) {
     auto lon = ParseCityLongitude(city.CityLong);
     auto lat = ParseCityLatitude(city.CityLat);
-    if (!lon || !lat || !IsWholeNumberText(city.CityTZ)) return std::nullopt;
+    std::optional<std::string> zone = ZoneBoxText(city.CityTZ);
+    if (!lon || !lat || !zone) return std::nullopt;
     InputFill f;
     f.East = lon->SecondHemisphere;
     f.LongDeg = std::to_string(lon->Degrees);
@@ -84,7 +80,7 @@ std::optional<InputFill> FillFromCity(const CityRecord& city) {
     f.South = lat->SecondHemisphere;
     f.LatDeg = std::to_string(lat->Degrees);
     f.LatMin = std::to_string(lat->Minutes);
-    f.Zone = PlainNumberTextNoBlank(TolerantNumber(city.CityTZ));
+    f.Zone = *zone;
     return f;
 }
 

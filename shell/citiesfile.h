@@ -51,7 +51,7 @@ std::optional<PlaceParts> ParseCityLongitude(const std::string& text);
 std::optional<PlaceParts> ParseCityLatitude(const std::string& text);
 
 // Place and zone of the input window from a city; nothing when a field
-// cannot be read. Name, date and time are not touched.
+// cannot be read or the zone gives no zone text (ZoneBoxText). Name, date and time are not touched.
 std::optional<InputFill> FillFromCity(const CityRecord& city);
 
 }  // namespace korventa

@@ -17,15 +17,11 @@ std::optional<std::string> LoadEditorText(const std::string& path) {
 }
 
 std::string EditorFileContent(const std::string& text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') continue;
-        plain += text[k];
-    }
-    if (plain.empty()) return {};
-    if (plain.back() == '\n') plain.pop_back();
-    return JoinLinesCRLF(SplitLines(plain + "\n"));
+    // Lines end at LF; carriage returns in front of it, or at the very end,
+    // are part of that line end (the same rule as every reader).
+    std::vector<std::string> lines = SplitLines(text);
+    if (lines.empty()) return {};
+    return JoinLinesCRLF(lines);
 }
 
 bool SaveEditorText(const std::string& path, const std::string& text, std::string* error) {

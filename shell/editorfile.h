@@ -16,7 +16,7 @@ std::optional<std::string> LoadEditorText(const std::string& path);
 // The file contents for an editor text. Only a final line break (the one
 // loading added) is dropped, never a typed character; the lines are written
 // with CR LF, and an empty text gives an empty file. "\r\n" in the text
-// counts as one line break.
+// counts as one line break, and a stray CR at the end of a line is dropped.
 std::string EditorFileContent(const std::string& text);
 
 // Writes the editor text to `path` through a temporary file renamed into

@@ -1,5 +1,6 @@
 #include "shell/listinput.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/textencoding.h"
@@ -66,9 +67,14 @@ bool ReadListLines(const std::string& path, const std::function<bool(const std::
 
 std::string SkippedLinesNote(const std::string& path, const std::vector<int>& lines) {
     std::string note = "\n\nFile: " + path + "\n" + (lines.size() == 1 ? "Line: " : "Lines: ");
-    for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::size_t listed = std::min(lines.size(), MaxListedLines);
+    for (std::size_t k = 0; k < listed; ++k) {
         if (k > 0) note += ", ";
         note += std::to_string(lines[k]);
+    }
+    if (lines.size() > listed) {
+        const std::size_t more = lines.size() - listed;
+        note += " and " + std::to_string(more) + (more == 1 ? " more line" : " more lines");
     }
     return note;
 }

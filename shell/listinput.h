@@ -24,7 +24,10 @@ bool ReadListLines(const std::string& path, const std::function<bool(const std::
                    std::vector<int>& skipped);
 
 // The note added to a reader's message: the file and the numbers (from 1) of
-// the lines that were skipped, "\n\nFile: X\nLine: 3" or "Lines: 3, 7".
+// the lines that were skipped, "\n\nFile: X\nLine: 3" or "Lines: 3, 7". Only
+// the first MaxListedLines are listed, followed by " and 12 more lines", so
+// the message box stays on the screen.
+inline constexpr std::size_t MaxListedLines = 10;
 std::string SkippedLinesNote(const std::string& path, const std::vector<int>& lines);
 
 // The part of a path after its last separator, in upper case (the list

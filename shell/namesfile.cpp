@@ -1,6 +1,7 @@
 #include "shell/namesfile.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/numtext.h"
 #include "common/paths.h"
@@ -30,10 +31,17 @@ std::vector<RawLine> SplitRawLines(const std::string& bytes) {
             lines.push_back({bytes.substr(start), ""});
             break;
         }
-        std::size_t len = nl - start;
-        bool cr = len > 0 && bytes[nl - 1] == '\r';
-        lines.push_back({bytes.substr(start, cr ? len - 1 : len), cr ? "\r\n" : "\n"});
+        std::string text = bytes.substr(start, nl - start);
+        std::size_t len = LengthWithoutLineEnd(text);
+        lines.push_back({text.substr(0, len), text.substr(len) + "\n"});
         start = nl + 1;
+    }
+    // Carriage returns at the very end end the last line; they are not text
+    // to keep in front of the line end a save adds.
+    if (!lines.empty() && lines.back().end.empty()) {
+        RawLine& last = lines.back();
+        last.text.resize(LengthWithoutLineEnd(last.text));
+        if (last.text.empty() && lines.size() > 1) lines.pop_back();
     }
     return lines;
 }
@@ -45,15 +53,21 @@ std::optional<NameRecord> RecordOf(const std::vector<std::string>& f) {
 
 // A whole number written as a field: "1990", "05".
 std::optional<int> WholeInt(const std::string& text) {
-    if (!IsWholeNumberText(text)) return std::nullopt;
-    double v = TolerantNumber(text);
-    if (v != std::trunc(v) || std::fabs(v) > 1e6) return std::nullopt;
-    return static_cast<int>(v);
+    std::optional<double> v = NumberInRange(text, -1e6, 1e6);
+    if (!v || *v != std::trunc(*v)) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
+// A stored number of any size that a double holds; the input window's
+// checks judge its range.
 std::optional<double> NumberField(const std::string& text) {
-    if (!IsWholeNumberText(text)) return std::nullopt;
-    return TolerantNumber(text);
+    return NumberInRange(text, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+}
+
+bool HasControlCharacter(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+    return false;
 }
 
 // "dd mmm yyyy" with an English month abbreviation in any case.
@@ -155,8 +169,8 @@ std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
 
 bool DateExists(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-    // The calendar reform: 4 October 1582 (Julian) is followed by 15 October.
-    if (year == 1582 && month == 10 && day >= 5 && day <= 14) return false;
+    // 5 to 14 October 1582 are read in the Julian calendar, as every date
+    // before 15 October 1582 is, so they exist like any other day.
     static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int len = lengths[month - 1];
     if (month == 2) {
@@ -171,6 +185,11 @@ bool DateExists(int year, int month, int day) {
 std::optional<std::string> CheckPersonForSave(const InputFields& in) {
     if (TrimBlanks(in.Name).empty())
         return "Please fill in a name before saving to disk.";
+    for (const std::string* field : {&in.Name, &in.Month, &in.Day, &in.Year, &in.Hour, &in.Minute, &in.Zone,
+                                     &in.LongDeg, &in.LongMin, &in.LatDeg, &in.LatMin})
+        if (HasControlCharacter(*field))
+            return "The name and the other fields cannot hold line breaks, tabs or other control "
+                   "characters. Please remove them and try again.";
     if (in.Name.find(',') != std::string::npos)
         return "You cannot have a comma in the name. Please remove the comma and try again.";
     if (in.Name.find('"') != std::string::npos)
@@ -180,14 +199,19 @@ std::optional<std::string> CheckPersonForSave(const InputFields& in) {
     if (!m || !d || !y || !DateExists(*y, *m, *d))
         return "The birth date does not exist. Please correct the month, day and year and try "
                "again.";
-    if (!NumberField(in.Hour) || !NumberField(in.Minute))
-        return "The birth hour and minute must be numbers. Please correct them and try again.";
-    if (!NumberField(in.Zone))
-        return "The time zone must be a number. Please correct it and try again.";
-    if (!NumberField(in.LongDeg) || !NumberField(in.LongMin) || !NumberField(in.LatDeg) ||
-        !NumberField(in.LatMin))
-        return "The longitude and latitude degrees and minutes must be numbers. Please correct "
-               "them and try again.";
+    // The ranges of the birth-data checks, so that a saved person always
+    // reads back as the same chart.
+    if (!DigitsInRange(in.Hour, 0, 12) || !DigitsInRange(in.Minute, 0, 59))
+        return "The birth hour and minute must be numbers: an hour from 0 to 12 and a minute from "
+               "0 to 59. Please correct them and try again.";
+    if (!NumberInRange(in.Zone, -13, 12))
+        return "The time zone must be a number of hours from -13 to 12. Please correct it and try "
+               "again.";
+    if (!DigitsInRange(in.LongDeg, 0, 180) || !DigitsInRange(in.LongMin, 0, 59) ||
+        !DigitsInRange(in.LatDeg, 0, 90) || !DigitsInRange(in.LatMin, 0, 59))
+        return "The longitude and latitude degrees and minutes must be numbers: longitude degrees "
+               "from 0 to 180, latitude degrees from 0 to 90 and minutes from 0 to 59. Please "
+               "correct them and try again.";
     return std::nullopt;
 }
 
@@ -229,7 +253,10 @@ bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageB
                       MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return false;
     };
-    auto old = ReadWholeFile(path);
+    // A link is followed: its target is the names file that changes.
+    const std::string target = ResolvedWritePath(path);
+    if (IsReadOnlyFile(target)) return fail("the file is read-only.");
+    auto old = ReadWholeFile(target);
     if (!old) return fail("the file cannot be read.");
     // Kept lines stay in the file's own encoding; the new line joins them in it.
     const TextEncoding encoding = DetectTextEncoding(*old);
@@ -260,10 +287,11 @@ bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageB
     next += *newLine + "\r\n";
 
     std::string error;
-    std::string backup = NamesBackupPath(path);
-    if (!ReplaceFileContents(backup, *old, &error))
+    std::string backup = NamesBackupPath(target);
+    // The backup keeps the names file's own permissions.
+    if (!ReplaceFileContents(backup, *old, &error, target))
         return fail("the backup " + backup + " cannot be written (" + error + ").");
-    if (!ReplaceFileContents(path, next, &error)) return fail(error + ".");
+    if (!ReplaceFileContents(target, next, &error)) return fail(error + ".");
     return true;
 }
 

@@ -54,10 +54,13 @@ extern const char* const NamesFillErrorText;
 std::string FormatNameRecord(const InputFields& fields);
 
 // Nothing when every field can be saved; else the message (title "Warning!").
+// No field may hold a control character, and the numbers must lie within
+// the ranges of the birth-data checks.
 std::optional<std::string> CheckPersonForSave(const InputFields& fields);
 
 // True when the day exists: Gregorian months from 15 October 1582 on,
-// Julian before, no days 5 to 14 October 1582; years 1 to 9999.
+// Julian before (so 5 to 14 October 1582 exist, as Julian days); years 1 to
+// 9999.
 bool DateExists(int year, int month, int day);
 
 // The backup name of a names file: its last three characters replaced by
@@ -67,10 +70,12 @@ std::string NamesBackupPath(const std::string& path);
 
 // Saves the person into the names file `path`. Records of the same name
 // (without regard to case) are offered for replacement one by one through
-// `messages`: Yes removes that record, No leaves it. Lines that stay are
-// copied unchanged. The previous file becomes the backup, then the new file is
-// renamed into place. Returns false, with the file untouched and a message
-// shown, when a field is wrong or a step fails.
+// `messages` (Yes removes that record, No keeps it); every kept line is copied
+// byte for byte. The previous file becomes the backup, then the new file is
+// renamed into place. A names file that is a symbolic link is followed and
+// its target replaced; a read-only one is refused. The new file and the
+// backup keep the names file's permissions. Returns false, with the file
+// untouched and a message shown, when a field is wrong or a step fails.
 bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageBoxPort& messages);
 
 }  // namespace korventa

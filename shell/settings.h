@@ -33,6 +33,10 @@ struct Settings {
     int16_t TypeChart = 0;  // 0 American, 1 European
 };
 
+// The largest Data window font size taken from the file; the font menu
+// itself stays between 8 and 12 points.
+inline constexpr double MaxDataFontSize = 72;
+
 // Every default: the values above, the names and cities files in the program
 // folder and the interpretation folder = the program folder with a trailing
 // separator. AtlasDir keeps its value.
@@ -42,10 +46,19 @@ void SetSettingsDefaults(const std::string& appDir, Settings& settings, FilePath
 // leaves the defaults. Each line is tested against every key as a
 // case-sensitive prefix; a value that fails its acceptance rule, or does not
 // fit a 16-bit variable, leaves that one variable as it was, and the other
-// keys are still read.
+// keys are still read. Numbers may be in E-notation, as the writer puts
+// very large and very small values; a number beyond a variable's type
+// (infinite as a double, beyond single precision for the window
+// properties, beyond 16 bits) counts as not fitting. A size or 16-bit top
+// is taken only when its stored value is above 0.
 void ReadSettingsFile(const std::string& appDir, Settings& settings, FilePaths& paths);
 
-// The file's lines in their fixed order ("AtlasDir=" only when set).
+// The lines of a settings file read over the values as they are (no
+// defaults set first).
+void ReadSettingsLines(const std::vector<std::string>& lines, Settings& settings, FilePaths& paths);
+
+// The file's lines in their fixed order ("AtlasDir=" only when set). A path
+// holding a line break is written empty, so the file keeps one key a line.
 std::vector<std::string> SettingsFileLines(const Settings& settings, const FilePaths& paths);
 
 // Writes appDir/Korventa.ini through a temporary file renamed into place.

@@ -1,6 +1,7 @@
 #include "shell/timezonefile.h"
 
 #include "common/numtext.h"
+#include "shell/inputwindow.h"
 #include "shell/listinput.h"
 
 namespace korventa {
@@ -14,7 +15,7 @@ TimeZoneFileData ReadTimeZoneFile(const std::string& path) {
         [&](const std::vector<std::string>& f) {
             bool ok = f.size() == 3 && !f[0].empty() && f[0].size() <= ZoneNameMax &&
                       f[0].find('-') == std::string::npos && f[1].size() <= ZoneAbbrevMax &&
-                      IsWholeNumberText(f[2]);
+                      ZoneBoxText(f[2]).has_value();
             if (ok) data.Zones.push_back({f[0], f[1], f[2]});
             return ok;
         },
@@ -44,16 +45,24 @@ std::string ZoneKeyOfLine(const std::string& line) {
 }
 
 int FindZone(const std::vector<ZoneRecord>& zones, const std::string& name) {
+    // The list line cannot show blanks at the end of a name (a quoted name
+    // may hold them), so they do not count on either side.
+    auto withoutTrailingBlanks = [](std::string s) {
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+        return s;
+    };
+    const std::string key = withoutTrailingBlanks(name);
     for (std::size_t i = 0; i < zones.size(); ++i)
-        if (zones[i].Name == name) return static_cast<int>(i);
+        if (withoutTrailingBlanks(zones[i].Name) == key) return static_cast<int>(i);
     return -1;
 }
 
 InputFill FillFromZone(const ZoneRecord& zone) {
+    // The reader let through only offsets that make a zone text.
     double offset = TolerantNumber(zone.Offset);
     InputFill f;
     f.East = offset < 0;
-    f.Zone = PlainNumberTextNoBlank(offset);
+    f.Zone = ZoneBoxText(zone.Offset).value_or("0");
     return f;
 }
 

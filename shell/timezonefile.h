@@ -29,7 +29,8 @@ inline constexpr std::size_t ZoneAbbrevMax = 4;
 
 // Reads TZ.DAT. Blank lines are passed over; a line without three fields, with
 // an empty or too long name, a name holding "-", a too long abbreviation or an
-// offset that is not a number is skipped and its number noted.
+// offset that gives no zone text (ZoneBoxText: a plain number from -13 to 12)
+// is skipped and its number noted.
 TimeZoneFileData ReadTimeZoneFile(const std::string& path);
 
 // "The file TZ.DAT is corrupt." with the file and the skipped lines.
@@ -44,7 +45,8 @@ std::string TimeZoneListLine(const ZoneRecord& zone);
 // The zone name of a list line: the text before " -", trailing blanks removed.
 std::string ZoneKeyOfLine(const std::string& line);
 
-// The first zone, in file order, whose name equals `name`; -1 when none does.
+// The first zone, in file order, whose name equals `name`, blanks at the end
+// of either not counted; -1 when none does.
 int FindZone(const std::vector<ZoneRecord>& zones, const std::string& name);
 
 // East/west from the offset's sign (west for 0 or more), then the offset as

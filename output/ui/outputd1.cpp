@@ -91,8 +91,13 @@ OutputD1::OutputD1(QWidget* parent) : OneInstanceWindow<QMainWindow>(parent) {
 void OutputD1::Form_Load() {
     const Settings& s = Program().Config;
     dataLoading_ = true;
-    move(TwipsToPixelsX(s.DataLeft), TwipsToPixelsY(s.DataTop));
-    resize(TwipsToPixelsX(s.DataWidth), TwipsToPixelsY(s.DataHeight));
+    // The stored place is brought inside the screen.
+    const PixelRect place =
+        KeepInsideArea({TwipsToPixelsX(s.DataLeft), TwipsToPixelsY(s.DataTop), TwipsToPixelsX(s.DataWidth),
+                        TwipsToPixelsY(s.DataHeight)},
+                       AvailableScreenArea(), minimumSizeHint().width(), minimumSizeHint().height());
+    move(place.x, place.y);
+    resize(place.width, place.height);
     dataLoading_ = false;
     ApplyFont();
     mnuFontsBold->setChecked(s.DataFontBold != 0);

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/messagebox.h"
@@ -40,6 +42,22 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& capti
 }
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// Keeps control characters out of a box, whether typed, pasted or set by
+// the program: a line break pasted into a name never reaches a file.
+class NoControlCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const std::string before = input.toStdString();
+        const std::string after = WithoutControlCharacters(before);
+        if (after != before) {
+            input = QString::fromStdString(after);
+            pos = std::min(pos, static_cast<int>(input.size()));
+        }
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -101,7 +119,11 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
         box->setMaximumWidth(70);
         filtered_ << box;
     }
-    for (const Row& row : rows) row.box->installEventFilter(this);
+    auto* noControls = new NoControlCharacters(this);
+    for (const Row& row : rows) {
+        row.box->installEventFilter(this);
+        row.box->setValidator(noControls);
+    }
 
     auto makeFrame = [this](const char* name, const QString& caption, QRadioButton* a,
                             QRadioButton* b) {

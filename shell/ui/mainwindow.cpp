@@ -243,6 +243,8 @@ void KORVENTA::BuildMenus() {
 bool KORVENTA::Form_Load(const std::string& appDir) {
     ProgramState& p = Program();
     p.Paths.AppDir = appDir;
+    // Saves cut short by a kill or a power loss leave their temporary files.
+    RemoveStaleTemporaryFiles(appDir);
     if (!LoadOptionsAtStartup(appDir, p.Options, Messages())) return false;
     p.TitlePrefix = StartTitlePrefix;
 
@@ -254,9 +256,15 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     BusyCursor busy;
     p.DataFontName = "COURIER NEW";
     ReadSettingsFile(appDir, p.Config, p.Paths);
-    move(TwipsToPixelsX(p.Config.MainLeft), TwipsToPixelsY(p.Config.MainTop));
-    // The window is its menu bar; its height follows the bar.
-    resize(TwipsToPixelsX(p.Config.MainWidth), menuBar()->sizeHint().height());
+    // The window is its menu bar; its height follows the bar. A stored place
+    // or width that would put the menu off the screen, or squeeze it to
+    // nothing, is brought back inside the screen.
+    const PixelRect place = KeepInsideArea(
+        {TwipsToPixelsX(p.Config.MainLeft), TwipsToPixelsY(p.Config.MainTop), TwipsToPixelsX(p.Config.MainWidth),
+         menuBar()->sizeHint().height()},
+        AvailableScreenArea(), menuBar()->minimumSizeHint().width(), menuBar()->sizeHint().height());
+    move(place.x, place.y);
+    resize(place.width, place.height);
     ReadDateTimeFormat(p.Chart.Birth);
     p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
 

@@ -1,5 +1,7 @@
 // The birth-data checks with their messages and groups, the mended range
 // checks, the collection into the birth record and the house-system code.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "calc/natalinput.h"
@@ -92,6 +94,16 @@ const CheckCase checkCases[] = {
     {"longitude 181", [](NatalInputFields& f) { f.txtLongDeg = "181"; }, false, {E}},
     {"longitude 180 passes", [](NatalInputFields& f) { f.txtLongDeg = "180"; f.txtLongMin = "0"; }, false, {}},
     {"latitude minutes 60", [](NatalInputFields& f) { f.txtLatMin = "60"; }, false, {E}},
+    // Mended: a number of any length fails its range; none reads as 0.
+    {"401-digit longitude", [](NatalInputFields& f) { f.txtLongDeg = "1" + std::string(400, '0'); }, false, {E}},
+    {"401-digit longitude minutes", [](NatalInputFields& f) { f.txtLongMin = std::string(401, '5'); }, false,
+     {E}},
+    {"401-digit latitude", [](NatalInputFields& f) { f.txtLatDeg = std::string(401, '9'); }, false, {L, E}},
+    {"310-digit day", [](NatalInputFields& f) { f.txtDay = "1" + std::string(309, '0'); }, false, {E}},
+    {"310-digit zone", [](NatalInputFields& f) { f.txtTZ = "1" + std::string(309, '0'); }, false, {E}},
+    {"zero-padded day passes", [](NatalInputFields& f) { f.txtDay = std::string(400, '0') + "7"; }, false, {}},
+    {"10 October 1582, a Julian date, passes",
+     [](NatalInputFields& f) { f.txtMonth = "10"; f.txtDay = "10"; f.txtYear = "1582"; }, false, {}},
     {"everything empty: five presence and six range messages",
      [](NatalInputFields& f) { f = NatalInputFields{}; }, false, {E, E, E, E, E, E, E, E, E, E, E}},
     {"the most a run can show: thirteen",

@@ -2,6 +2,8 @@
 // pattern formatter (halves away from zero), the date text and 16-bit rounding.
 #include <clocale>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,102 @@ TEST(Padding, SignedAndThreeWide) {
     EXPECT_EQ(PadRight("abc", 5), "abc  ");
     EXPECT_EQ(PadRight("abcdef", 3), "abc");
     EXPECT_EQ(PadLeft("ab", 4), "  ab");
+}
+
+}  // namespace
+}  // namespace korventa
+
+namespace korventa {
+namespace {
+
+std::string Digits(std::size_t n, char first = '1', char rest = '0') {
+    return std::string(1, first) + std::string(n - 1, rest);
+}
+
+// Texts of any length read to the nearest value a double holds: too large
+// gives infinity (so every range check fails), too small gives 0; never a
+// wrong finite value.
+TEST(TolerantNumber, HugeAndTinyTextsNeverReadAsAWrongNumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::string text;
+        ExponentForm form;
+        double want;
+    };
+    const Case cases[] = {
+        {"309 digits", Digits(309), ExponentForm::Refused, 1e308},
+        {"310 digits", Digits(310), ExponentForm::Refused, inf},
+        {"401 digits", Digits(401), ExponentForm::Refused, inf},
+        {"401 negative digits", "-" + Digits(401), ExponentForm::Refused, -inf},
+        {"400 nines", std::string(400, '9'), ExponentForm::Refused, inf},
+        {"leading zeros", std::string(500, '0') + "5", ExponentForm::Refused, 5},
+        {"far below one", "0." + std::string(400, '0') + "1", ExponentForm::Refused, 0},
+        {"exponent refused", "1E-06", ExponentForm::Refused, 1},
+        {"exponent small", " 1E-06", ExponentForm::Accepted, 1e-6},
+        {"exponent large", " 9.066666E+21", ExponentForm::Accepted, 9.066666e21},
+        {"exponent lower case", "2.5e3", ExponentForm::Accepted, 2500},
+        {"exponent beyond double", "1E+400", ExponentForm::Accepted, inf},
+        {"exponent below double", "1E-400", ExponentForm::Accepted, 0},
+        {"exponent of many digits", "1E" + std::string(50, '9'), ExponentForm::Accepted, inf},
+        {"exponent without digits", "7E", ExponentForm::Accepted, 7},
+        {"exponent sign only", "7E-x", ExponentForm::Accepted, 7},
+        {"no inf", "inf", ExponentForm::Accepted, 0},
+        {"no nan", "nan", ExponentForm::Accepted, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TolerantNumber(c.text, c.form), c.want);
+    }
+}
+
+TEST(NumberRange, WholeTextWithinTheTargetRange) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool want;
+    };
+    const Case zoneCases[] = {
+        {"zone", "-3.5", true},           {"blanks around", " 12 ", true},
+        {"below", "-13.5", false},        {"above", "12.01", false},
+        {"310 digits", Digits(310), false}, {"401 digits with point", Digits(401) + ".5", false},
+        {"E-notation", "1e1", false},     {"not a number", "-", false},
+        {"tiny", "0.00000000000001", true},
+    };
+    for (const auto& c : zoneCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NumberInRange(c.text, -13, 12).has_value(), c.want);
+    }
+    struct DigitCase {
+        const char* name;
+        std::string text;
+        std::optional<int> want;
+    };
+    const DigitCase digitCases[] = {
+        {"degrees", "84", 84},
+        {"zero padded", std::string(400, '0') + "84", 84},
+        {"upper bound", "180", 180},
+        {"above", "181", std::nullopt},
+        {"twenty nines", std::string(20, '9'), std::nullopt},
+        {"401 digits", Digits(401), std::nullopt},
+        {"sign", "+5", std::nullopt},
+        {"point", "5.0", std::nullopt},
+        {"inner blank", "1 5", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const auto& c : digitCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DigitsInRange(c.text, 0, 180), c.want);
+    }
+}
+
+// The writers never throw, whatever value reaches them.
+TEST(NumberTextWriters, NonFiniteValuesWriteAsZero) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(PlainNumberText(inf), " 0");
+    EXPECT_EQ(PlainNumberText(static_cast<float>(-inf)), " 0");
+    EXPECT_EQ(FormatPattern(inf, "#00#.#0"), "000.00");
+    EXPECT_EQ(FormatPattern(1e308 * 10, "##.#0"), FormatPattern(0.0, "##.#0"));
 }
 
 }  // namespace

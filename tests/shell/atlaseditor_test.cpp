@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "shell/atlaslink.h"
@@ -89,6 +91,25 @@ TEST_F(AtlasTest, MissingOrOldExchangeFilesAreNotOffered) {
     EXPECT_FALSE(ReadAtlasExchange(dir, started).Ok) << "fewer than five lines";
 }
 
+// The zone line is read only when it is a zone the checks accept; the
+// question is never built from anything else.
+TEST_F(AtlasTest, AZoneLineThatIsNoZoneIsNotOffered) {
+    auto started = fs::file_time_type::clock::now();
+    Write("PCATPATH.TXT", dir + "/\r\n");
+    const std::string zones[] = {"1e40", "1" + std::string(40, '0'), "13", "", "five", "0.00000000000001"};
+    for (const std::string& zone : zones) {
+        SCOPED_TRACE(zone);
+        Write("TSRTEMP.TXT", "x\r\n33N45\r\n84W23\r\nx\r\n" + zone + "\r\n");
+        AtlasExchange ex = ReadAtlasExchange(dir, started);
+        EXPECT_FALSE(ex.Ok);
+        EXPECT_NE(ex.Message.find("time zone"), std::string::npos) << ex.Message;
+    }
+    Write("TSRTEMP.TXT", "x\r\n33N45\r\n84W23\r\nx\r\n -3.5 \r\n");
+    AtlasExchange ex = ReadAtlasExchange(dir, started);
+    ASSERT_TRUE(ex.Ok) << ex.Message;
+    EXPECT_EQ(ex.AtlasTZ, -3.5f);
+}
+
 TEST(AtlasPlace, CutsAroundTheDirectionLetter) {
     struct Case {
         const char* name;
@@ -116,6 +137,10 @@ TEST(AtlasPlace, CutsAroundTheDirectionLetter) {
         EXPECT_EQ(cut->Minutes, c.min);
         EXPECT_EQ(cut->Letter, c.letter);
     }
+    // Degrees beyond any place are no place: they never reach a number text.
+    EXPECT_FALSE(CutAtlasPlace("1" + std::string(400, '0') + "W23", 'W', 'E'));
+    EXPECT_FALSE(CutAtlasPlace("181W00", 'W', 'E'));
+
     AtlasExchange ex;
     ex.Ok = true;
     ex.AtlasLon = "84.23";
@@ -147,6 +172,9 @@ TEST(EditorText, SaveDropsOnlyTheLineBreakThatLoadingAdded) {
         {"only a line break", "\n", "\r\n"},
         {"empty line at the end kept", "a\n\n", "a\r\n\r\n"},
         {"CR LF counts as one break", "a\r\nb\r\n", "a\r\nb\r\n"},
+        {"stray CRs at the end of the last line", "a\nb\r\r", "a\r\nb\r\n"},
+        {"stray CR before a line break", "a\r\r\nb\n", "a\r\nb\r\n"},
+        {"CR inside a line stays", "a\rb\n", "a\rb\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,8 @@
 // The cities file and TZ.DAT: reading one record per line, the zone list
 // line, and what a city or a zone puts into the input window.
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "shell/citiesfile.h"
@@ -52,6 +55,12 @@ TEST(CityFill, UnreadablePlacesGiveNothing) {
     }
     EXPECT_FALSE(FillFromCity({"C,R", "84W23", "3N45", "5"}));
     EXPECT_FALSE(FillFromCity({"C,R", "84W23", "33N45", "EST"}));
+    // Zones the input window's checks would refuse never fill it.
+    const std::string hostileZones[] = {"1" + std::string(400, '0'), "1e40", "13", "0.00000000000001"};
+    for (const std::string& zone : hostileZones) {
+        SCOPED_TRACE(zone);
+        EXPECT_FALSE(FillFromCity({"C,R", "84W23", "33N45", zone}));
+    }
 }
 
 TEST_F(CitiesFileTest, AWrongFieldCountSkipsOnlyThatLine) {
@@ -132,6 +141,40 @@ TEST_F(CitiesFileTest, TimeZoneFileSkipsBadLinesAndKeepsTheRest) {
     EXPECT_EQ(msg.rfind("The file TZ.DAT is corrupt.", 0), 0u);
     EXPECT_NE(msg.find(path), std::string::npos);
     EXPECT_FALSE(ReadTimeZoneFile(JoinPath(dir, "NONE.DAT")).Readable);
+}
+
+// TZ.DAT offsets that would fill an E-notation or out-of-range zone text are
+// bad lines, reported at load.
+TEST_F(CitiesFileTest, TimeZoneOffsetsOutOfRangeAreBadLines) {
+    std::string path = Write("TZ.DAT", "Huge,HU," + ("1" + std::string(56, '0')) +
+                                           "\r\n"
+                                           "Exponent,EX,1e56\r\n"
+                                           "Tiny,TI,0.00000000000001\r\n"
+                                           "Beyond,BE,-14\r\n"
+                                           "Line Islands,LIT,-13\r\n");
+    auto data = ReadTimeZoneFile(path);
+    ASSERT_EQ(data.Zones.size(), 1u);
+    EXPECT_EQ(data.Zones[0].Name, "Line Islands");
+    EXPECT_EQ(data.SkippedLines, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// A quoted name may end in blanks that its list line cannot show.
+TEST_F(CitiesFileTest, ZoneWithTrailingBlanksIsFoundFromItsListLine) {
+    auto data = ReadTimeZoneFile(Write("TZ.DAT", "\"Eastern  \",EST,5\r\n\"Pacific\t\",PST,8\r\n"));
+    ASSERT_EQ(data.Zones.size(), 2u);
+    for (const ZoneRecord& z : data.Zones) {
+        SCOPED_TRACE(z.Name);
+        const int i = FindZone(data.Zones, ZoneKeyOfLine(TimeZoneListLine(z)));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(data.Zones[static_cast<std::size_t>(i)].Abbrev, z.Abbrev);
+    }
+}
+
+TEST_F(CitiesFileTest, AFolderUnderTheFileNameReadsAsMissing) {
+    std::filesystem::create_directory(JoinPath(dir, "GA_MA.LL"));
+    std::filesystem::create_directory(JoinPath(dir, "TZ.DAT"));
+    EXPECT_FALSE(ReadCitiesFile(JoinPath(dir, "GA_MA.LL")).Readable);
+    EXPECT_FALSE(ReadTimeZoneFile(JoinPath(dir, "TZ.DAT")).Readable);
 }
 
 }  // namespace

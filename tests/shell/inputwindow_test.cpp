@@ -71,6 +71,85 @@ TEST(ZoneSign, EastAndWest) {
     }
 }
 
+// Hours far above 12 are reduced at once, however long the text: a loop of
+// subtractions froze the program on twenty pasted nines.
+TEST(HourConversion, AnyLengthOfHourIsReducedAtOnce) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"twenty nines", std::string(20, '9'), "3"},
+        {"a stored time of 99999999999999", "99999999999999", "3"},
+        {"401 digits", "1" + std::string(400, '0'), "4"},
+        {"fraction", "13.25", "1.25"},
+        {"half past twelve", "12.5", "0.5"},
+        {"a fraction the double does not hold", "60.000000000000000173", "12"},
+        {"a tiny remainder never shows in E-notation", "12.000001", "0.000000999999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HourConversion r = ConvertBirthHour(c.text);
+        EXPECT_EQ(r.kind, HourConversion::Replace);
+        EXPECT_EQ(r.text, c.want);
+        EXPECT_TRUE(r.selectPM);
+        EXPECT_EQ(ConvertBirthHour(r.text).kind, HourConversion::Keep);
+    }
+}
+
+TEST(ZoneSign, HugeAndTinyZonesKeepTheirDigits) {
+    const std::string huge(401, '9');
+    EXPECT_EQ(ZoneTextForSide(huge, true), huge) << "stays for the checks to refuse, never 0";
+    EXPECT_EQ(ZoneTextForSide("0.000001", true), "-0.000001") << "no E-notation";
+    EXPECT_EQ(ZoneTextForSide("-0.000001", false), "0.000001");
+}
+
+TEST(ControlCharacters, BecomeOneBlankInsideAndNothingAtTheEnds) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"line feed", "Line1\nLine2", "Line1 Line2"},
+        {"CR LF", "Line1\r\nLine2", "Line1 Line2"},
+        {"tab", "Jane\tDoe", "Jane Doe"},
+        {"at the ends", "\r\nJane\n", "Jane"},
+        {"DEL and NUL", std::string("A\x7f\0B", 4), "A B"},
+        {"C1 control", "A\xc2\x85" "B", "A B"},
+        {"line separator", "A\xe2\x80\xa8" "B", "A B"},
+        {"other letters stay", "Jos\xc3\xa9 \xe2\x82\xac", "Jos\xc3\xa9 \xe2\x82\xac"},
+        {"plain", "12", "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WithoutControlCharacters(c.text), c.want);
+    }
+}
+
+TEST(ZoneText, OnlyPlainZonesTheChecksAccept) {
+    struct Case {
+        const char* name;
+        std::string offset;
+        std::optional<std::string> want;
+    };
+    const Case cases[] = {
+        {"east", "-3.5", "-3.5"},
+        {"padded", " 05 ", "5"},
+        {"lowest", "-13", "-13"},
+        {"beyond", "14", std::nullopt},
+        {"57 digits", "1" + std::string(56, '0'), std::nullopt},
+        {"E-notation", "1e56", std::nullopt},
+        {"only in E-notation", "0.00000000000001", std::nullopt},
+        {"not a number", "five", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ZoneBoxText(c.offset), c.want);
+    }
+}
+
 TEST(PresentMoment, DefaultPlaceFromTheOptions) {
     OptionValues opt;
     opt.Opt[18] = 1;

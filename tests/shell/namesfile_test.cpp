@@ -151,7 +151,7 @@ TEST(DateExists, FollowsTheCalendarOfTheDate) {
     };
     const Case cases[] = {
         {"29 Feb 2000", 2000, 2, 29, true},    {"29 Feb 1900 Gregorian", 1900, 2, 29, false},
-        {"29 Feb 1500 Julian", 1500, 2, 29, true}, {"10 Oct 1582 skipped", 1582, 10, 10, false},
+        {"29 Feb 1500 Julian", 1500, 2, 29, true}, {"10 Oct 1582 Julian", 1582, 10, 10, true},
         {"15 Oct 1582", 1582, 10, 15, true},   {"4 Oct 1582", 1582, 10, 4, true},
         {"31 Apr", 1990, 4, 31, false},        {"month 13", 1990, 13, 1, false},
         {"day 0", 1990, 1, 0, false},
@@ -261,6 +261,22 @@ TEST_F(NamesFileTest, AFailingSaveLeavesTheNamesFileByteIdentical) {
         {"empty minute", [](InputFields& f) { f.Minute = ""; }, "hour and minute"},
         {"zone not a number", [](InputFields& f) { f.Zone = "-"; }, "time zone"},
         {"latitude not a number", [](InputFields& f) { f.LatMin = "3O"; }, "longitude and latitude"},
+        // Hostile texts: refused before any number is formatted.
+        {"309-digit degrees and 301-digit minutes",
+         [](InputFields& f) {
+             f.LongDeg = "17976931348623157" + std::string(292, '0');
+             f.LongMin = std::string(301, '9');
+         },
+         "longitude and latitude"},
+        {"401-digit latitude", [](InputFields& f) { f.LatDeg = "1" + std::string(400, '0'); },
+         "longitude and latitude"},
+        {"longitude beyond 180", [](InputFields& f) { f.LongDeg = "181"; }, "longitude and latitude"},
+        {"twenty-digit hour", [](InputFields& f) { f.Hour = std::string(20, '9'); }, "hour and minute"},
+        {"zone in E-notation", [](InputFields& f) { f.Zone = "1e40"; }, "time zone"},
+        {"zone of 41 digits", [](InputFields& f) { f.Zone = "1" + std::string(40, '0'); }, "time zone"},
+        {"line feed in the name", [](InputFields& f) { f.Name = "Line1\nLine2"; }, "control characters"},
+        {"carriage return in the name", [](InputFields& f) { f.Name = "Jane\rDoe"; }, "control characters"},
+        {"tab in the zone", [](InputFields& f) { f.Zone = "5\t"; }, "control characters"},
     };
     std::string path = Write("NAMES.FIL", before);
     for (const auto& c : badFields) {
@@ -335,6 +351,98 @@ TEST_F(NamesFileTest, AFailingSaveInAReadOnlyFolderLeavesTheFile) {
     EXPECT_NE(msgs.shown[0].text.find("unchanged"), std::string::npos);
     EXPECT_EQ(Read("NAMES.FIL"), before);
     EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(NamesFileTest, ALoneCarriageReturnAtTheEndIsALineEnd) {
+    const std::string path = Write("NAMES.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r");
+    RecordingMessages msgs;
+    ASSERT_TRUE(SaveNameToFile(path, JaneDoe(), msgs));
+    EXPECT_EQ(Read("NAMES.FIL"), "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n"
+                                 "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+    NamesFileData data = ReadNamesFile(path);
+    ASSERT_EQ(data.Records.size(), 2u);
+    EXPECT_TRUE(data.SkippedLines.empty());
+    for (const NameRecord& r : data.Records) EXPECT_TRUE(FillFromNameRecord(r)) << r.Name;
+    // A stray CR before a line end is part of that line end when reading.
+    data = ReadNamesFile(Write("OTHER.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\r\n"));
+    ASSERT_EQ(data.Records.size(), 1u);
+    EXPECT_TRUE(FillFromNameRecord(data.Records[0]));
+}
+
+// 5 to 14 October 1582 are Julian dates: saved and loaded like any other.
+TEST_F(NamesFileTest, JulianDaysOfOctober1582AreSavedAndLoaded) {
+    const std::string path = Write("NAMES.FIL", "");
+    InputFields f = JaneDoe();
+    f.Month = "10";
+    f.Day = "10";
+    f.Year = "1582";
+    RecordingMessages msgs;
+    ASSERT_TRUE(SaveNameToFile(path, f, msgs)) << (msgs.shown.empty() ? "" : msgs.shown[0].text);
+    NamesFileData data = ReadNamesFile(path);
+    ASSERT_EQ(data.Records.size(), 1u);
+    EXPECT_EQ(data.Records[0].Date, "10 Oct 1582");
+    auto fill = FillFromNameRecord(data.Records[0]);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(*fill->Day, "10");
+    EXPECT_EQ(*fill->Month, "10");
+}
+
+TEST_F(NamesFileTest, ReadOnlyFileIsRefusedLinkIsFollowedModeIsKept) {
+    const std::string before = "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n";
+    {
+        SCOPED_TRACE("read-only");
+        const std::string path = Write("NAMES.FIL", before);
+        chmod(path.c_str(), 0444);
+        RecordingMessages msgs;
+        EXPECT_FALSE(SaveNameToFile(path, JaneDoe(), msgs));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_NE(msgs.shown[0].text.find("read-only"), std::string::npos) << msgs.shown[0].text;
+        EXPECT_EQ(Read("NAMES.FIL"), before);
+        EXPECT_EQ(EntryCount(), 1);
+        std::filesystem::remove(path);
+    }
+    {
+        SCOPED_TRACE("mode");
+        const std::string path = Write("NAMES.FIL", before);
+        chmod(path.c_str(), 0604);
+        RecordingMessages msgs;
+        ASSERT_TRUE(SaveNameToFile(path, JaneDoe(), msgs));
+        for (const char* name : {"NAMES.FIL", "NAMES.OLD"}) {
+            struct stat st {};
+            ASSERT_EQ(stat(JoinPath(dir, name).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0604u) << name;
+        }
+        std::filesystem::remove(path);
+        std::filesystem::remove(JoinPath(dir, "NAMES.OLD"));
+    }
+    {
+        SCOPED_TRACE("symbolic link");
+        std::filesystem::create_directory(JoinPath(dir, "data"));
+        Write("data/PEOPLE.FIL", before);
+        const std::string link = JoinPath(dir, "NAMES.FIL");
+        std::filesystem::create_symlink(JoinPath(dir, "data/PEOPLE.FIL"), link);
+        RecordingMessages msgs;
+        ASSERT_TRUE(SaveNameToFile(link, JaneDoe(), msgs));
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays";
+        EXPECT_EQ(Read("data/PEOPLE.FIL"), before + "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
+        EXPECT_EQ(Read("data/PEOPLE.OLD"), before) << "the backup stands beside the target";
+    }
+}
+
+// A 20 MB file of garbage gives a message that still fits the screen.
+TEST_F(NamesFileTest, ALoadErrorListsTheFirstTenLines) {
+    std::string garbage;
+    for (int k = 0; k < 5000; ++k) garbage += "garbage line " + std::to_string(k) + "\r\n";
+    const std::string path = Write("NAMES.FIL", garbage);
+    NamesFileData data = ReadNamesFile(path);
+    ASSERT_EQ(data.SkippedLines.size(), 5000u);
+    const std::string text = NamesFileErrorText(path, data.SkippedLines);
+    EXPECT_NE(text.find("Lines: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 4990 more lines"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(", 11"), std::string::npos);
+    EXPECT_NE(SkippedLinesNote("F", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}).find("10 and 1 more line"),
+              std::string::npos);
+    EXPECT_EQ(SkippedLinesNote("F", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}).find("more"), std::string::npos);
 }
 
 TEST(NamesBackup, IsNeverTheNamesFileItself) {

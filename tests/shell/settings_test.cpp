@@ -159,6 +159,88 @@ TEST_F(SettingsFile, LargeDesktopKeepsThePaths) {
     EXPECT_EQ(bp.NamesFilePath, JoinPath(dir, "NAMES.FIL"));
 }
 
+// Values no variable can hold are skipped key by key; an exit with what was
+// read writes a file that reads back the same.
+TEST_F(SettingsFile, HostileValuesAreSkippedAndTheFileStillWrites) {
+    const std::string digits41 = "1" + std::string(40, '0');
+    struct Case {
+        const char* name;
+        std::string line;
+        float Settings::*single;
+        float want;
+    };
+    const Case cases[] = {
+        {"41-digit height", "KORVENTAHeight= " + digits41, &Settings::MainHeight, 675},
+        {"41-digit width", "KORVENTAWidth=" + digits41, &Settings::MainWidth, 10860},
+        {"410-digit top", "KORVENTATop=-" + digits41 + std::string(370, '0'), &Settings::MainTop, 0},
+        {"beyond single precision in E-notation", "KORVENTALeft= 1E+39", &Settings::MainLeft, 900},
+        {"large but single", "KORVENTAHeight= 9.066666E+21", &Settings::MainHeight, 9.066666e21f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIni(c.line + "\r\nDataLeft= 77\r\n");
+        Read();
+        EXPECT_EQ(s.*c.single, c.want);
+        EXPECT_EQ(s.DataLeft, 77) << "the next key is still read";
+        ASSERT_TRUE(WriteSettingsFile(dir, s, p));
+        Settings back;
+        FilePaths bp;
+        ReadSettingsFile(dir, back, bp);
+        EXPECT_EQ(back.*c.single, c.want);
+    }
+    WriteIni("FontSize= 1E+300\r\nFontBold= " + digits41 + std::string(300, '0') + "\r\n");
+    Read();
+    EXPECT_EQ(s.DataFontSize, 8.5) << "a font size beyond any screen";
+    EXPECT_EQ(s.DataFontBold, 0) << "infinite";
+}
+
+TEST_F(SettingsFile, WhatTheWriterWritesReadsBackTheSame) {
+    SetSettingsDefaults(dir, s, p);
+    s.DataFontBold = 1e-6;
+    s.DataFontItalic = -2.5e20;
+    s.MainHeight = 9.066666e21f;
+    s.MainTop = -3e-7f;
+    ASSERT_TRUE(WriteSettingsFile(dir, s, p));
+    const std::string first = TempFolderTest::Read("Korventa.ini");
+    EXPECT_NE(first.find("FontBold= 1E-06\r\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("KORVENTAHeight= 9.066666E+21\r\n"), std::string::npos) << first;
+    Settings back;
+    FilePaths bp;
+    ReadSettingsFile(dir, back, bp);
+    EXPECT_EQ(back.DataFontBold, 1e-6);
+    EXPECT_EQ(back.DataFontItalic, -2.5e20);
+    EXPECT_EQ(back.MainHeight, 9.066666e21f);
+    EXPECT_EQ(back.MainTop, -3e-7f);
+    ASSERT_TRUE(WriteSettingsFile(dir, back, bp));
+    EXPECT_EQ(TempFolderTest::Read("Korventa.ini"), first);
+}
+
+TEST_F(SettingsFile, SizesRoundingToZeroAreNoSizes) {
+    WriteIni("DataHeight=0.3\r\nDataWidth= 0.5\r\nDataTop= 0.4\r\nDataLeft= 0.4\r\n");
+    Read();
+    EXPECT_EQ(s.DataHeight, 8250);
+    EXPECT_EQ(s.DataWidth, 9600) << "0.5 rounds to the even 0";
+    EXPECT_EQ(s.DataTop, 945);
+    EXPECT_EQ(s.DataLeft, 0) << "a left edge of 0 is a place";
+}
+
+// A path with a line break would split its line in two; it is never written
+// or read as part of a path.
+TEST_F(SettingsFile, PathsWithLineBreaksStayOutOfTheFile) {
+    SetSettingsDefaults(dir, s, p);
+    p.NamesFilePath = "/data/A\nDataTop= 5.FIL";
+    p.AtlasDir = "/atlas\r\n/";
+    auto lines = SettingsFileLines(s, p);
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    EXPECT_EQ(lines[13], "DataFile=");
+    EXPECT_EQ(lines.size(), 23u) << "no AtlasDir line";
+
+    WriteIni("DataFile=/data/A\rB.FIL\r\nGeoDataFile=/data/C.LL\r\n");
+    Read();
+    EXPECT_EQ(p.NamesFilePath, JoinPath(dir, "NAMES.FIL"));
+    EXPECT_EQ(p.CitiesFilePath, "/data/C.LL");
+}
+
 TEST_F(SettingsFile, UnwritableFolderFailsWithoutTouchingTheOldFile) {
     std::string error;
     EXPECT_FALSE(WriteSettingsFile(JoinPath(dir, "missing-folder"), s, p, &error));

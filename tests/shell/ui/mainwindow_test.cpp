@@ -439,8 +439,9 @@ TEST_F(MainWindowTest, AboutOpensOnceAndClosesOnAClick) {
 
 TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     ASSERT_TRUE(Start());
+    // A place and width that fit the test screen (800 pixels wide).
     main->move(200, 150);
-    main->resize(900, main->height());
+    main->resize(550, main->height());
     Program().Config.DataFontSize = 10;
     // The names list falls back to the default file when its file is gone,
     // so the file kept must exist.
@@ -464,7 +465,7 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     EXPECT_EQ(Program().Config.DataFontSize, 10);
     EXPECT_EQ(Program().Paths.NamesFilePath, mine);
     EXPECT_EQ(main->pos(), QPoint(200, 150));
-    EXPECT_EQ(main->width(), 900);
+    EXPECT_EQ(main->width(), 550);
 }
 
 }  // namespace
