@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/paths.h"
+#include "output/datawindow.h"
 #include "output/natalreport.h"
 #include "output/reportpages.h"
 #include "output/ui/buttons.h"
@@ -170,10 +171,17 @@ void Report::cmdSave_Click() {
         cmdSaveAs_Click();
         return;
     }
-    WriteReportFile(p.Paths.SaveFileName);
+    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::ReportWindow)) {
+        // The Data window wrote that file: ask, offering its name.
+        SaveAsWithSuggestion(p.Paths.SaveFileName);
+        return;
+    }
+    if (WriteReportFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
 }
 
-void Report::cmdSaveAs_Click() {
+void Report::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(Program().Chart.Birth.NatalName)); }
+
+void Report::SaveAsWithSuggestion(const std::string& suggestion) {
     ProgramState& p = Program();
     if (p.Report.ReportLineCount == 0) {
         Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -182,14 +190,17 @@ void Report::cmdSaveAs_Click() {
     SaveAsSetup setup;
     setup.defaultExt = "txt";
     setup.initDir = FindFileNoCase(p.Paths.AppDir, ReportsFolderName);
-    setup.fileName = DefaultReportFileName(p.Chart.Birth.NatalName);
+    setup.fileName = suggestion;
     setup.filter = ReportSaveFilter;
     setup.confirmOverwrite = true;
     std::optional<std::string> chosen = SaveAsDialog(this, setup);
     if (!chosen) return;
     // The name is kept only once the file holds the report, as in the Data
-    // window: both windows' Save write to it from then on.
-    if (WriteReportFile(*chosen)) p.Paths.SaveFileName = *chosen;
+    // window: both windows' Save use it from then on.
+    if (WriteReportFile(*chosen)) {
+        p.Paths.SaveFileName = *chosen;
+        p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
+    }
 }
 
 void Report::btnCancel_Click() { close(); }

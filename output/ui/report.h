@@ -34,6 +34,8 @@ public:
     void btnPrint_Click();
     void cmdSave_Click();
     void cmdSaveAs_Click();
+    // Save As with the dialog offering `suggestion` as the file name.
+    void SaveAsWithSuggestion(const std::string& suggestion);
     void btnCancel_Click();
 
     std::string Text() const;
