@@ -70,6 +70,12 @@ Report::Report(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
+    // The paging keys reach the window from whichever control has the focus,
+    // the text included (the user clicks into it to copy).
+    txtContent->installEventFilter(this);
+    for (QPushButton* b : {cmdPageDOWN, cmdPageUP, cmdDown1, cmdUp1, btnPrint, cmdSave, cmdSaveAs, btnCancel})
+        b->installEventFilter(this);
+
     connect(cmdPageDOWN, &QPushButton::clicked, this, [this] { cmdPageDOWN_Click(); });
     connect(cmdPageUP, &QPushButton::clicked, this, [this] { cmdPageUP_Click(); });
     connect(cmdDown1, &QPushButton::clicked, this, [this] { cmdDown1_Click(); });
@@ -124,14 +130,30 @@ void Report::ScrollReportUp() {
     ShowReportPage();
 }
 
-void Report::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_PageUp: cmdPageUP_Click(); return;
-        case Qt::Key_PageDown: cmdPageDOWN_Click(); return;
-        case Qt::Key_End: ScrollReportDown(); return;
-        case Qt::Key_Home: ScrollReportUp(); return;
-        default: OneInstanceWindow<QWidget>::keyPressEvent(event);
+bool Report::PagingKey(int key) {
+    switch (key) {
+        case Qt::Key_PageUp: cmdPageUP_Click(); return true;
+        case Qt::Key_PageDown: cmdPageDOWN_Click(); return true;
+        case Qt::Key_End: ScrollReportDown(); return true;
+        case Qt::Key_Home: ScrollReportUp(); return true;
+        default: return false;
     }
+}
+
+void Report::keyPressEvent(QKeyEvent* event) {
+    if (!PagingKey(event->key())) OneInstanceWindow<QWidget>::keyPressEvent(event);
+}
+
+bool Report::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // With a modifier (Ctrl+End, Shift+Home) the key keeps its editing
+        // meaning in the text.
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (PagingKey(key->key())) return true;
+        }
+    }
+    return OneInstanceWindow<QWidget>::eventFilter(watched, event);
 }
 
 void Report::btnPrint_Click() {

@@ -54,8 +54,11 @@ protected:
     // Page Up, Page Down, End (one line down) and Home (one line up), on
     // the window and on the two page buttons.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs the paging command of a key; false for any other key.
+    bool PagingKey(int key);
     // Writes the saved report file; a failure says so in an "Error!" message.
     bool WriteReportFile(const std::string& path);
 };

@@ -130,6 +130,34 @@ TEST_F(ReportWindowTest, PagingByButtonsAndKeys) {
     EXPECT_EQ(w->Text(), Lines(1, 23));
 }
 
+TEST_F(ReportWindowTest, PagingKeysWorkWhileTheTextHasTheFocus) {
+    FillStore(100);
+    ShowReportWindow();
+    Report* w = Win();
+    ASSERT_NE(w, nullptr);
+    // The user clicks into the text to copy from it.
+    QTest::mouseClick(w->txtContent->viewport(), Qt::LeftButton);
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int top;
+    };
+    const Case cases[] = {
+        {"Page Down", Qt::Key_PageDown, 23},
+        {"End: one line down", Qt::Key_End, 24},
+        {"Home: one line up", Qt::Key_Home, 23},
+        {"Page Up", Qt::Key_PageUp, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(w->txtContent, c.key);
+        EXPECT_EQ(Top(), c.top);
+    }
+    QTest::keyClick(w->btnPrint, Qt::Key_PageDown);
+    EXPECT_EQ(Top(), 23) << "from any button of the window";
+    EXPECT_EQ(w->Text(), Lines(23, 45));
+}
+
 TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
     Calculate();
     ReportNatalCommand();
