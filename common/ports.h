@@ -18,6 +18,12 @@ public:
     virtual ~MessageBoxPort() = default;
     virtual MsgAnswer Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
                            const std::string& title) = 0;
+    // The same box with its text in a fixed-pitch font, for text laid out
+    // in columns. A port without such a font shows it as Show does.
+    virtual MsgAnswer ShowFixedPitch(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                                     const std::string& title) {
+        return Show(text, icon, buttons, title);
+    }
     // The common case: information icon, OK button.
     void Inform(const std::string& text, const std::string& title) {
         Show(text, MsgIcon::Information, MsgButtons::Ok, title);
@@ -33,6 +39,7 @@ public:
         MsgIcon icon;
         MsgButtons buttons;
         std::string title;
+        bool fixedPitch = false;
     };
     std::vector<Entry> shown;
     std::deque<MsgAnswer> answers;
@@ -40,6 +47,16 @@ public:
     MsgAnswer Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
                    const std::string& title) override {
         shown.push_back({text, icon, buttons, title});
+        return NextAnswer(buttons);
+    }
+    MsgAnswer ShowFixedPitch(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                             const std::string& title) override {
+        shown.push_back({text, icon, buttons, title, true});
+        return NextAnswer(buttons);
+    }
+
+private:
+    MsgAnswer NextAnswer(MsgButtons buttons) {
         if (!answers.empty()) {
             MsgAnswer a = answers.front();
             answers.pop_front();

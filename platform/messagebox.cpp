@@ -1,6 +1,8 @@
 #include "platform/messagebox.h"
 
+#include <QFontDatabase>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QString>
 
@@ -8,9 +10,26 @@ namespace korventa {
 
 MsgAnswer QtMessageBox::Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
                              const std::string& title) {
+    return ShowBox(text, icon, buttons, title, false);
+}
+
+MsgAnswer QtMessageBox::ShowFixedPitch(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                                       const std::string& title) {
+    return ShowBox(text, icon, buttons, title, true);
+}
+
+MsgAnswer QtMessageBox::ShowBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                                const std::string& title, bool fixedPitch) {
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
+    if (fixedPitch) {
+        box.setTextFormat(Qt::PlainText);
+        // The text label is the box's only QLabel with the text in it.
+        const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        for (QLabel* label : box.findChildren<QLabel*>())
+            if (label->text() == box.text()) label->setFont(mono);
+    }
     switch (icon) {
         case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
         case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;

@@ -18,8 +18,12 @@ public:
     explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
     MsgAnswer Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
                    const std::string& title) override;
+    MsgAnswer ShowFixedPitch(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                             const std::string& title) override;
 
 private:
+    MsgAnswer ShowBox(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
+                      bool fixedPitch);
     QWidget* parent_;
 };
 

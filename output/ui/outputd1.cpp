@@ -171,10 +171,19 @@ void OutputD1::mnuFileSave_Click() {
         mnuFileSaveAs_Click();
         return;
     }
-    WriteDataFile(p.Paths.SaveFileName);
+    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::DataWindow)) {
+        // The Report window wrote that file: ask, offering its name.
+        SaveAsWithSuggestion(p.Paths.SaveFileName);
+        return;
+    }
+    if (WriteDataFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
 }
 
 void OutputD1::mnuFileSaveAs_Click() {
+    SaveAsWithSuggestion(DefaultSaveFileName(Program().Chart.Birth.NatalName));
+}
+
+void OutputD1::SaveAsWithSuggestion(const std::string& suggestion) {
     ProgramState& p = Program();
     if (p.Output.OutputAllCount == 0) {
         Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -183,12 +192,15 @@ void OutputD1::mnuFileSaveAs_Click() {
     SaveAsSetup setup;
     setup.defaultExt = "doc";
     setup.initDir = p.Paths.AppDir;
-    setup.fileName = DefaultSaveFileName(p.Chart.Birth.NatalName);
+    setup.fileName = suggestion;
     setup.filter = DataSaveFilter;
     setup.confirmOverwrite = true;
     std::optional<std::string> chosen = SaveAsDialog(this, setup);
     if (!chosen) return;
-    if (WriteDataFile(*chosen)) p.Paths.SaveFileName = *chosen;
+    if (WriteDataFile(*chosen)) {
+        p.Paths.SaveFileName = *chosen;
+        p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
+    }
 }
 
 void OutputD1::mnuFontsIncrease_Click() {

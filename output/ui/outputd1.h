@@ -29,6 +29,8 @@ public:
     void mnuClearBuffer_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    // Save As with the dialog offering `suggestion` as the file name.
+    void SaveAsWithSuggestion(const std::string& suggestion);
     void mnuFontsIncrease_Click();
     void mnuFontsDecrease_Click();
     void mnuFontsBold_Click();

@@ -84,7 +84,7 @@ void Geograph::CitiesOnFile_Click() {
         Messages().Show(CitiesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    if (InputD* input = Windows().Find<InputD>()) input->Apply(*fill);
+    ShowInputWindow()->Apply(*fill);
 }
 
 void Geograph::cmdEditList_Click() { ShowCitiesEditor(); }

@@ -214,7 +214,9 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
 
 void InputD::Form_Load() {
     cmdNow_Click();
-    ReloadNamesWindow();
+    // An open Names window is only shown: it may be the one whose click is
+    // loading this window.
+    ShowNamesWindow();
 }
 
 void InputD::cmdNow_Click() {

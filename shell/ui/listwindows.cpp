@@ -47,6 +47,35 @@ std::string CurrentCitiesFile() {
 void ReloadNamesWindow() { ReloadAndShow<Names>(); }
 void ReloadCitiesWindow() { ReloadAndShow<Geograph>(); }
 
+void ShowNamesWindow() {
+    Names* names = Windows().Find<Names>();
+    if (!names) {
+        ReloadNamesWindow();
+        return;
+    }
+    names->show();
+    names->raise();
+}
+
+InputD* LoadInputWindow() {
+    bool made = false;
+    InputD* input = Windows().GetOrCreate<InputD>([&made] {
+        made = true;
+        return new InputD;
+    });
+    // Loading runs after the window is known, so a locked Names entry that
+    // the load selects fills this window instead of making another one.
+    if (made) input->Form_Load();
+    return input;
+}
+
+InputD* ShowInputWindow() {
+    InputD* input = LoadInputWindow();
+    input->show();
+    input->raise();
+    return input;
+}
+
 void EmptyListsForNewFile() {
     if (Names* names = Windows().Find<Names>()) names->NamesOnFile->clear();
     if (Geograph* cities = Windows().Find<Geograph>()) cities->CitiesOnFile->clear();

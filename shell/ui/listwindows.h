@@ -17,6 +17,15 @@ std::string CurrentCitiesFile();
 // it; every opening reads its file again.
 void ReloadNamesWindow();
 void ReloadCitiesWindow();
+// Shows the Names window, loading it only when it is not open.
+void ShowNamesWindow();
+
+// The input window, loaded (filled with the present moment) when it is not
+// open, and shown: every fill from a person, city, zone or the atlas goes
+// into the window the user sees.
+InputD* ShowInputWindow();
+// The input window, loaded when it is not open, in the state it is in.
+InputD* LoadInputWindow();
 
 // Empties the lists of the open Names and Cities windows (the file picker's
 // Select, before the caller loads its new file).

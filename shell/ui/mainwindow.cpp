@@ -112,13 +112,7 @@ QAction* Separator(QMenu* menu, const char* name) {
     return s;
 }
 
-InputD* OpenInputWindow() {
-    return Windows().GetOrCreate<InputD>([] {
-        auto* w = new InputD;
-        w->Form_Load();
-        return w;
-    });
-}
+InputD* OpenInputWindow() { return LoadInputWindow(); }
 
 }  // namespace
 

@@ -130,7 +130,7 @@ void Names::NamesOnFile_Click() {
         Messages().Show(NamesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    if (InputD* input = Windows().Find<InputD>()) input->Apply(*fill);
+    ShowInputWindow()->Apply(*fill);
 }
 
 void Names::NamesOnFile_DblClick() {
