@@ -105,6 +105,18 @@ void OutputD1::Form_Load() {
     Text1->clear();
 }
 
+void OutputD1::Retire() {
+    hide();
+    retired_ = true;
+}
+
+void OutputD1::Reuse() {
+    retired_ = false;
+    setWindowState(Qt::WindowNoState);
+    setWindowTitle(QStringLiteral("Data"));
+    Form_Load();
+}
+
 void OutputD1::ApplyFont() {
     const ProgramState& p = Program();
     QFont font(QString::fromStdString(p.DataFontName));

@@ -335,7 +335,7 @@ void KORVENTA::mnuInputData_Click() {
     p.Paths.SaveFileName.clear();
     CloseWheelWindows();
     CloseMeaningsWindow();
-    Windows().Unload<OutputD1>();
+    if (OutputD1* data = Windows().Find<OutputD1>()) data->Retire();
     InputD* input = OpenInputWindow();
     input->show();
     input->raise();

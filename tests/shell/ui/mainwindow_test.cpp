@@ -18,6 +18,7 @@
 #include "output/ui/p_name.h"
 #include "output/ui/report.h"
 #include "wheel/ui/wheels.h"
+#include "platform/screen.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
 #include "shell/ui/inputd.h"
@@ -321,12 +322,46 @@ TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
     EXPECT_TRUE(main->mnuData->menuAction()->isVisible());
 }
 
+// The Input command keeps the Data window; the next chart shows it again as
+// a newly built one would be: not minimised, at the stored place and size,
+// with only the new chart's text.
+TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    OutputD1* first = Data();
+    ASSERT_NE(first, nullptr);
+    first->showMinimized();
+    first->setWindowTitle("changed");
+
+    main->mnuInputData_Click();
+    testing::FlushDeletes();
+    ASSERT_EQ(Data(), first) << "the same window is kept";
+    EXPECT_FALSE(first->isVisible());
+    Settings& s = Program().Config;
+    s.DataLeft = 600;
+    s.DataTop = 450;
+    TypeJane();
+    Input()->txtName->setText("Second Chart");
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+
+    ASSERT_EQ(Data(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(first->windowTitle(), "Korventa - Data");
+    EXPECT_EQ(first->pos(), QPoint(TwipsToPixelsX(600), TwipsToPixelsY(450)));
+    const std::string text = first->Text();
+    EXPECT_NE(text.find("Second Chart"), std::string::npos);
+    EXPECT_EQ(text.find("Jane Doe"), std::string::npos) << "the first chart's block is gone";
+}
+
 TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
     main->mnuInputData_Click();
-    EXPECT_FALSE(Windows().IsOpen<OutputD1>()) << "the Input command closes the Data window";
+    ASSERT_NE(Data(), nullptr) << "the Input command keeps the Data window for the next chart";
+    EXPECT_FALSE(Data()->isVisible()) << "but hides it";
     EXPECT_TRUE(Input()->isVisible());
     EXPECT_EQ(Input()->txtYear->text(), "1950") << "a stored name keeps its date";
     EXPECT_EQ(Program().Output.OutputAllCount, 0);
