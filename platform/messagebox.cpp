@@ -22,13 +22,20 @@ MsgAnswer QtMessageBox::ShowBox(const std::string& text, MsgIcon icon, MsgButton
                                 const std::string& title, bool fixedPitch) {
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
-    box.setText(QString::fromStdString(text));
     if (fixedPitch) {
         box.setTextFormat(Qt::PlainText);
+        // No-break spaces and a word joiner after each hyphen, so that the
+        // box never wraps a line of columns.
+        QString unbroken = QString::fromStdString(text);
+        unbroken.replace(QLatin1Char(' '), QChar(0x00A0));
+        unbroken.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+        box.setText(unbroken);
         // The text label is the box's only QLabel with the text in it.
         const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         for (QLabel* label : box.findChildren<QLabel*>())
             if (label->text() == box.text()) label->setFont(mono);
+    } else {
+        box.setText(QString::fromStdString(text));
     }
     switch (icon) {
         case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -39,13 +39,6 @@ int SaturatedPixels(double pixels) {
 }
 }  // namespace
 
-PixelRect AvailableScreenArea() {
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return {0, 0, 1024, 768};
-    const QRect a = s->availableGeometry();
-    return {a.x(), a.y(), a.width(), a.height()};
-}
-
 int TwipsToPixelsX(double twips) { return SaturatedPixels(twips / TwipsPerPixelX()); }
 int TwipsToPixelsY(double twips) { return SaturatedPixels(twips / TwipsPerPixelY()); }
 double PixelsToTwipsX(int pixels) { return std::round(pixels * TwipsPerPixelX()); }

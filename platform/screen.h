@@ -2,8 +2,6 @@
 // inch) per pixel, from the primary screen's logical density.
 #pragma once
 
-#include "common/windowplace.h"
-
 namespace korventa {
 
 // Width of the primary screen in pixels (device-independent).
@@ -12,9 +10,6 @@ int ScreenWidthPixels();
 // Twips per pixel: 1440 / logical DPI of the primary screen (15 at 96 DPI).
 double TwipsPerPixelX();
 double TwipsPerPixelY();
-
-// The primary screen's area that windows may use (without task bars).
-PixelRect AvailableScreenArea();
 
 // Conversions for window positions and sizes, rounded to whole units. A
 // twips value beyond any screen gives a pixel value clamped far outside

@@ -17,6 +17,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
+#include "platform/windowplacement.h"
 #include "shell/programstate.h"
 #include "shell/ui/mainwindow.h"
 
@@ -92,7 +93,7 @@ void OutputD1::Form_Load() {
     const Settings& s = Program().Config;
     dataLoading_ = true;
     // The stored place is brought inside the screen.
-    const PixelRect place =
+    const ScreenRect place =
         KeepInsideArea({TwipsToPixelsX(s.DataLeft), TwipsToPixelsY(s.DataTop), TwipsToPixelsX(s.DataWidth),
                         TwipsToPixelsY(s.DataHeight)},
                        AvailableScreenArea(), minimumSizeHint().width(), minimumSizeHint().height());

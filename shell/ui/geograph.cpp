@@ -113,4 +113,8 @@ void Geograph::keyPressEvent(QKeyEvent* event) {
     OneInstanceWindow<QDialog>::keyPressEvent(event);
 }
 
+void Geograph::PlaceOnFirstShow() {
+    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+}
+
 }  // namespace korventa

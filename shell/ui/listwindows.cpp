@@ -4,6 +4,7 @@
 
 #include "common/paths.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 #include "shell/namesfile.h"
 #include "shell/programstate.h"
 #include "shell/ui/atlas.h"
@@ -102,9 +103,25 @@ void ShowTimeZoneWindow(InputD* input) {
         w->Form_Load();
         return w;
     });
-    if (input) tz->move(input->frameGeometry().width(), tz->y());
+    // An open window goes beside the input window again; a new one is put
+    // there as it is first shown.
+    if (tz->isVisible() && input && input->isVisible()) PlaceBesideWindow(tz, input);
     tz->show();
     tz->raise();
+}
+
+bool PlaceBesideInputWindow(QWidget* window) {
+    InputD* input = Windows().Find<InputD>();
+    if (!input || !input->isVisible()) return false;
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    PlaceBesideWindow(window, input);
+    return true;
+}
+
+void PlaceListsBesideInputWindow() {
+    if (Names* names = Windows().Find<Names>()) PlaceBesideInputWindow(names);
+    if (Geograph* cities = Windows().Find<Geograph>()) PlaceBesideInputWindow(cities);
+    if (TimeZone* zones = Windows().Find<TimeZone>()) PlaceBesideInputWindow(zones);
 }
 
 void CloseTimeZoneWindow() { Windows().Unload<TimeZone>(); }

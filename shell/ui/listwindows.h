@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace korventa {
 
 class InputD;
@@ -37,6 +39,12 @@ void SaveInputToNamesFile(InputD* input);
 
 // The input window's "TZ Help": the time-zone window beside the input window.
 void ShowTimeZoneWindow(InputD* input);
+// Places a window beside the input window; false when the input window is
+// not shown.
+bool PlaceBesideInputWindow(QWidget* window);
+// Places the open Names, Cities and Time Zones windows beside it.
+void PlaceListsBesideInputWindow();
+
 // Closes the time-zone window when it is open.
 void CloseTimeZoneWindow();
 

@@ -25,6 +25,7 @@
 #include "platform/busycursor.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
@@ -118,6 +119,7 @@ InputD* OpenInputWindow() { return LoadInputWindow(); }
 
 KORVENTA::KORVENTA(QWidget* parent) : QMainWindow(parent) {
     g_instance = this;
+    SetMainWindowForPlacement(this);
     setObjectName(QStringLiteral("KORVENTA"));
     setWindowTitle(QStringLiteral("Korventa"));
     BuildMenus();
@@ -253,12 +255,14 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     // The window is its menu bar; its height follows the bar. A stored place
     // or width that would put the menu off the screen, or squeeze it to
     // nothing, is brought back inside the screen.
-    const PixelRect place = KeepInsideArea(
+    const ScreenRect place = KeepInsideArea(
         {TwipsToPixelsX(p.Config.MainLeft), TwipsToPixelsY(p.Config.MainTop), TwipsToPixelsX(p.Config.MainWidth),
          menuBar()->sizeHint().height()},
         AvailableScreenArea(), menuBar()->minimumSizeHint().width(), menuBar()->sizeHint().height());
     move(place.x, place.y);
     resize(place.width, place.height);
+    // Settings from a larger screen still open the window inside this one.
+    FitMainWindowOnScreen(this);
     ReadDateTimeFormat(p.Chart.Birth);
     p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
 

@@ -168,4 +168,8 @@ void Names::keyPressEvent(QKeyEvent* event) {
     OneInstanceWindow<QDialog>::keyPressEvent(event);
 }
 
+void Names::PlaceOnFirstShow() {
+    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+}
+
 }  // namespace korventa

@@ -60,4 +60,8 @@ void TimeZone::lstTimeZones_Click() {
 
 void TimeZone::Command1_Click() { close(); }
 
+void TimeZone::PlaceOnFirstShow() {
+    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+}
+
 }  // namespace korventa

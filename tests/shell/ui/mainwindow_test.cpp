@@ -21,7 +21,9 @@
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
+#include "shell/startup.h"
 #include "shell/ui/inputd.h"
+#include "shell/ui/names.h"
 #include "shell/ui/titlewindows.h"
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -501,6 +503,61 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     EXPECT_EQ(Program().Paths.NamesFilePath, mine);
     EXPECT_EQ(main->pos(), QPoint(200, 150));
     EXPECT_EQ(main->width(), 550);
+}
+
+}  // namespace
+}  // namespace korventa::testing
+
+namespace korventa::testing {
+namespace {
+
+ScreenRect RectOf(const QWidget* w) { return OuterRect(w); }
+
+// The windows of a start and a chart on a small and a large screen.
+TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar) {
+    struct Case {
+        const char* name;
+        ScreenRect screen;
+        int screenWidthForTable;
+    };
+    const Case cases[] = {
+        {"800 x 600", {0, 0, 800, 600}, 800},
+        {"1280 x 1024", {0, 0, 1280, 1024}, 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAvailableScreenAreaForTests(c.screen);
+        ASSERT_TRUE(Start());
+        // The wheel window's size as this screen's width gives it.
+        Program().Geometry = ChooseWindowGeometry(c.screenWidthForTable, 15);
+        const ScreenRect mainRect = RectOf(main.get());
+        EXPECT_TRUE(c.screen.Contains(mainRect));
+
+        Names* names = Windows().Find<Names>();
+        ASSERT_NE(names, nullptr);
+        ASSERT_NE(Input(), nullptr);
+        const ScreenRect input = RectOf(Input()), list = RectOf(names);
+        for (const ScreenRect& r : {input, list}) {
+            EXPECT_TRUE(c.screen.Contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+            EXPECT_FALSE(r.Intersects(mainRect));
+        }
+        EXPECT_FALSE(list.Intersects(input)) << "the Names window stands beside the input window";
+
+        TypeJane();
+        QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+        ASSERT_NE(Data(), nullptr);
+        main->mnuWheels_Click();
+        Wheels* wheel = Windows().Find<Wheels>();
+        ASSERT_NE(wheel, nullptr);
+        for (const QWidget* w : {static_cast<const QWidget*>(Data()), static_cast<const QWidget*>(wheel)}) {
+            const ScreenRect r = RectOf(w);
+            EXPECT_TRUE(c.screen.Contains(r)) << w->objectName().toStdString() << " " << r.x << "," << r.y << " "
+                                              << r.width << "x" << r.height;
+            EXPECT_FALSE(r.Intersects(mainRect)) << w->objectName().toStdString();
+        }
+        Windows().UnloadAll();
+        FlushDeletes();
+    }
 }
 
 }  // namespace

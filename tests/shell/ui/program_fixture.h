@@ -18,6 +18,7 @@
 #include "platform/filedialogs.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
 #include "shell/programstate.h"
 #include "shell/ui/mainwindow.h"
@@ -53,6 +54,9 @@ protected:
         SetOptionLine(dir, 48, "0");  // no title window
         SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
         SetMessages(&messages);
+        // A screen larger than the offscreen one, so that stored window
+        // places are kept as they are; placement tests set their own.
+        SetAvailableScreenAreaForTests(ScreenRect{0, 0, 1600, 1200});
     }
 
     void TearDown() override {
@@ -60,6 +64,7 @@ protected:
         Windows().UnloadAll();
         FlushDeletes();
         SetMessages(nullptr);
+        SetAvailableScreenAreaForTests(std::nullopt);
         SetSaveAsAnswerForTests({});
         SetPrintToPdfForTests({});
         ResetProgram();
