@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
 #include "tests/fixtures/pdf_pages.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -73,8 +74,11 @@ TEST(Screen, TwipsRoundTrip) {
 
 using fixtures::PdfPages;
 
+// Each case prints into a PDF file in the test's own folder.
+using LinePrinterPdf = TempFolderTest;
+
 // A page is started only when a line is printed on it.
-TEST(LinePrinter, BreaksPagesLazily) {
+TEST_F(LinePrinterPdf, BreaksPagesLazily) {
     struct Case {
         const char* name;
         int lines;
@@ -87,7 +91,7 @@ TEST(LinePrinter, BreaksPagesLazily) {
         {"one line on the third page", 21, 10, 3},
         {"overflow breaks by itself", 200, 0, -2},  // more than one page, counted below
     };
-    const std::string pdf = "/tmp/korventa-lineprinter-test.pdf";
+    const std::string pdf = JoinPath(dir, "lineprinter.pdf");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int printed = 0;
@@ -111,11 +115,10 @@ TEST(LinePrinter, BreaksPagesLazily) {
             EXPECT_EQ(PdfPages(pdf), printed);
         }
     }
-    std::filesystem::remove(pdf);
 }
 
-TEST(LinePrinter, PagedPrintCountsLinesPerPage) {
-    const std::string pdf = "/tmp/korventa-paged-test.pdf";
+TEST_F(LinePrinterPdf, PagedPrintCountsLinesPerPage) {
+    const std::string pdf = JoinPath(dir, "paged.pdf");
     std::vector<std::string> lines(130, "text");
     {
         QPdfWriter writer(QString::fromStdString(pdf));
@@ -126,7 +129,6 @@ TEST(LinePrinter, PagedPrintCountsLinesPerPage) {
         lp.EndDoc();
         EXPECT_EQ(lp.PagesPrinted(), 3) << "60, 60 and 10 lines; sixty 12-point lines fit a Letter page";
     }
-    std::filesystem::remove(pdf);
 }
 
 }  // namespace

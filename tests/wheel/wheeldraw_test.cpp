@@ -12,6 +12,7 @@
 
 #include "common/angles.h"
 #include "common/numtext.h"
+#include "tests/fixtures/temp_folder.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/aspectlines.h"
 #include "wheel/glyphprint.h"
@@ -539,9 +540,9 @@ TEST_F(PaintFixture, HalfPagePrintIsOnWhiteWithBlackSpokes) {
 }
 
 TEST_F(PaintFixture, PrinterScalesGridAndPersonalLines) {
-    char templ[] = "/tmp/wheeldraw-XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    const std::string dir = templ;
+    fixtures::TempFolder folder;
+    ASSERT_TRUE(folder.Create("korventa-wheeldraw")) << "cannot make a temporary folder";
+    const std::string dir = folder.Path();
     {
         std::ofstream f(dir + "/PERSONAL.NAM", std::ios::binary);
         f << "Short\r\nA much longer line\r\n";
@@ -596,7 +597,6 @@ TEST_F(PaintFixture, PrinterScalesGridAndPersonalLines) {
         EXPECT_EQ(gridLines, c.gridDrawn ? 30u : 0u);
         EXPECT_TRUE(in.messages.empty());
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

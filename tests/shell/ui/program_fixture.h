@@ -22,6 +22,7 @@
 #include "platform/windowregistry.h"
 #include "shell/programstate.h"
 #include "shell/ui/mainwindow.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa::testing {
 
@@ -46,9 +47,8 @@ inline void SetOptionLine(const std::string& dir, int k, const std::string& valu
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char templ[] = "/tmp/korventa-program-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
+        ASSERT_TRUE(folder.Create("korventa-program")) << "cannot make a temporary program folder";
+        dir = folder.Path();
         for (const auto& entry : fs::directory_iterator(KORVENTA_DATA_DIR))
             if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
         SetOptionLine(dir, 48, "0");  // no title window
@@ -68,7 +68,7 @@ protected:
         SetSaveAsAnswerForTests({});
         SetPrintToPdfForTests({});
         ResetProgram();
-        fs::remove_all(dir);
+        folder.Remove();
     }
 
     // Starts the program from a fresh state; false when start-up ended.
@@ -92,6 +92,7 @@ protected:
         return t;
     }
 
+    fixtures::TempFolder folder;
     std::string dir;
     RecordingMessages messages;
     std::unique_ptr<KORVENTA> main;
