@@ -1,13 +1,15 @@
 // Korventa: natal charts computed, listed, drawn and interpreted.
 #include <QApplication>
 
-#include "shell/ui/mainwindow.h"
+#include "app/application.h"
+#include "app/mainwindow.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     // Every window is ended by the main window's exit path.
     QApplication::setQuitOnLastWindowClosed(false);
-    korventa::KORVENTA window;
+    korventa::Application app;
+    korventa::KORVENTA window(app);
     if (!window.Form_Load(QCoreApplication::applicationDirPath().toStdString())) return 1;
-    return app.exec();
+    return qtApp.exec();
 }

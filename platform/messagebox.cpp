@@ -62,17 +62,6 @@ MsgAnswer QtMessageBox::ShowBox(const std::string& text, MsgIcon icon, MsgButton
     }
 }
 
-namespace {
-MessageBoxPort* g_override = nullptr;
-}
-
-MessageBoxPort& Messages() {
-    static QtMessageBox qtBox;
-    return g_override ? *g_override : qtBox;
-}
-
-void SetMessages(MessageBoxPort* port) { g_override = port; }
-
 InputBoxResult InputBox(const std::string& prompt, const std::string& title,
                         const std::string& defaultText, QWidget* parent) {
     bool ok = false;

@@ -1,6 +1,6 @@
 // Message boxes and the input box of the desktop. Core code talks to a
-// MessageBoxPort; windows reach the program's current one through
-// Messages(), which tests replace with a recorder.
+// MessageBoxPort; windows are given the application's one, which tests
+// replace with a recorder.
 #pragma once
 
 #include <string>
@@ -27,10 +27,9 @@ private:
     QWidget* parent_;
 };
 
-// The message box every window uses: a QtMessageBox unless one was set.
+// The running application's message box. Only the chart-wheel windows
+// still reach it this way; the application defines it.
 MessageBoxPort& Messages();
-// Replaces it (nullptr restores the Qt one). The caller keeps ownership.
-void SetMessages(MessageBoxPort* port);
 
 // A one-line question with an OK/Cancel pair: the text typed, or nothing
 // when the user cancelled.

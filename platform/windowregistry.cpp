@@ -31,9 +31,4 @@ void WindowRegistry::UnloadAll() {
     }
 }
 
-WindowRegistry& Windows() {
-    static WindowRegistry registry;
-    return registry;
-}
-
 }  // namespace korventa

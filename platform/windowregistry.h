@@ -1,6 +1,6 @@
 // One instance per window class. A window is created on first use (hidden),
-// found by its class from anywhere, and forgotten when it is unloaded or the
-// user closes it; the next use creates it anew.
+// found by its class through the application's registry, and forgotten when
+// it is unloaded or the user closes it; the next use creates it anew.
 #pragma once
 
 #include <QCloseEvent>
@@ -24,6 +24,7 @@ public:
         if (W* w = Find<W>()) return w;
         W* w = std::forward<Make>(make)();
         windows_[std::type_index(typeid(W))] = w;
+        if constexpr (requires { w->AttachRegistry(this); }) w->AttachRegistry(this);
         return w;
     }
 
@@ -67,21 +68,31 @@ private:
     std::map<std::type_index, QPointer<QWidget>> windows_;
 };
 
-// The program's registry.
+// The running application's registry. Only the chart-wheel windows still
+// reach it this way; the application defines it.
 WindowRegistry& Windows();
 
 // Base for a one-instance window: closing it by its close box (or close())
-// unloads it. On its first showing it is placed inside the screen's
-// available area and off the main window's menu bar.
+// unloads it from the registry that made it. On its first showing it is
+// placed inside the screen's available area and off the main window's menu
+// bar.
 template <class Base>
 class OneInstanceWindow : public Base {
 public:
     using Base::Base;
 
+    void AttachRegistry(WindowRegistry* registry) { registry_ = registry; }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         Base::closeEvent(event);
-        if (event->isAccepted()) Windows().UnloadWidget(this);
+        if (!event->isAccepted()) return;
+        if (registry_) {
+            registry_->UnloadWidget(this);
+        } else {
+            this->hide();
+            this->deleteLater();
+        }
     }
 
     void showEvent(QShowEvent* event) override {
@@ -107,6 +118,7 @@ protected:
 
 private:
     bool placed_ = false;
+    WindowRegistry* registry_ = nullptr;
 };
 
 }  // namespace korventa

@@ -63,8 +63,8 @@ struct Timing {
     double painted = -1;  // ms until the Data window's text was painted; -1 when it was not
 };
 
-Timing TimeOkToPainted() {
-    InputD* in = Windows().Find<InputD>();
+Timing TimeOkToPainted(WindowRegistry& windows) {
+    InputD* in = windows.Find<InputD>();
     if (in == nullptr) return {};
     TypeBirth(in);
     QCoreApplication::processEvents();
@@ -74,7 +74,7 @@ Timing TimeOkToPainted() {
     QTest::mouseClick(in->cmdOK, Qt::LeftButton);
     Timing t;
     t.handled = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    OutputD1* data = Windows().Find<OutputD1>();
+    OutputD1* data = windows.Find<OutputD1>();
     if (data == nullptr) return t;
     data->Text1->viewport()->installEventFilter(&watcher);
     while (!watcher.painted && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -102,25 +102,24 @@ int main(int argc, char** argv) {
     korventa::testing::SetOptionLine(dir, 48, "0");  // no title window
     korventa::testing::SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
     RecordingMessages messages;
-    SetMessages(&messages);
+    korventa::testing::TestApplication korventaApp(messages);
 
     std::vector<Timing> first, next;
     {
-        KORVENTA main;
-        main.SetEndProgram([] { Windows().UnloadAll(); });
+        KORVENTA main(korventaApp);
+        main.SetEndProgram([&] { korventaApp.Windows().UnloadAll(); });
         if (!main.Form_Load(dir)) return 1;
         main.show();
         QCoreApplication::processEvents();
-        first.push_back(TimeOkToPainted());
+        first.push_back(TimeOkToPainted(korventaApp.Windows()));
         for (int k = 1; k < charts; ++k) {
             main.mnuInputData_Click();
             korventa::testing::FlushDeletes();
-            next.push_back(TimeOkToPainted());
+            next.push_back(TimeOkToPainted(korventaApp.Windows()));
         }
-        Windows().UnloadAll();
+        korventaApp.Windows().UnloadAll();
         korventa::testing::FlushDeletes();
     }
-    SetMessages(nullptr);
     fs::remove_all(dir);
     std::vector<double> handled, painted;
     for (const Timing& t : next) {

@@ -11,7 +11,7 @@
 #include "output/keywords.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/ui/frames.h"
+#include "widgets/frames.h"
 
 namespace korventa {
 
@@ -21,7 +21,8 @@ constexpr int LabelFontPoints = 8;
 constexpr int FrameMarginPixels = 2;  // room for the sunken frame around Label1
 }  // namespace
 
-Keywords::Keywords(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+Keywords::Keywords(WindowServices& services, QWidget* parent)
+    : OneInstanceWindow<QWidget>(parent), services_(services) {
     setObjectName(QStringLiteral("Keywords"));
     setWindowTitle(QStringLiteral("Keywords"));
 
@@ -91,9 +92,9 @@ void Keywords::DisplayMsgBox() {
     const std::string title = CurrentCellText();
     // The aspect keywords stand in columns, which only a fixed-pitch font keeps.
     if (title == "Aspects")
-        Messages().ShowFixedPitch(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
+        services_.Messages().ShowFixedPitch(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
     else
-        Messages().Show(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
+        services_.Messages().Show(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
 }
 
 void Keywords::paintEvent(QPaintEvent* event) {
@@ -102,10 +103,10 @@ void Keywords::paintEvent(QPaintEvent* event) {
     DrawControlFrame(painter, Label1);
 }
 
-Keywords* OpenKeywordsWindow() {
-    Windows().Unload<Keywords>();
-    return Windows().GetOrCreate<Keywords>([] {
-        auto* w = new Keywords;
+Keywords* OpenKeywordsWindow(WindowServices& services) {
+    services.Windows().Unload<Keywords>();
+    return services.Windows().GetOrCreate<Keywords>([&] {
+        auto* w = new Keywords(services);
         w->Form_Load();
         return w;
     });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/windowregistry.h"
+#include "widgets/windowservices.h"
 
 class QLabel;
 class QTableWidget;
@@ -16,7 +17,7 @@ class Keywords : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit Keywords(QWidget* parent = nullptr);
+    explicit Keywords(WindowServices& services, QWidget* parent = nullptr);
 
     // Row heights and column widths, the cells column by column, then shown.
     void Form_Load();
@@ -35,10 +36,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    WindowServices& services_;
     std::string CurrentCellText() const;
 };
 
 // Keywords > General Information: unloads the window and loads it anew.
-Keywords* OpenKeywordsWindow();
+Keywords* OpenKeywordsWindow(WindowServices& services);
 
 }  // namespace korventa

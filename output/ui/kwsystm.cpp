@@ -7,9 +7,7 @@
 #include <QVBoxLayout>
 
 #include "output/ui/buttons.h"
-#include "output/ui/datawindowlink.h"
 #include "platform/busycursor.h"
-#include "shell/programstate.h"
 
 namespace korventa {
 
@@ -31,7 +29,8 @@ void Fill(QComboBox* combo, const std::array<const char*, N>& items) {
 
 }  // namespace
 
-KW_SYSTM::KW_SYSTM(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+KW_SYSTM::KW_SYSTM(WindowServices& services, FilePaths& paths, ReportStore& report, QWidget* parent)
+    : OneInstanceWindow<QWidget>(parent), services_(services), paths_(paths), report_(report) {
     setObjectName(QStringLiteral("KW_SYSTM"));
     setWindowTitle(QStringLiteral("Keyword System of Analysis"));
 
@@ -64,7 +63,7 @@ KW_SYSTM::KW_SYSTM(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
 }
 
 void KW_SYSTM::Form_Load() {
-    UseProgramFolderForInterps(Program().Paths);
+    UseProgramFolderForInterps(paths_);
     Fill(Combo1, KeywordSystemSigns);
     Fill(Combo2, KeywordSystemHouses);
     Fill(Combo3, KeywordSystemPlanets);
@@ -92,23 +91,22 @@ void KW_SYSTM::ShowButtonFile(KeywordButton button) { ShowFile(KeywordButtonFile
 
 void KW_SYSTM::ShowFile(const std::string& fileName) {
     if (fileName.empty()) return;  // no item selected
-    ProgramState& p = Program();
-    DataOutput out = ProgramDataOutput();
+    DataOutput out = services_.DataWindowOutput();
     BusyCursor busy;
-    ShowKeywordFile(out, p.Paths.InterpsDir, fileName, p.Report.ReportTopLine);
+    ShowKeywordFile(out, paths_.InterpsDir, fileName, report_.ReportTopLine);
 }
 
-void KW_SYSTM::Command1_Click() { Windows().UnloadWidget(this); }
+void KW_SYSTM::Command1_Click() { services_.Windows().UnloadWidget(this); }
 
-KW_SYSTM* OpenKeywordSystemWindow() {
-    Windows().Unload<KW_SYSTM>();
-    return Windows().GetOrCreate<KW_SYSTM>([] {
-        auto* w = new KW_SYSTM;
+KW_SYSTM* OpenKeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report) {
+    services.Windows().Unload<KW_SYSTM>();
+    return services.Windows().GetOrCreate<KW_SYSTM>([&] {
+        auto* w = new KW_SYSTM(services, paths, report);
         w->Form_Load();
         return w;
     });
 }
 
-void UnloadKeywordSystemWindow() { Windows().Unload<KW_SYSTM>(); }
+void UnloadKeywordSystemWindow(WindowRegistry& windows) { windows.Unload<KW_SYSTM>(); }
 
 }  // namespace korventa

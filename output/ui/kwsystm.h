@@ -7,7 +7,10 @@
 #include <array>
 
 #include "output/keywordsystem.h"
+#include "common/records.h"
+#include "output/reportstore.h"
 #include "platform/windowregistry.h"
+#include "widgets/windowservices.h"
 
 class QComboBox;
 class QPushButton;
@@ -18,7 +21,9 @@ class KW_SYSTM : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit KW_SYSTM(QWidget* parent = nullptr);
+    // `paths` gives the folder of the keyword files; `report` the top line
+    // that a shown file resets.
+    KW_SYSTM(WindowServices& services, FilePaths& paths, ReportStore& report, QWidget* parent = nullptr);
 
     // InterpsDir = the program folder, the three lists filled, shown.
     void Form_Load();
@@ -48,15 +53,18 @@ public:
     QPushButton* Command1 = nullptr;
 
 private:
+    WindowServices& services_;
+    FilePaths& paths_;
+    ReportStore& report_;
     void BuildLayout();
     void ShowButtonFile(KeywordButton button);
     void ShowFile(const std::string& fileName);
 };
 
 // Keywords > Keyword System: unloads the window and loads it anew.
-KW_SYSTM* OpenKeywordSystemWindow();
+KW_SYSTM* OpenKeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report);
 
 // File > Exit's step: unloads the window when it is open.
-void UnloadKeywordSystemWindow();
+void UnloadKeywordSystemWindow(WindowRegistry& windows);
 
 }  // namespace korventa

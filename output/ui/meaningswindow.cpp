@@ -10,10 +10,8 @@
 #include <optional>
 
 #include "output/ui/buttons.h"
-#include "output/ui/datawindowlink.h"
 #include "platform/busycursor.h"
 #include "platform/messagebox.h"
-#include "shell/programstate.h"
 
 namespace korventa {
 
@@ -44,7 +42,8 @@ QGroupBox* OptionFrame(QWidget* parent, const char* name, const char* title,
 
 }  // namespace
 
-MEANINGS::MEANINGS(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+MEANINGS::MEANINGS(WindowServices& services, const FilePaths& paths, QWidget* parent)
+    : OneInstanceWindow<QWidget>(parent), services_(services), paths_(paths) {
     setObjectName(QStringLiteral("MEANINGS"));
     setWindowTitle(QStringLiteral("KORVENTA MEANINGS"));
 
@@ -147,8 +146,8 @@ void MEANINGS::Lookup(MeaningKind kind) {
     // A refusal is only a message: no hourglass behind it.
     std::optional<BusyCursor> busy;
     if (!MeaningRefusal(kind, Selection)) busy.emplace();
-    DataOutput out = ProgramDataOutput();
-    ShowMeaning(kind, Selection, Program().Paths.InterpsDir, out);
+    DataOutput out = services_.DataWindowOutput();
+    ShowMeaning(kind, Selection, paths_.InterpsDir, out);
 }
 
 void MEANINGS::OKSigns_Click() { Lookup(MeaningKind::PlanetInSign); }
@@ -157,18 +156,18 @@ void MEANINGS::OKRisingSign_Click() { Lookup(MeaningKind::RisingSign); }
 void MEANINGS::OKAspects_Click() { Lookup(MeaningKind::Aspect); }
 
 void MEANINGS::Command1_Click() {
-    Messages().Show(MeaningsHintsText(), MsgIcon::Information, MsgButtons::Ok, MeaningsHintsTitle);
+    services_.Messages().Show(MeaningsHintsText(), MsgIcon::Information, MsgButtons::Ok, MeaningsHintsTitle);
 }
 
-MEANINGS* OpenMeaningsWindow() {
-    Windows().Unload<MEANINGS>();
-    return Windows().GetOrCreate<MEANINGS>([] {
-        auto* w = new MEANINGS;
+MEANINGS* OpenMeaningsWindow(WindowServices& services, const FilePaths& paths) {
+    services.Windows().Unload<MEANINGS>();
+    return services.Windows().GetOrCreate<MEANINGS>([&] {
+        auto* w = new MEANINGS(services, paths);
         w->Form_Load();
         return w;
     });
 }
 
-void CloseMeaningsWindow() { Windows().Unload<MEANINGS>(); }
+void CloseMeaningsWindow(WindowRegistry& windows) { windows.Unload<MEANINGS>(); }
 
 }  // namespace korventa

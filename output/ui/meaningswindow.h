@@ -7,7 +7,9 @@
 #include <array>
 
 #include "output/meanings.h"
+#include "common/records.h"
 #include "platform/windowregistry.h"
+#include "widgets/windowservices.h"
 
 class QGroupBox;
 class QPushButton;
@@ -19,7 +21,8 @@ class MEANINGS : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit MEANINGS(QWidget* parent = nullptr);
+    // `paths` gives the folder of the interpretation files.
+    MEANINGS(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
 
     // Defaults selected and the window shown.
     void Form_Load();
@@ -62,14 +65,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    WindowServices& services_;
+    const FilePaths& paths_;
     void Lookup(MeaningKind kind);
 };
 
 // The Data menu's "&Meanings": unloads an open Meanings window and opens a
 // new one with the defaults.
-MEANINGS* OpenMeaningsWindow();
+MEANINGS* OpenMeaningsWindow(WindowServices& services, const FilePaths& paths);
 
 // The Input command's step: closes the Meanings window when it is open.
-void CloseMeaningsWindow();
+void CloseMeaningsWindow(WindowRegistry& windows);
 
 }  // namespace korventa

@@ -11,15 +11,12 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/datawindow.h"
-#include "output/ui/datawindowlink.h"
 #include "output/ui/prntfile.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/windowplacement.h"
-#include "shell/programstate.h"
-#include "shell/ui/mainwindow.h"
 
 namespace korventa {
 
@@ -30,16 +27,10 @@ QAction* MakeItem(QWidget* owner, const char* name, const QString& caption, cons
     if (!key.isEmpty()) a->setShortcut(key);
     return a;
 }
-
-void FocusMainWindow() {
-    if (KORVENTA* main = KORVENTA::Instance()) {
-        main->raise();
-        main->activateWindow();
-    }
-}
 }  // namespace
 
-OutputD1::OutputD1(QWidget* parent) : OneInstanceWindow<QMainWindow>(parent) {
+OutputD1::OutputD1(WindowServices& services, const DataWindowParts& parts, QWidget* parent)
+    : OneInstanceWindow<QMainWindow>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("OutputD1"));
     setWindowTitle(QStringLiteral("Data"));
 
@@ -90,7 +81,7 @@ OutputD1::OutputD1(QWidget* parent) : OneInstanceWindow<QMainWindow>(parent) {
 }
 
 void OutputD1::Form_Load() {
-    const Settings& s = Program().Config;
+    const Settings& s = parts_.Config;
     dataLoading_ = true;
     // The stored place is brought inside the screen.
     const ScreenRect place =
@@ -119,7 +110,7 @@ void OutputD1::Reuse() {
 }
 
 void OutputD1::ApplyFont() {
-    const ProgramState& p = Program();
+    const auto& p = parts_;
     QFont font(QString::fromStdString(p.DataFontName));
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(p.Config.DataFontSize);
@@ -128,7 +119,7 @@ void OutputD1::ApplyFont() {
     Text1->setFont(font);
     // The columns of every listing need a fixed-pitch font.
     if (!QFontInfo(Text1->font()).fixedPitch())
-        Messages().Show(MissingFontMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
+        services_.Messages().Show(MissingFontMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
 }
 
 void OutputD1::SetText(const std::string& text) {
@@ -142,7 +133,7 @@ std::string OutputD1::Text() const { return Text1->toPlainText().toStdString(); 
 
 void OutputD1::Form_Resize() {
     if (dataLoading_) return;
-    Settings& s = Program().Config;
+    Settings& s = parts_.Config;
     // Clamped into the settings' 16-bit range, so a very large desktop
     // cannot end the program or spoil the settings file.
     s.DataTop = RoundToInt16Clamped(PixelsToTwipsY(y()));
@@ -162,22 +153,22 @@ void OutputD1::moveEvent(QMoveEvent* event) {
 }
 
 void OutputD1::mnuClearBuffer_Click() {
-    EmptyOutputAll(Program().Output);
-    Messages().Show(BufferClearedMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
+    EmptyOutputAll(parts_.Output);
+    services_.Messages().Show(BufferClearedMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
 }
 
 bool OutputD1::WriteDataFile(const std::string& path) {
     std::string error;
-    if (WriteSavedDataFile(path, Program().Output, Program().Options.Opt[45], &error)) return true;
-    Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
+    if (WriteSavedDataFile(path, parts_.Output, parts_.Options.Opt[45], &error)) return true;
+    services_.Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
                     MsgButtons::Ok, "Error!");
     return false;
 }
 
 void OutputD1::mnuFileSave_Click() {
-    ProgramState& p = Program();
+    auto& p = parts_;
     if (p.Output.OutputAllCount == 0) {
-        Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
+        services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
         return;
     }
     if (p.Paths.SaveFileName.empty()) {
@@ -193,13 +184,13 @@ void OutputD1::mnuFileSave_Click() {
 }
 
 void OutputD1::mnuFileSaveAs_Click() {
-    SaveAsWithSuggestion(DefaultSaveFileName(Program().Chart.Birth.NatalName));
+    SaveAsWithSuggestion(DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
 void OutputD1::SaveAsWithSuggestion(const std::string& suggestion) {
-    ProgramState& p = Program();
+    auto& p = parts_;
     if (p.Output.OutputAllCount == 0) {
-        Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
+        services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
         return;
     }
     SaveAsSetup setup;
@@ -217,9 +208,9 @@ void OutputD1::SaveAsWithSuggestion(const std::string& suggestion) {
 }
 
 void OutputD1::mnuFontsIncrease_Click() {
-    Settings& s = Program().Config;
+    Settings& s = parts_.Config;
     if (s.DataFontSize < 12) {
-        s.DataFontSize = IncreasedFontSize(s.DataFontSize, Program().Geometry.FontStep);
+        s.DataFontSize = IncreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
         QFont f = Text1->font();
         f.setPointSizeF(s.DataFontSize);
         Text1->setFont(f);
@@ -228,9 +219,9 @@ void OutputD1::mnuFontsIncrease_Click() {
 }
 
 void OutputD1::mnuFontsDecrease_Click() {
-    Settings& s = Program().Config;
+    Settings& s = parts_.Config;
     if (s.DataFontSize > 8) {
-        s.DataFontSize = DecreasedFontSize(s.DataFontSize, Program().Geometry.FontStep);
+        s.DataFontSize = DecreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
         QFont f = Text1->font();
         f.setPointSizeF(s.DataFontSize);
         Text1->setFont(f);
@@ -243,7 +234,7 @@ void OutputD1::mnuFontsBold_Click() {
     f.setBold(!f.bold());
     Text1->setFont(f);
     mnuFontsBold->setChecked(f.bold());
-    Program().Config.DataFontBold = f.bold() ? -1 : 0;
+    parts_.Config.DataFontBold = f.bold() ? -1 : 0;
     RefreshAfterFontChange();
 }
 
@@ -252,15 +243,15 @@ void OutputD1::mnuFontsItalic_Click() {
     f.setItalic(!f.italic());
     Text1->setFont(f);
     mnuFontsItalic->setChecked(f.italic());
-    Program().Config.DataFontItalic = f.italic() ? -1 : 0;
+    parts_.Config.DataFontItalic = f.italic() ? -1 : 0;
     RefreshAfterFontChange();
 }
 
 void OutputD1::RefreshAfterFontChange() {
-    ProgramState& p = Program();
+    auto& p = parts_;
     if (p.Output.OutputCurrentCount == 0) return;
     BusyCursor busy;
-    DataOutput out = ProgramDataOutput();
+    DataOutput out = services_.DataWindowOutput();
     ShowDataWindow(out);
     mnuFontsDecrease->setEnabled(p.Config.DataFontSize > 8);
     mnuFontsIncrease->setEnabled(p.Config.DataFontSize < 12);
@@ -268,18 +259,18 @@ void OutputD1::RefreshAfterFontChange() {
 
 void OutputD1::WritePrintFileAndShow(const std::vector<std::string>& lines) {
     BusyCursor busy;
-    const std::string path = JoinPath(Program().Paths.AppDir, PrintFileName);
+    const std::string path = JoinPath(parts_.Paths.AppDir, PrintFileName);
     std::string error;
     if (!WriteTextLines(path, lines, &error)) {
-        Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
+        services_.Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
                         MsgButtons::Ok, "Error!");
         return;
     }
     // A print window left open shows the file it read before; it is
     // loaded anew so that it shows what was just written.
-    Windows().Unload<PrntFile>();
-    PrntFile* w = Windows().GetOrCreate<PrntFile>([] {
-        auto* p = new PrntFile;
+    services_.Windows().Unload<PrntFile>();
+    PrntFile* w = services_.Windows().GetOrCreate<PrntFile>([this] {
+        auto* p = new PrntFile(services_, {parts_.Paths, parts_.Options});
         p->Form_Load();
         return p;
     });
@@ -289,34 +280,34 @@ void OutputD1::WritePrintFileAndShow(const std::vector<std::string>& lines) {
 }
 
 void OutputD1::mnuPrint_Click() {
-    const OutputBuffers& b = Program().Output;
+    const OutputBuffers& b = parts_.Output;
     if (b.OutputCurrentCount == 0) return;
     WritePrintFileAndShow(BufferLines(b.OutputCurrent, b.OutputCurrentCount));
 }
 
 void OutputD1::mnuPrintData_Click() {
-    const OutputBuffers& b = Program().Output;
+    const OutputBuffers& b = parts_.Output;
     if (b.OutputAllCount == 0) {
-        Messages().Show(NoDataToPrintMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
+        services_.Messages().Show(NoDataToPrintMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
         return;
     }
     WritePrintFileAndShow(BufferLines(b.OutputAll, b.OutputAllCount));
 }
 
 void OutputD1::mnuHelp_Click() {
-    DataOutput out = ProgramDataOutput();
-    ShowTextFile(out, Program().Paths.AppDir, DataHelpFileName);
+    DataOutput out = services_.DataWindowOutput();
+    ShowTextFile(out, parts_.Paths.AppDir, DataHelpFileName);
 }
 
 bool OutputD1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        FocusMainWindow();
+        services_.FocusMainWindow();
         return true;
     }
     if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        FocusMainWindow();
+        services_.FocusMainWindow();
         return true;
     }
     return OneInstanceWindow<QMainWindow>::eventFilter(watched, event);

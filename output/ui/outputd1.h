@@ -5,7 +5,11 @@
 #include <QMainWindow>
 #include <string>
 
+#include "common/chartstate.h"
+#include "common/records.h"
 #include "platform/windowregistry.h"
+#include "shell/settings.h"
+#include "widgets/windowservices.h"
 
 class QAction;
 class QMenu;
@@ -13,11 +17,22 @@ class QPlainTextEdit;
 
 namespace korventa {
 
+// The parts of the program's state the Data window works on.
+struct DataWindowParts {
+    Settings& Config;
+    OutputBuffers& Output;
+    FilePaths& Paths;
+    const OptionValues& Options;
+    const ChartState& Chart;
+    const WindowGeometry& Geometry;
+    const std::string& DataFontName;
+};
+
 class OutputD1 : public OneInstanceWindow<QMainWindow> {
     Q_OBJECT
 
 public:
-    explicit OutputD1(QWidget* parent = nullptr);
+    OutputD1(WindowServices& services, const DataWindowParts& parts, QWidget* parent = nullptr);
 
     // Geometry from the settings, then the font (with a message for each
     // setting that cannot be applied), then an empty text.
@@ -75,6 +90,8 @@ private:
     bool WriteDataFile(const std::string& path);
     void WritePrintFileAndShow(const std::vector<std::string>& lines);
 
+    WindowServices& services_;
+    DataWindowParts parts_;
     bool dataLoading_ = false;
     bool retired_ = false;
 };

@@ -7,14 +7,14 @@
 #include "output/reportstore.h"
 #include "platform/messagebox.h"
 #include "shell/editorfile.h"
-#include "shell/programstate.h"
 
 namespace korventa {
 
-P_Name::P_Name(QWidget* parent) : TextEditorWindow("P_Name", false, parent) {}
+P_Name::P_Name(WindowServices& services, const FilePaths& paths, QWidget* parent)
+    : TextEditorWindow(services, "P_Name", false, parent), paths_(paths) {}
 
 void P_Name::Form_Load() {
-    path_ = FindFileNoCase(Program().Paths.AppDir, PersonalFileName);
+    path_ = FindFileNoCase(paths_.AppDir, PersonalFileName);
     std::optional<std::string> text = LoadEditorText(path_);
     txtContent->setPlainText(QString::fromStdString(text.value_or(std::string())));
     setWindowTitle(QStringLiteral("Edit: PERSONAL.NAM"));
@@ -23,14 +23,14 @@ void P_Name::Form_Load() {
 bool P_Name::SaveText(const std::string& text) {
     std::string error;
     if (SaveEditorText(path_, text, &error)) return true;
-    Messages().Show("The file " + path_ + " was not saved and is unchanged: " + error + ".", MsgIcon::Critical,
+    services_.Messages().Show("The file " + path_ + " was not saved and is unchanged: " + error + ".", MsgIcon::Critical,
                     MsgButtons::Ok, "Error!");
     return false;
 }
 
-void ShowPersonalNamesEditor() {
-    P_Name* w = Windows().GetOrCreate<P_Name>([] {
-        auto* e = new P_Name;
+void ShowPersonalNamesEditor(WindowServices& services, const FilePaths& paths) {
+    P_Name* w = services.Windows().GetOrCreate<P_Name>([&] {
+        auto* e = new P_Name(services, paths);
         e->Form_Load();
         return e;
     });

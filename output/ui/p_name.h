@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "shell/ui/editors.h"
+#include "common/records.h"
+#include "widgets/texteditorwindow.h"
 
 namespace korventa {
 
@@ -11,7 +12,7 @@ class P_Name : public TextEditorWindow {
     Q_OBJECT
 
 public:
-    explicit P_Name(QWidget* parent = nullptr);
+    P_Name(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
 
     // Loads PERSONAL.NAM from the program folder; a missing or unreadable
     // file gives an empty text box (Save then creates the file).
@@ -21,10 +22,11 @@ protected:
     bool SaveText(const std::string& text) override;
 
 private:
+    const FilePaths& paths_;
     std::string path_;
 };
 
 // The Header command's editor: shows P_Name, loading it when it is not open.
-void ShowPersonalNamesEditor();
+void ShowPersonalNamesEditor(WindowServices& services, const FilePaths& paths);
 
 }  // namespace korventa

@@ -13,11 +13,11 @@
 #include "platform/busycursor.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
-#include "shell/programstate.h"
 
 namespace korventa {
 
-PrntFile::PrntFile(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
+PrntFile::PrntFile(WindowServices& services, const PrintFileParts& parts, QWidget* parent)
+    : OneInstanceWindow<QDialog>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("PrntFile"));
     setWindowTitle(QStringLiteral("Data To Be Printed"));
     txtContent = new QPlainTextEdit(this);
@@ -52,7 +52,7 @@ PrntFile::PrntFile(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
 
 void PrntFile::Form_Load() {
     printSmallFont_ = 0;
-    const ProgramState& p = Program();
+    const auto& p = parts_;
     auto lines = ReadTextLines(JoinPath(p.Paths.AppDir, PrintFileName));
     if (!lines) {
         // The Data window writes the file just before; without it there is
@@ -67,7 +67,7 @@ void PrntFile::Form_Load() {
 }
 
 void PrntFile::btnPrint_Click() {
-    const ProgramState& p = Program();
+    const auto& p = parts_;
     std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Data To Be Printed"));
     if (!printer) return;  // the user cancelled the print dialog
     BusyCursor busy;
@@ -77,7 +77,7 @@ void PrntFile::btnPrint_Click() {
     text.replace('\n', QStringLiteral("\r\n"));
     std::string error;
     if (!ReplaceFileContents(path, text.toStdString(), &error)) {
-        Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
+        services_.Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
                         MsgButtons::Ok, "Error!");
         return;
     }
@@ -89,9 +89,9 @@ void PrntFile::btnPrint_Click() {
         PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
         lp.EndDoc();
     }
-    Windows().UnloadWidget(this);
+    services_.Windows().UnloadWidget(this);
 }
 
-void PrntFile::btnCancel_Click() { Windows().UnloadWidget(this); }
+void PrntFile::btnCancel_Click() { services_.Windows().UnloadWidget(this); }
 
 }  // namespace korventa

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "common/records.h"
 #include "platform/windowregistry.h"
+#include "widgets/windowservices.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -13,11 +15,17 @@ class QPushButton;
 
 namespace korventa {
 
+// What the print window reads: the program folder and the options.
+struct PrintFileParts {
+    const FilePaths& Paths;
+    const OptionValues& Options;
+};
+
 class PrntFile : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    explicit PrntFile(QWidget* parent = nullptr);
+    PrntFile(WindowServices& services, const PrintFileParts& parts, QWidget* parent = nullptr);
 
     // Reads the print file into the text box and notes whether any line is
     // longer than option 117.
@@ -34,6 +42,8 @@ public:
     QLabel* Label1 = nullptr;
 
 private:
+    WindowServices& services_;
+    PrintFileParts parts_;
     int16_t printSmallFont_ = 0;
 };
 

@@ -17,8 +17,7 @@
 #include "platform/filedialogs.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
-#include "shell/programstate.h"
-#include "shell/ui/statusdlg.h"
+#include "widgets/progresswindow.h"
 
 namespace korventa {
 
@@ -31,14 +30,19 @@ constexpr double PrintFontPoints = 12;
 // The progress window as the report build drives it.
 class StatusDlgProgress : public ReportProgressPort {
 public:
-    void Open() override { OpenStatusDlg(); }
-    void ShowProgress(int16_t done, int16_t total) override { korventa::ShowProgress(done, total); }
-    void Close() override { CloseStatusDlg(); }
+    explicit StatusDlgProgress(WindowRegistry& windows) : windows_(windows) {}
+    void Open() override { OpenStatusDlg(windows_); }
+    void ShowProgress(int16_t done, int16_t total) override { korventa::ShowProgress(windows_, done, total); }
+    void Close() override { CloseStatusDlg(windows_); }
+
+private:
+    WindowRegistry& windows_;
 };
 
 }  // namespace
 
-Report::Report(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+Report::Report(WindowServices& services, const ReportWindowParts& parts, QWidget* parent)
+    : OneInstanceWindow<QWidget>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("Report"));
     setWindowTitle(QStringLiteral("Report"));
     setWindowFlag(Qt::Window);
@@ -87,14 +91,14 @@ Report::Report(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
 }
 
 void Report::Form_Load() {
-    ReportStore& store = Program().Report;
+    ReportStore& store = parts_.Report;
     store.ReportPageLines = ReportScreenLines;
     store.ReportTopLine = 0;
     ShowReportPage();
 }
 
 void Report::ShowReportPage() {
-    ProgramState& p = Program();
+    auto& p = parts_;
     std::optional<std::string> text = ReportScreenText(p.Report);
     if (!text) return;
     QString t = QString::fromStdString(*text);
@@ -109,11 +113,11 @@ void Report::ShowReportPage() {
 std::string Report::Text() const { return txtContent->toPlainText().toStdString(); }
 
 void Report::cmdPageDOWN_Click() {
-    if (korventa::ReportPageDown(Program().Report)) ShowReportPage();
+    if (korventa::ReportPageDown(parts_.Report)) ShowReportPage();
 }
 
 void Report::cmdPageUP_Click() {
-    korventa::ReportPageUp(Program().Report);
+    korventa::ReportPageUp(parts_.Report);
     ShowReportPage();
     cmdPageUP->setFocus();
 }
@@ -122,11 +126,11 @@ void Report::cmdDown1_Click() { ScrollReportDown(); }
 void Report::cmdUp1_Click() { ScrollReportUp(); }
 
 void Report::ScrollReportDown() {
-    if (korventa::ScrollReportDown(Program().Report)) ShowReportPage();
+    if (korventa::ScrollReportDown(parts_.Report)) ShowReportPage();
 }
 
 void Report::ScrollReportUp() {
-    korventa::ScrollReportUp(Program().Report);
+    korventa::ScrollReportUp(parts_.Report);
     ShowReportPage();
 }
 
@@ -160,7 +164,7 @@ void Report::btnPrint_Click() {
     std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Report"));
     if (!printer) return;
     BusyCursor busy;
-    const ProgramState& p = Program();
+    const auto& p = parts_;
     LinePrinter lp(printer.get());
     lp.SetFont(QStringLiteral("Courier New"), PrintFontPoints);
     bool first = true;
@@ -171,22 +175,22 @@ void Report::btnPrint_Click() {
     }
     const bool printed = lp.IsActive() && lp.EndDoc();
     if (!printed)
-        Messages().Show("The report could not be printed.", MsgIcon::Exclamation, MsgButtons::Ok, "Error!");
+        services_.Messages().Show("The report could not be printed.", MsgIcon::Exclamation, MsgButtons::Ok, "Error!");
 }
 
 bool Report::WriteReportFile(const std::string& path) {
-    const ProgramState& p = Program();
+    const auto& p = parts_;
     std::string error;
     if (WriteSavedReportFile(path, p.Report, ReportPageModelOf(p.Options), &error)) return true;
-    Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation, MsgButtons::Ok,
+    services_.Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation, MsgButtons::Ok,
                     "Error!");
     return false;
 }
 
 void Report::cmdSave_Click() {
-    ProgramState& p = Program();
+    auto& p = parts_;
     if (p.Report.ReportLineCount == 0) {
-        Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
+        services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
         return;
     }
     if (p.Paths.SaveFileName.empty()) {
@@ -201,12 +205,12 @@ void Report::cmdSave_Click() {
     if (WriteReportFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
 }
 
-void Report::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(Program().Chart.Birth.NatalName)); }
+void Report::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(parts_.Chart.Birth.NatalName)); }
 
 void Report::SaveAsWithSuggestion(const std::string& suggestion) {
-    ProgramState& p = Program();
+    auto& p = parts_;
     if (p.Report.ReportLineCount == 0) {
-        Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
+        services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
         return;
     }
     SaveAsSetup setup;
@@ -227,29 +231,28 @@ void Report::SaveAsWithSuggestion(const std::string& suggestion) {
 
 void Report::btnCancel_Click() { close(); }
 
-void ShowReportWindow() {
-    if (Report* open = Windows().Find<Report>()) {
+void ShowReportWindow(WindowServices& services, const ReportWindowParts& parts) {
+    if (Report* open = services.Windows().Find<Report>()) {
         // A new report is read from its first page, whatever page the old
         // one was left at.
-        Program().Report.ReportTopLine = 0;
+        parts.Report.ReportTopLine = 0;
         open->ShowReportPage();
         open->raise();
         open->activateWindow();
         return;
     }
-    Windows().GetOrCreate<Report>([] {
-        auto* w = new Report;
+    services.Windows().GetOrCreate<Report>([&] {
+        auto* w = new Report(services, parts);
         w->Form_Load();
         return w;
     });
 }
 
-void ReportNatalCommand() {
+void ReportNatalCommand(WindowServices& services, const ReportWindowParts& parts) {
     BusyCursor busy;
-    ProgramState& p = Program();
-    StatusDlgProgress progress;
-    AssembleNatalReport(p.Chart, p.Options, p.Paths.AppDir, p.Report, progress);
-    ShowReportWindow();
+    StatusDlgProgress progress(services.Windows());
+    AssembleNatalReport(parts.Chart, parts.Options, parts.Paths.AppDir, parts.Report, progress);
+    ShowReportWindow(services, parts);
 }
 
 }  // namespace korventa

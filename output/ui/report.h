@@ -5,7 +5,11 @@
 #include <QWidget>
 #include <string>
 
+#include "common/chartstate.h"
+#include "common/records.h"
+#include "output/reportstore.h"
 #include "platform/windowregistry.h"
+#include "widgets/windowservices.h"
 
 class QKeyEvent;
 class QPlainTextEdit;
@@ -13,11 +17,20 @@ class QPushButton;
 
 namespace korventa {
 
+// The parts of the program's state the Report window works on.
+struct ReportWindowParts {
+    ReportStore& Report;
+    FilePaths& Paths;
+    const OptionValues& Options;
+    const ChartState& Chart;
+    const std::string& TitlePrefix;
+};
+
 class Report : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit Report(QWidget* parent = nullptr);
+    Report(WindowServices& services, const ReportWindowParts& parts, QWidget* parent = nullptr);
 
     // 23 lines per screen page, the first page shown.
     void Form_Load();
@@ -57,6 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    WindowServices& services_;
+    ReportWindowParts parts_;
+
     // Runs the paging command of a key; false for any other key.
     bool PagingKey(int key);
     // Writes the saved report file; a failure says so in an "Error!" message.
@@ -65,11 +81,11 @@ private:
 
 // Shows the Report window: loaded at the first page when it is not open; an
 // open window goes back to the first page of the new report.
-void ShowReportWindow();
+void ShowReportWindow(WindowServices& services, const ReportWindowParts& parts);
 
 // The Report menu command: hourglass, PERSONAL.NAM read, the report built
 // from the interpretation files in the program folder with the progress
 // window, and the Report window shown.
-void ReportNatalCommand();
+void ReportNatalCommand(WindowServices& services, const ReportWindowParts& parts);
 
 }  // namespace korventa

@@ -5,9 +5,7 @@
 
 #include "shell/atlaslink.h"
 #include "shell/listinput.h"
-#include "shell/programstate.h"
 #include "shell/ui/inputd.h"
-#include "shell/ui/listwindows.h"
 
 namespace korventa {
 
@@ -25,7 +23,8 @@ InputBoxResult AskAtlasFolder() {
 
 }  // namespace
 
-AtlasLink::AtlasLink(QObject* parent) : QObject(parent) {}
+AtlasLink::AtlasLink(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QObject* parent)
+    : QObject(parent), services_(services), links_(links), paths_(paths) {}
 
 void AtlasLink::RunAtlasProgram(InputD* input) {
     if (Waiting() || !input) return;
@@ -35,7 +34,7 @@ void AtlasLink::RunAtlasProgram(InputD* input) {
 }
 
 void AtlasLink::StartOrAsk() {
-    FilePaths& paths = Program().Paths;
+    FilePaths& paths = paths_;
     std::optional<std::string> exe = FindAtlasExecutable(paths.AtlasDir);
     while (!exe) {
         // The question is asked for as long as the user answers and no
@@ -53,7 +52,7 @@ void AtlasLink::StartOrAsk() {
 }
 
 void AtlasLink::Started(const std::string& exe) {
-    atlasDir_ = Program().Paths.AtlasDir;
+    atlasDir_ = paths_.AtlasDir;
     process_ = new QProcess(this);
     // The executable itself, by its absolute path: no shell, no arguments.
     process_->setProgram(QString::fromStdString(exe));
@@ -72,7 +71,7 @@ void AtlasLink::FailedToStart() {
     if (!process_) return;
     process_->deleteLater();
     process_ = nullptr;
-    Program().Paths.AtlasDir.clear();
+    paths_.AtlasDir.clear();
     StartOrAsk();
 }
 
@@ -82,19 +81,19 @@ void AtlasLink::ProgramEnded() {
     process_ = nullptr;
     AtlasExchange ex = ReadAtlasExchange(atlasDir_, started_);
     if (!ex.Ok) {
-        Messages().Show(ex.Message, MsgIcon::Critical, MsgButtons::Ok, "Warning!");
+        services_.Messages().Show(ex.Message, MsgIcon::Critical, MsgButtons::Ok, "Warning!");
         End();
         return;
     }
-    MsgAnswer answer = Messages().Show(AtlasQuestionText(ex), MsgIcon::Question, MsgButtons::YesNo,
+    MsgAnswer answer = services_.Messages().Show(AtlasQuestionText(ex), MsgIcon::Question, MsgButtons::YesNo,
                                        AtlasQuestionTitle);
     if (answer == MsgAnswer::Yes) {
         std::string problem;
         // The input window may have been closed while the atlas ran.
         if (std::optional<InputFill> fill = FillFromAtlas(ex, &problem))
-            ShowInputWindow()->Apply(*fill);
+            links_.FillInputWindow(*fill);
         else
-            Messages().Show(problem, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
+            services_.Messages().Show(problem, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
     }
     End();
 }
@@ -104,13 +103,6 @@ void AtlasLink::End() {
     input_ = nullptr;
     emit exchangeEnded();
 }
-
-AtlasLink& Atlas() {
-    static AtlasLink* link = new AtlasLink(QCoreApplication::instance());
-    return *link;
-}
-
-void RunAtlasProgram(InputD* input) { Atlas().RunAtlasProgram(input); }
 
 void SetAtlasFolderAnswerForTests(std::function<InputBoxResult()> answer) {
     FolderAnswer() = std::move(answer);

@@ -10,7 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "common/records.h"
 #include "platform/messagebox.h"
+#include "shell/ui/listlinks.h"
+#include "widgets/windowservices.h"
 
 namespace korventa {
 
@@ -20,7 +23,7 @@ class AtlasLink : public QObject {
     Q_OBJECT
 
 public:
-    explicit AtlasLink(QObject* parent = nullptr);
+    AtlasLink(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QObject* parent = nullptr);
 
     // One exchange for the input window (its "Atlas" label is disabled until
     // the exchange ends). Does nothing while an exchange waits.
@@ -38,17 +41,14 @@ private:
     void ProgramEnded();
     void End();
 
+    WindowServices& services_;
+    ListWindowLinks& links_;
+    FilePaths& paths_;
     QPointer<InputD> input_;
     QProcess* process_ = nullptr;
     std::string atlasDir_;
     std::filesystem::file_time_type started_{};
 };
-
-// The program's atlas link.
-AtlasLink& Atlas();
-
-// The input window's Label2_Click.
-void RunAtlasProgram(InputD* input);
 
 // Answers every following "Where do I find ATLAS.EXE?" question without a
 // box (tests); an empty function brings the box back.

@@ -1,74 +1,44 @@
-// The small text-file editors: the whole file in one text box, Save and
-// Quit. Save writes the file the editor loaded, through a temporary file,
-// dropping only the line break that loading added at the end.
+// The names, cities and options editors: each a text editor window on its
+// file, and what Quit and Save do besides.
 #pragma once
 
-#include <QDialog>
 #include <string>
 
-#include "platform/windowregistry.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include "common/records.h"
+#include "shell/nameslock.h"
+#include "shell/ui/listlinks.h"
+#include "widgets/texteditorwindow.h"
 
 namespace korventa {
-
-class TextEditorWindow : public OneInstanceWindow<QDialog> {
-    Q_OBJECT
-
-public:
-    // `hint`: show the copy/cut/paste label.
-    TextEditorWindow(const char* objectName, bool hint, QWidget* parent = nullptr);
-
-    // Loads `path` into the text box and sets the caption. False, after a
-    // message, when the file cannot be read; the caller then unloads the
-    // window rather than offer an empty text for saving.
-    bool LoadFile(const std::string& path, const std::string& caption, bool hourglass);
-
-    void btnSave_Click();
-    void btnQuit_Click();
-
-    // The file loaded, the only one Save writes.
-    const std::string& FilePath() const { return path_; }
-
-    QPlainTextEdit* txtContent = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnQuit = nullptr;
-    QLabel* Label1 = nullptr;
-
-protected:
-    // Writes the text to the loaded file; false after a message.
-    virtual bool SaveText(const std::string& text);
-    virtual void AfterSave() {}
-    virtual void Quit() { close(); }
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    std::string path_;
-};
 
 // Names-file editor; Quit reloads the Names window.
 class NameEdit : public TextEditorWindow {
     Q_OBJECT
 public:
-    explicit NameEdit(QWidget* parent = nullptr);
+    NameEdit(WindowServices& services, ListWindowLinks& links, NamesListLock& lock, QWidget* parent = nullptr);
     bool Form_Load();
 
 protected:
     void AfterSave() override;
     void Quit() override;
+
+private:
+    ListWindowLinks& links_;
+    NamesListLock& lock_;
 };
 
 // Cities-file editor; Quit reloads the Cities window.
 class LongLat : public TextEditorWindow {
     Q_OBJECT
 public:
-    explicit LongLat(QWidget* parent = nullptr);
+    LongLat(WindowServices& services, ListWindowLinks& links, QWidget* parent = nullptr);
     bool Form_Load();
 
 protected:
     void Quit() override;
+
+private:
+    ListWindowLinks& links_;
 };
 
 // OPTIONS.OPT editor; Save re-reads the options, and the factory copy can be
@@ -76,7 +46,9 @@ protected:
 class Options : public TextEditorWindow {
     Q_OBJECT
 public:
-    explicit Options(QWidget* parent = nullptr);
+    // Save reads the options anew into `options` and `titlePrefix`.
+    Options(WindowServices& services, const FilePaths& paths, OptionValues& options, std::string& titlePrefix,
+            QWidget* parent = nullptr);
     bool Form_Load();
     void cmdRestoreDefault_Click();
 
@@ -84,10 +56,37 @@ public:
 
 protected:
     bool SaveText(const std::string& text) override;
+
+private:
+    const FilePaths& paths_;
+    OptionValues& options_;
+    std::string& titlePrefix_;
 };
 
-// Opens the editor (not modal), loaded from its file.
-void ShowNamesEditor();
-void ShowCitiesEditor();
+// Shows the editor window W when it is open; otherwise makes one with
+// make() and shows it once it has loaded its file (one that cannot load is
+// unloaded again).
+template <class W, class Make>
+void OpenEditor(WindowRegistry& windows, Make&& make) {
+    if (W* open = windows.Find<W>()) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    bool loaded = false;
+    W* w = windows.GetOrCreate<W>([&] {
+        W* e = make();
+        loaded = e->Form_Load();
+        return e;
+    });
+    if (!loaded) {
+        windows.UnloadWidget(w);
+        return;
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
 
 }  // namespace korventa

@@ -10,17 +10,15 @@
 
 #include "platform/messagebox.h"
 #include "shell/listinput.h"
-#include "shell/programstate.h"
-#include "shell/ui/editors.h"
-#include "shell/ui/frames.h"
 #include "shell/ui/inputd.h"
-#include "shell/ui/listwindows.h"
+#include "shell/ui/listplacement.h"
 #include "shell/ui/sortedlist.h"
-#include "shell/ui/selectfile.h"
+#include "widgets/frames.h"
 
 namespace korventa {
 
-Geograph::Geograph(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
+Geograph::Geograph(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QWidget* parent)
+    : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths) {
     setObjectName(QStringLiteral("Geograph"));
     setWindowTitle(QStringLiteral("Cities"));
 
@@ -56,11 +54,11 @@ Geograph::Geograph(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
 
 void Geograph::Form_Load() {
     ShowCitiesFileLabel();
-    LoadCitiesList(CurrentCitiesFile());
+    LoadCitiesList(links_.CurrentCitiesFile());
 }
 
 void Geograph::ShowCitiesFileLabel() {
-    lblCitiesOnFile->setText(QString::fromStdString(FileLabelText(CurrentCitiesFile())));
+    lblCitiesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentCitiesFile())));
 }
 
 void Geograph::LoadCitiesList(const std::string& path) {
@@ -68,9 +66,9 @@ void Geograph::LoadCitiesList(const std::string& path) {
     cities_ = data.Cities;
     FillSortedList(CitiesOnFile, cities_, [](const CityRecord& c) { return c.CityName; });
     if (!data.Readable)
-        Messages().Show(CitiesFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
+        services_.Messages().Show(CitiesFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
     else if (!data.SkippedLines.empty())
-        Messages().Show(CitiesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
+        services_.Messages().Show(CitiesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
                         "Error!");
 }
 
@@ -81,25 +79,25 @@ void Geograph::CitiesOnFile_Click() {
     std::optional<InputFill> fill;
     if (i >= 0) fill = FillFromCity(cities_[static_cast<std::size_t>(i)]);
     if (!fill) {
-        Messages().Show(CitiesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
+        services_.Messages().Show(CitiesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    ShowInputWindow()->Apply(*fill);
+    links_.FillInputWindow(*fill);
 }
 
-void Geograph::cmdEditList_Click() { ShowCitiesEditor(); }
+void Geograph::cmdEditList_Click() { links_.ShowCitiesEditor(); }
 
 void Geograph::cmdNewFileList_Click() {
-    std::string chosen = ChooseCitiesFile("*.LL");
+    std::string chosen = links_.ChooseCitiesFile("*.LL");
     if (chosen.empty()) return;
-    Program().Paths.CitiesFilePath = chosen;
+    paths_.CitiesFilePath = chosen;
     ShowCitiesFileLabel();
     LoadCitiesList(chosen);
 }
 
 void Geograph::Command1_Click() {
     close();
-    ReloadNamesWindow();
+    links_.ReloadNamesWindow();
 }
 
 void Geograph::paintEvent(QPaintEvent* event) {
@@ -114,7 +112,7 @@ void Geograph::keyPressEvent(QKeyEvent* event) {
 }
 
 void Geograph::PlaceOnFirstShow() {
-    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+    if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 
 }  // namespace korventa

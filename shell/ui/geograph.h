@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/records.h"
 #include "platform/windowregistry.h"
 #include "shell/citiesfile.h"
+#include "shell/ui/listlinks.h"
+#include "widgets/windowservices.h"
 
 class QLabel;
 class QListWidget;
@@ -19,7 +22,7 @@ class Geograph : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    explicit Geograph(QWidget* parent = nullptr);
+    Geograph(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QWidget* parent = nullptr);
 
     // Reads the current cities file; one that cannot be read gives a
     // message and an empty list.
@@ -47,6 +50,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    WindowServices& services_;
+    ListWindowLinks& links_;
+    FilePaths& paths_;
     std::vector<CityRecord> cities_;
 };
 

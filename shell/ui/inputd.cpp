@@ -19,11 +19,8 @@
 
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/programstate.h"
 #include "shell/sunkenframe.h"
-#include "shell/ui/calculation.h"
-#include "shell/ui/listwindows.h"
-#include "shell/ui/mainwindow.h"
+#include "shell/ui/listplacement.h"
 
 namespace korventa {
 
@@ -69,7 +66,8 @@ QLabel* InputD::AddLabel(const char* name, const QString& caption) {
     return label;
 }
 
-InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
+InputD::InputD(WindowServices& services, ListWindowLinks& links, const OptionValues& options, QWidget* parent)
+    : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), options_(options) {
     setObjectName(QStringLiteral("InputD"));
     setWindowTitle(QStringLiteral("Natal Input Data"));
     setSizeGripEnabled(false);
@@ -177,10 +175,10 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     right->addWidget(cmdSave);
     right->addWidget(cmdNow);
     right->addSpacing(8);
-    auto* links = new QHBoxLayout;
-    links->addWidget(Label1);
-    links->addWidget(Label2);
-    right->addLayout(links);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->addWidget(Label1);
+    linkRow->addWidget(Label2);
+    right->addLayout(linkRow);
     right->addStretch(1);
 
     auto* top = new QHBoxLayout(this);
@@ -210,14 +208,13 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNow, &QPushButton::clicked, this, [this] { cmdNow_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, &InputD::saveToDiskClicked);
-    ConnectInputLinks(this);
 }
 
 void InputD::Form_Load() {
     cmdNow_Click();
     // An open Names window is only shown: it may be the one whose click is
     // loading this window.
-    ShowNamesWindow();
+    links_.ShowNamesWindow();
 }
 
 void InputD::cmdNow_Click() {
@@ -237,7 +234,7 @@ void InputD::FillDateTime(int year, int month, int day, int hour, int minute) {
 }
 
 void InputD::FillPresentMoment(int year, int month, int day, int hour, int minute) {
-    PresentMomentFill f = PresentMoment(Program().Options, year, month, day, hour, minute);
+    PresentMomentFill f = PresentMoment(options_, year, month, day, hour, minute);
     txtName->setText(QString::fromStdString(f.Name));
     FillDateTime(year, month, day, hour, minute);
     txtTZ->setText(QString::fromStdString(f.Zone));
@@ -263,9 +260,9 @@ void InputD::FillPresentMoment(int year, int month, int day, int hour, int minut
 }
 
 void InputD::cmdOK_Click() {
-    CloseTimeZoneWindow();
+    links_.CloseTimeZoneWindow();
     // The buffers are emptied by the calculation once the checks have passed.
-    RunNatalCalculation();
+    links_.CalculateChart();
 }
 
 NatalInputFields InputD::Fields() const {
@@ -330,10 +327,10 @@ void InputD::txtBirthHour_Change() {
     HourConversion c = ConvertBirthHour(Text(txtBirthHour));
     switch (c.kind) {
         case HourConversion::Empty:
-            Messages().Show(EmptyHourMessage, MsgIcon::Information, MsgButtons::Ok, "Warning!");
+            services_.Messages().Show(EmptyHourMessage, MsgIcon::Information, MsgButtons::Ok, "Warning!");
             break;
         case HourConversion::NotNumber:
-            Messages().Show(TypingTooFastMessage, MsgIcon::Information, MsgButtons::Ok, "Warning!");
+            services_.Messages().Show(TypingTooFastMessage, MsgIcon::Information, MsgButtons::Ok, "Warning!");
             txtBirthHour->selectAll();
             break;
         case HourConversion::Replace:
@@ -403,7 +400,7 @@ void InputD::paintEvent(QPaintEvent* event) {
 
 void InputD::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        if (KORVENTA* main = KORVENTA::Instance()) main->activateWindow();
+        services_.ActivateMainWindow();
         return;
     }
     OneInstanceWindow<QDialog>::mouseReleaseEvent(event);
@@ -411,7 +408,7 @@ void InputD::mouseReleaseEvent(QMouseEvent* event) {
 
 void InputD::PlaceOnFirstShow() {
     OneInstanceWindow<QDialog>::PlaceOnFirstShow();
-    PlaceListsBesideInputWindow();
+    PlaceListsBesideInputWindow(services_.Windows());
 }
 
 void InputD::keyPressEvent(QKeyEvent* event) {

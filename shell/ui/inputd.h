@@ -5,9 +5,12 @@
 #include <QDialog>
 
 #include "calc/natalinput.h"
+#include "common/records.h"
 #include "platform/windowregistry.h"
 #include "shell/inputfill.h"
 #include "shell/inputwindow.h"
+#include "shell/ui/listlinks.h"
+#include "widgets/windowservices.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +24,7 @@ class InputD : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    explicit InputD(QWidget* parent = nullptr);
+    InputD(WindowServices& services, ListWindowLinks& links, const OptionValues& options, QWidget* parent = nullptr);
 
     // Fills the present moment and the default place, then shows the names
     // list.
@@ -82,6 +85,10 @@ protected:
     void PlaceOnFirstShow() override;
 
 private:
+    WindowServices& services_;
+    ListWindowLinks& links_;
+    const OptionValues& options_;
+
     void txtBirthHour_Change();
     void optEast_Click();
     void optWest_Click();

@@ -6,19 +6,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "platform/messagebox.h"
 #include "shell/listinput.h"
-#include "shell/programstate.h"
-#include "shell/ui/calculation.h"
-#include "shell/ui/editors.h"
 #include "shell/ui/inputd.h"
-#include "shell/ui/listwindows.h"
+#include "shell/ui/listplacement.h"
 #include "shell/ui/sortedlist.h"
-#include "shell/ui/selectfile.h"
 
 namespace korventa {
 
@@ -26,7 +23,9 @@ namespace {
 constexpr int LockScrollRows = 12;  // rows shown above a re-selected entry
 }  // namespace
 
-Names::Names(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
+Names::Names(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
+             QWidget* parent)
+    : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths), lock_(lock) {
     setObjectName(QStringLiteral("Names"));
     setWindowTitle(QStringLiteral("Names"));
 
@@ -66,39 +65,39 @@ Names::Names(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
 }
 
 void Names::Form_Load() {
-    ProgramState& p = Program();
-    std::string path = CurrentNamesFile();
+    std::string path = links_.CurrentNamesFile();
     if (!ReadWholeFile(path)) {
-        p.Paths.NamesFilePath.clear();
-        path = CurrentNamesFile();
+        paths_.NamesFilePath.clear();
+        path = links_.CurrentNamesFile();
     }
-    p.NamesSettingCheck = 1;
-    Check1->setChecked(p.NamesLocked != 0);
-    p.NamesSettingCheck = 0;
+    {
+        // Showing the stored lock is not a click on the box.
+        const QSignalBlocker quiet(Check1);
+        Check1->setChecked(lock_.Locked);
+    }
     ShowNamesFileLabel();
     LoadNamesList(path);
 }
 
 void Names::ShowNamesFileLabel() {
-    lblNamesOnFile->setText(QString::fromStdString(FileLabelText(CurrentNamesFile())));
+    lblNamesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
 }
 
 void Names::LoadNamesList(const std::string& path) {
-    ProgramState& p = Program();
     listFile_ = path;
     NamesFileData data = ReadNamesFile(path);
     records_ = data.Records;
     FillSortedList(NamesOnFile, records_, [](const NameRecord& r) { return r.Name; });
     if (!data.SkippedLines.empty())
-        Messages().Show(NamesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
+        services_.Messages().Show(NamesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
                         "Error!");
 
     const int count = NamesOnFile->count();
-    if (Check1->isChecked() && p.NamesSkipLock != 1 && count > 0) {
-        int index = p.NamesLockIndex;
+    if (Check1->isChecked() && !lock_.SkipLock && count > 0) {
+        int index = lock_.Index;
         if (index >= count) index = count - 1;
         if (index < 0) index = 0;
-        p.NamesLockIndex = static_cast<int16_t>(index);
+        lock_.Index = static_cast<int16_t>(index);
         const int top = index < LockScrollRows ? 0 : index - LockScrollRows;
         NamesOnFile->scrollToItem(NamesOnFile->item(top), QAbstractItemView::PositionAtTop);
         // Selecting the entry runs the click, which copies the person.
@@ -107,59 +106,55 @@ void Names::LoadNamesList(const std::string& path) {
 }
 
 void Names::Check1_Click() {
-    ProgramState& p = Program();
-    if (p.NamesSettingCheck == 1) return;
-    if (p.NamesLocked == 0) {
-        p.NamesLocked = 1;
-        p.NamesLockIndex = static_cast<int16_t>(NamesOnFile->currentRow());
+    if (!lock_.Locked) {
+        lock_.Locked = true;
+        lock_.Index = static_cast<int16_t>(NamesOnFile->currentRow());
     } else {
-        p.NamesLocked = 0;
+        lock_.Locked = false;
     }
 }
 
 void Names::NamesOnFile_Click() {
-    ProgramState& p = Program();
-    p.NamesSkipLock = 0;
+    lock_.SkipLock = false;
     QListWidgetItem* item = NamesOnFile->currentItem();
     if (!item) return;
-    if (Check1->isChecked()) p.NamesLockIndex = static_cast<int16_t>(NamesOnFile->currentRow());
+    if (Check1->isChecked()) lock_.Index = static_cast<int16_t>(NamesOnFile->currentRow());
     const int i = FindNameRecord(records_, item->text().toStdString());
     std::optional<InputFill> fill;
     if (i >= 0) fill = FillFromNameRecord(records_[static_cast<std::size_t>(i)]);
     if (!fill) {
-        Messages().Show(NamesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
+        services_.Messages().Show(NamesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    ShowInputWindow()->Apply(*fill);
+    links_.FillInputWindow(*fill);
 }
 
 void Names::NamesOnFile_DblClick() {
-    Program().NamesSkipLock = 0;
+    lock_.SkipLock = false;
     NamesOnFile_Click();
     close();
-    if (InputD* input = Windows().Find<InputD>()) {
+    if (InputD* input = services_.Windows().Find<InputD>()) {
         input->activateWindow();
         input->setFocus();
     }
-    RunNatalCalculation();
+    links_.CalculateChart();
 }
 
-void Names::cmdEditList_Click() { ShowNamesEditor(); }
+void Names::cmdEditList_Click() { links_.ShowNamesEditor(); }
 
 void Names::cmdNewFileList_Click() {
-    std::string chosen = ChooseNamesFile("*.FIL");
+    std::string chosen = links_.ChooseNamesFile("*.FIL");
     if (chosen.empty()) return;
-    ProgramState& p = Program();
-    p.NamesSkipLock = 0;
-    p.Paths.NamesFilePath = chosen;
-    p.NamesLockIndex = 0;
+    lock_.SkipLock = false;
+    paths_.NamesFilePath = chosen;
+    lock_.Index = 0;
     ShowNamesFileLabel();
     LoadNamesList(chosen);
 }
 
 void Names::Command1_Click() {
     close();
-    ReloadCitiesWindow();
+    links_.ReloadCitiesWindow();
 }
 
 void Names::keyPressEvent(QKeyEvent* event) {
@@ -169,7 +164,7 @@ void Names::keyPressEvent(QKeyEvent* event) {
 }
 
 void Names::PlaceOnFirstShow() {
-    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+    if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 
 }  // namespace korventa

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/records.h"
 #include "platform/windowregistry.h"
+#include "shell/nameslock.h"
 #include "shell/namesfile.h"
+#include "shell/ui/listlinks.h"
+#include "widgets/windowservices.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,7 +25,8 @@ class Names : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    explicit Names(QWidget* parent = nullptr);
+    Names(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
+          QWidget* parent = nullptr);
 
     // Reads the current names file (the default file when it cannot be
     // read) and fills the list.
@@ -54,6 +59,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    WindowServices& services_;
+    ListWindowLinks& links_;
+    FilePaths& paths_;
+    NamesListLock& lock_;
     std::vector<NameRecord> records_;
     std::string listFile_;
 };

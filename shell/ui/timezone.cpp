@@ -7,14 +7,14 @@
 
 #include "common/paths.h"
 #include "platform/messagebox.h"
-#include "shell/programstate.h"
 #include "shell/ui/inputd.h"
-#include "shell/ui/listwindows.h"
+#include "shell/ui/listplacement.h"
 #include "shell/ui/sortedlist.h"
 
 namespace korventa {
 
-TimeZone::TimeZone(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
+TimeZone::TimeZone(WindowServices& services, ListWindowLinks& links, const FilePaths& paths, QWidget* parent)
+    : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths) {
     setObjectName(QStringLiteral("TimeZone"));
     setWindowTitle(QStringLiteral("Time Zones"));
     lstTimeZones = new QListWidget(this);
@@ -36,14 +36,14 @@ TimeZone::TimeZone(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
 }
 
 void TimeZone::Form_Load() {
-    std::string path = FindFileNoCase(Program().Paths.AppDir, "TZ.DAT");
+    std::string path = FindFileNoCase(paths_.AppDir, "TZ.DAT");
     TimeZoneFileData data = ReadTimeZoneFile(path);
     zones_ = data.Zones;
     FillSortedList(lstTimeZones, zones_, TimeZoneListLine);
     if (!data.Readable)
-        Messages().Show(TimeZoneFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
+        services_.Messages().Show(TimeZoneFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
     else if (!data.SkippedLines.empty())
-        Messages().Show(TimeZoneFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
+        services_.Messages().Show(TimeZoneFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
                         "Error!");
 }
 
@@ -52,16 +52,16 @@ void TimeZone::lstTimeZones_Click() {
     if (!item) return;
     const int i = FindZone(zones_, ZoneKeyOfLine(item->text().toStdString()));
     if (i < 0) {
-        Messages().Show(TimeZoneCorruptText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
+        services_.Messages().Show(TimeZoneCorruptText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    ShowInputWindow()->Apply(FillFromZone(zones_[static_cast<std::size_t>(i)]));
+    links_.FillInputWindow(FillFromZone(zones_[static_cast<std::size_t>(i)]));
 }
 
 void TimeZone::Command1_Click() { close(); }
 
 void TimeZone::PlaceOnFirstShow() {
-    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+    if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 
 }  // namespace korventa

@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <vector>
 
+#include "common/records.h"
 #include "platform/windowregistry.h"
 #include "shell/timezonefile.h"
+#include "shell/ui/listlinks.h"
+#include "widgets/windowservices.h"
 
 class QListWidget;
 class QPushButton;
@@ -17,7 +20,7 @@ class TimeZone : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    explicit TimeZone(QWidget* parent = nullptr);
+    TimeZone(WindowServices& services, ListWindowLinks& links, const FilePaths& paths, QWidget* parent = nullptr);
 
     // Fills the list from TZ.DAT in the program folder; a missing file gives
     // a message and an empty list.
@@ -35,6 +38,9 @@ protected:
     void PlaceOnFirstShow() override;
 
 private:
+    WindowServices& services_;
+    ListWindowLinks& links_;
+    const FilePaths& paths_;
     std::vector<ZoneRecord> zones_;
 };
 

@@ -25,37 +25,38 @@ public:
 };
 int ProbeWindow::made = 0;
 
-ProbeWindow* Probe() {
-    return Windows().GetOrCreate<ProbeWindow>([] { return new ProbeWindow; });
+ProbeWindow* Probe(WindowRegistry& windows) {
+    return windows.GetOrCreate<ProbeWindow>([] { return new ProbeWindow; });
 }
 
 void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 TEST(WindowRegistry, OneInstanceCreatedOnFirstUse) {
+    WindowRegistry windows;
     ProbeWindow::made = 0;
-    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>());
-    Windows().HideIfOpen<ProbeWindow>();
-    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>()) << "hiding a window never opened does not create it";
+    EXPECT_FALSE(windows.IsOpen<ProbeWindow>());
+    windows.HideIfOpen<ProbeWindow>();
+    EXPECT_FALSE(windows.IsOpen<ProbeWindow>()) << "hiding a window never opened does not create it";
     EXPECT_EQ(ProbeWindow::made, 0);
 
-    ProbeWindow* w = Probe();
+    ProbeWindow* w = Probe(windows);
     EXPECT_FALSE(w->isVisible()) << "created hidden";
-    EXPECT_EQ(Probe(), w);
+    EXPECT_EQ(Probe(windows), w);
     EXPECT_EQ(ProbeWindow::made, 1);
     w->show();
-    Windows().HideIfOpen<ProbeWindow>();
+    windows.HideIfOpen<ProbeWindow>();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(Windows().IsOpen<ProbeWindow>()) << "hidden, not unloaded";
+    EXPECT_TRUE(windows.IsOpen<ProbeWindow>()) << "hidden, not unloaded";
 
-    Windows().Unload<ProbeWindow>();
-    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>());
+    windows.Unload<ProbeWindow>();
+    EXPECT_FALSE(windows.IsOpen<ProbeWindow>());
     Flush();
-    ProbeWindow* again = Probe();
+    ProbeWindow* again = Probe(windows);
     EXPECT_EQ(ProbeWindow::made, 2) << "the next use creates it anew";
 
     again->show();
     again->close();  // the close box unloads it
-    EXPECT_FALSE(Windows().IsOpen<ProbeWindow>());
+    EXPECT_FALSE(windows.IsOpen<ProbeWindow>());
     Flush();
 }
 

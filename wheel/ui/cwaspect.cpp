@@ -8,7 +8,7 @@
 #include "platform/glyphfont.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/programstate.h"
+#include "app/programstate.h"
 #include "wheel/orbs.h"
 #include "wheel/ui/wheels.h"
 #include "wheel/wheelaspects.h"
@@ -73,7 +73,7 @@ CWAspect* ReopenAspectsWindow() {
     return w;
 }
 
-OrbsEdit::OrbsEdit(QWidget* parent) : TextEditorWindow("OrbsEdit", false, parent) {}
+OrbsEdit::OrbsEdit(QWidget* parent) : TextEditorWindow(ProgramServices(), "OrbsEdit", false, parent) {}
 
 bool OrbsEdit::Form_Load() {
     const std::string path = Program().Paths.OrbFilePath;

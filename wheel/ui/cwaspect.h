@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "platform/windowregistry.h"
-#include "shell/ui/editors.h"
+#include "widgets/texteditorwindow.h"
 
 class QPlainTextEdit;
 

@@ -13,16 +13,16 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/outputbuffers.h"
-#include "output/ui/datawindowlink.h"
+#include "app/datawindowlink.h"
 #include "platform/busycursor.h"
 #include "platform/glyphfont.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/wheelsurfaces.h"
-#include "shell/programstate.h"
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/selectfile.h"
+#include "app/programstate.h"
+#include "app/mainwindow.h"
+#include "widgets/windowservices.h"
 #include "wheel/headings.h"
 #include "wheel/orbs.h"
 #include "wheel/ui/cwaspect.h"
@@ -231,7 +231,7 @@ void Wheels::Form_MouseUp(Qt::MouseButton button) {
 
 void Wheels::mnuAsciiChart_Click() {
     ProgramState& p = Program();
-    DataOutput out = ProgramDataOutput();
+    DataOutput out = ProgramServices().DataWindowOutput();
     BeginOutput(out);
     AppendBlankLine(out);
     BuildAsciiChart(p.Wheel.WheelTitle, p.Wheel.Snapshot, p.Wheel.Points, out);
@@ -257,7 +257,7 @@ void Wheels::mnuCTEuropean_Click() {
 }
 
 void Wheels::mnuHelp_Click() {
-    DataOutput out = ProgramDataOutput();
+    DataOutput out = ProgramServices().DataWindowOutput();
     ShowTextFile(out, Program().Paths.AppDir, "\\WHEELS.HLP");
 }
 
@@ -269,7 +269,7 @@ void Wheels::mnuOrbsChange_Click() {
                         "Warning!");
         current = DefaultOrbFilePath(p.Paths.AppDir);
     }
-    const std::string chosen = RunFilePicker("*.ORB", current);
+    const std::string chosen = ProgramServices().ChooseFile("*.ORB", current);
     if (chosen.empty()) return;
     p.Paths.OrbFilePath = chosen;
     ReopenAspectsWindow();

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "output/keywords.h"
-#include "output/ui/datawindowlink.h"
+#include "app/datawindowlink.h"
 #include "output/ui/keywordswindow.h"
 #include "output/ui/kwsystm.h"
 #include "output/ui/meaningswindow.h"
@@ -125,13 +125,13 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
     Click(m->Option3[1]);  // Moon on the left, Sun on the right
     Click(m->Option5[0]);
     const std::string before = DataText();
-    const int16_t lines = Program().Output.OutputAllCount;
+    const int16_t lines = State().Output.OutputAllCount;
     Click(m->OKAspects);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Please select a higher planet on the left than on the right.");
     EXPECT_EQ(messages.shown[0].title, "Information");
     EXPECT_EQ(DataText(), before);
-    EXPECT_EQ(Program().Output.OutputAllCount, lines) << "a refusal writes nothing";
+    EXPECT_EQ(State().Output.OutputAllCount, lines) << "a refusal writes nothing";
 
     QTest::mouseDClick(m->Option1[0], Qt::LeftButton);  // Aries, rising
     EXPECT_EQ(DataText().rfind("\n  ARIES rising", 0), 0u) << DataText().substr(0, 80);
@@ -150,7 +150,7 @@ TEST_F(WindowsTest, MeaningsNeptuneInASignIsRefused) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Uranus - Pluto sign positions are not delineated.");
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(Program().Output.OutputAllCount, 0);
+    EXPECT_EQ(State().Output.OutputAllCount, 0);
     EXPECT_EQ(Windows().Find<OutputD1>(), nullptr) << "no block was even started";
 
     Click(m->Option3[0]);
@@ -205,12 +205,12 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
     const std::string other = JoinPath(dir, "other");
     fs::create_directory(other);
     WriteTextLines(JoinPath(other, "HOUSE_5.TXT"), {"MARS IN THE FIFTH, FROM ELSEWHERE"});
-    Program().Paths.InterpsDir = JoinPath(other, "");
+    State().Paths.InterpsDir = JoinPath(other, "");
 
     KW_SYSTM* k = OpenKeywordSystemWindow();
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->windowTitle(), "Keyword System of Analysis");
-    EXPECT_EQ(Program().Paths.InterpsDir, JoinPath(dir, ""));
+    EXPECT_EQ(State().Paths.InterpsDir, JoinPath(dir, ""));
     ASSERT_EQ(k->Combo1->count(), 12);
     ASSERT_EQ(k->Combo2->count(), 12);
     ASSERT_EQ(k->Combo3->count(), 10);
@@ -240,10 +240,10 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Program().Report.ReportTopLine = 5;
+        State().Report.ReportTopLine = 5;
         c.choose();
         EXPECT_EQ(DataText(), FileBlock(JoinPath(dir, c.file)));
-        EXPECT_EQ(Program().Report.ReportTopLine, 0);
+        EXPECT_EQ(State().Report.ReportTopLine, 0);
     }
     Shot(Windows().Find<OutputD1>(), "kw_systm_data.png");
     EXPECT_TRUE(messages.shown.empty());
@@ -252,7 +252,7 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
     Click(k->Command1);
     FlushDeletes();
     EXPECT_EQ(Windows().Find<KW_SYSTM>(), nullptr);
-    EXPECT_EQ(Program().Paths.InterpsDir, JoinPath(dir, "")) << "the folder stays after the window closes";
+    EXPECT_EQ(State().Paths.InterpsDir, JoinPath(dir, "")) << "the folder stays after the window closes";
     MEANINGS* m = OpenMeaningsWindow();
     Click(m->Option3[4]);
     Click(m->Option2[4]);

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "output/ui/datawindowlink.h"
+#include "app/datawindowlink.h"
 #include "output/ui/outputd1.h"
 #include "output/ui/prntfile.h"
 #include "tests/fixtures/pdf_pages.h"
@@ -29,7 +29,7 @@ protected:
     }
     // A block of n numbered lines, shown as a writer shows it.
     void ShowBlock(int n) {
-        DataOutput out = ProgramDataOutput();
+        DataOutput out = DataWindowOutput();
         BeginOutput(out);
         for (int i = 1; i <= n; ++i) AppendLine(out, "line " + std::to_string(i));
         ShowDataWindow(out);
@@ -49,8 +49,8 @@ TEST_F(DataWindowTest, MenusAndCaption) {
 }
 
 TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
-    Program().Options.Opt[45] = 11;  // P = 10: eleven lines on the first page, ten on the others
-    Program().Chart.Birth.NatalName = "Jane Ann Doe";
+    State().Options.Opt[45] = 11;  // P = 10: eleven lines on the first page, ten on the others
+    State().Chart.Birth.NatalName = "Jane Ann Doe";
     ShowBlock(25);
     std::string suggested;
     const std::string target = JoinPath(dir, "Jane.DOC");
@@ -63,7 +63,7 @@ TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
     });
     Data()->mnuFileSave_Click();  // no file chosen yet: Save As
     EXPECT_EQ(suggested, "Jane.DOC");
-    EXPECT_EQ(Program().Paths.SaveFileName, target);
+    EXPECT_EQ(State().Paths.SaveFileName, target);
     auto bytes = ReadWholeFile(target);
     ASSERT_TRUE(bytes);
     std::string want;
@@ -87,10 +87,10 @@ TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
 
 TEST_F(DataWindowTest, SaveAsCancelledOrFailedKeepsTheName) {
     ShowBlock(3);
-    Program().Paths.SaveFileName = JoinPath(dir, "kept.DOC");
+    State().Paths.SaveFileName = JoinPath(dir, "kept.DOC");
     SetSaveAsAnswerForTests([](const SaveAsSetup&) { return std::optional<std::string>(); });
     Data()->mnuFileSaveAs_Click();
-    EXPECT_EQ(Program().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
+    EXPECT_EQ(State().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
     EXPECT_TRUE(messages.shown.empty());
 
     const std::string bad = JoinPath(dir, "no-such-folder/x.DOC");
@@ -98,7 +98,7 @@ TEST_F(DataWindowTest, SaveAsCancelledOrFailedKeepsTheName) {
     Data()->mnuFileSaveAs_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error!") << "a failed write says so";
-    EXPECT_EQ(Program().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
+    EXPECT_EQ(State().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
 }
 
 TEST_F(DataWindowTest, ClearKeepsTheScreenAndEmptiesTheBuffer) {
@@ -110,7 +110,7 @@ TEST_F(DataWindowTest, ClearKeepsTheScreenAndEmptiesTheBuffer) {
     EXPECT_EQ(messages.shown[0].title, "Information!");
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(Data()->Text(), shown);
-    EXPECT_EQ(Program().Output.OutputAllCount, 0);
+    EXPECT_EQ(State().Output.OutputAllCount, 0);
 
     messages.shown.clear();
     Data()->mnuFileSave_Click();
@@ -121,33 +121,33 @@ TEST_F(DataWindowTest, ClearKeepsTheScreenAndEmptiesTheBuffer) {
     EXPECT_EQ(messages.shown[1].text, "No data to print.");
 
     // A font command changes nothing while OutputAll is empty.
-    const int current = Program().Output.OutputCurrentCount;
+    const int current = State().Output.OutputCurrentCount;
     Data()->mnuFontsBold_Click();
-    EXPECT_EQ(Program().Output.OutputAllCount, 0);
-    EXPECT_EQ(Program().Output.OutputCurrentCount, current);
+    EXPECT_EQ(State().Output.OutputAllCount, 0);
+    EXPECT_EQ(State().Output.OutputCurrentCount, current);
     EXPECT_EQ(Data()->Text(), shown);
 }
 
 TEST_F(DataWindowTest, FontCommands) {
-    Program().Geometry.FontStep = 1.5;
-    Program().Config.DataFontSize = 11.5;
+    State().Geometry.FontStep = 1.5;
+    State().Config.DataFontSize = 11.5;
     ShowBlock(3);
-    const int all = Program().Output.OutputAllCount;
+    const int all = State().Output.OutputAllCount;
     Data()->mnuFontsIncrease_Click();
-    EXPECT_EQ(Program().Config.DataFontSize, 12.25);
+    EXPECT_EQ(State().Config.DataFontSize, 12.25);
     EXPECT_EQ(Data()->Text1->font().pointSizeF(), 12.25);
     EXPECT_FALSE(Data()->mnuFontsIncrease->isEnabled());
     EXPECT_TRUE(Data()->mnuFontsDecrease->isEnabled());
-    EXPECT_EQ(Program().Output.OutputAllCount, all + 1) << "every font command adds an empty line";
+    EXPECT_EQ(State().Output.OutputAllCount, all + 1) << "every font command adds an empty line";
 
     Data()->mnuFontsBold_Click();
     EXPECT_TRUE(Data()->Text1->font().bold());
     EXPECT_TRUE(Data()->mnuFontsBold->isChecked());
-    EXPECT_EQ(Program().Config.DataFontBold, -1);
+    EXPECT_EQ(State().Config.DataFontBold, -1);
     Data()->mnuFontsItalic_Click();
     Data()->mnuFontsItalic_Click();
     EXPECT_FALSE(Data()->Text1->font().italic());
-    EXPECT_EQ(Program().Config.DataFontItalic, 0);
+    EXPECT_EQ(State().Config.DataFontItalic, 0);
 }
 
 TEST_F(DataWindowTest, EscGivesTheFocusAwayAndIsSwallowed) {
@@ -172,8 +172,8 @@ TEST_F(DataWindowTest, MinimisedWindowStillGetsTheNewText) {
 TEST_F(DataWindowTest, VeryLargeWindowIsClampedIntoTheSettings) {
     ShowBlock(1);
     Data()->resize(5000, 4000);  // 75000 twips at 15 twips per pixel
-    EXPECT_EQ(Program().Config.DataWidth, 32767);
-    EXPECT_EQ(Program().Config.DataHeight, 32767);
+    EXPECT_EQ(State().Config.DataWidth, 32767);
+    EXPECT_EQ(State().Config.DataHeight, 32767);
 }
 
 TEST_F(DataWindowTest, HelpShowsItsFileAsTheNewBlock) {
@@ -184,8 +184,8 @@ TEST_F(DataWindowTest, HelpShowsItsFileAsTheNewBlock) {
 }
 
 TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
-    Program().Options.Opt[30] = 60;
-    Program().Options.Opt[117] = 80;
+    State().Options.Opt[30] = 60;
+    State().Options.Opt[117] = 80;
     ShowBlock(117);  // 117 lines, the empty line and the spare: 119 lines
     Data()->mnuPrint_Click();
     auto file = ReadTextLines(JoinPath(dir, "PRNTFILE.XXX"));
@@ -211,8 +211,8 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
 }
 
 TEST_F(DataWindowTest, LongLineGivesTheSmallFontAndCancelKeepsTheFile) {
-    Program().Options.Opt[117] = 80;
-    DataOutput out = ProgramDataOutput();
+    State().Options.Opt[117] = 80;
+    DataOutput out = DataWindowOutput();
     BeginOutput(out);
     AppendLine(out, std::string(81, 'x'));
     ShowDataWindow(out);
@@ -247,7 +247,7 @@ TEST_F(DataWindowTest, PrintHelpFilesPagesLazily) {
         std::vector<std::string> lines;
         for (int i = 1; i <= c.lines; ++i) lines.push_back("help line " + std::to_string(i));
         WriteTextLines(JoinPath(dir, "HELPFILE"), lines);
-        Program().Options.Opt[30] = c.perPage;
+        State().Options.Opt[30] = c.perPage;
         const std::string pdf = Pdf("help.pdf");
         std::filesystem::remove(pdf);
         SetPrintToPdfForTests(QString::fromStdString(pdf));

@@ -13,11 +13,11 @@
 #include "output/natalreport.h"
 #include "output/reportpages.h"
 #include "output/reportstore.h"
-#include "output/ui/datawindowlink.h"
+#include "app/datawindowlink.h"
 #include "output/ui/outputd1.h"
 #include "output/ui/p_name.h"
 #include "output/ui/report.h"
-#include "shell/ui/statusdlg.h"
+#include "widgets/progresswindow.h"
 #include "tests/fixtures/pdf_pages.h"
 #include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -46,14 +46,14 @@ protected:
         messages.shown.clear();
     }
     void Calculate() {
-        ProgramState& p = Program();
-        DataOutput out = ProgramDataOutput();
+        ProgramState& p = State();
+        DataOutput out = DataWindowOutput();
         ChartDriverEvents events;
         ASSERT_TRUE(CalculateNatalChart(AnnInput(), "P", p.Chart, p.Options, out, events));
     }
     // A store of n numbered lines, as a report would leave it.
     void FillStore(int n) {
-        ReportStore& s = Program().Report;
+        ReportStore& s = State().Report;
         ClearReport(s);
         for (int k = 0; k < n; ++k) AppendReportLine(s, "line " + std::to_string(k));
     }
@@ -61,12 +61,12 @@ protected:
         std::string t;
         for (int k = first; k <= last; ++k) {
             if (k > first) t += "\n";
-            t += k < Program().Report.ReportLineCount ? "line " + std::to_string(k) : "";
+            t += k < State().Report.ReportLineCount ? "line " + std::to_string(k) : "";
         }
         return t;
     }
     Report* Win() { return Windows().Find<Report>(); }
-    int16_t Top() { return Program().Report.ReportTopLine; }
+    int16_t Top() { return State().Report.ReportTopLine; }
 };
 
 TEST_F(ReportWindowTest, ReportCommandShowsTheFirstPage) {
@@ -78,8 +78,8 @@ TEST_F(ReportWindowTest, ReportCommandShowsTheFirstPage) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Korventa - REPORT");
     EXPECT_FALSE(Windows().IsOpen<StatusDlg>()) << "the progress window is closed at the end";
-    const ReportStore& s = Program().Report;
-    const ReportPageModel m = ReportPageModelOf(Program().Options);
+    const ReportStore& s = State().Report;
+    const ReportPageModel m = ReportPageModelOf(State().Options);
     EXPECT_GT(s.ReportLineCount, m.linesPerPage) << "title page and body";
     EXPECT_EQ(GetReportLine(s, 5), std::string(32, ' ') + "NATAL REPORT FOR");
     EXPECT_EQ(GetReportLine(s, 7), std::string(35, ' ') + "ANN EXAMPLE");
@@ -101,14 +101,14 @@ TEST_F(ReportWindowTest, PagingByButtonsAndKeys) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Text(), Lines(0, 22));
 
-    Program().Report.ReportTopLine = 69;
+    State().Report.ReportTopLine = 69;
     QTest::mouseClick(w->cmdPageDOWN, Qt::LeftButton);
     EXPECT_EQ(Top(), 92);
     EXPECT_EQ(w->Text(), Lines(92, 100)) << "the last shown line is the spare empty line";
     QTest::mouseClick(w->cmdPageDOWN, Qt::LeftButton);
     EXPECT_EQ(Top(), 92) << "nothing at the end";
 
-    Program().Report.ReportTopLine = 10;
+    State().Report.ReportTopLine = 10;
     QTest::mouseClick(w->cmdPageUP, Qt::LeftButton);
     EXPECT_EQ(Top(), 0);
     EXPECT_EQ(w->Text(), Lines(0, 22));
@@ -200,7 +200,7 @@ TEST_F(ReportWindowTest, EveryPageFitsTheWindowWidth) {
 }
 
 TEST_F(ReportWindowTest, PrintsThePageModelToPdf) {
-    OptionValues& o = Program().Options;
+    OptionValues& o = State().Options;
     o.Opt[29] = 6;
     o.Opt[31] = 46;  // L = 40
     o.Opt[32] = 3;   // T = 3
@@ -221,16 +221,17 @@ TEST_F(ReportWindowTest, PrintsThePageModelToPdf) {
         SetPrintToPdfForTests(QString::fromStdString(pdf));
         Win()->btnPrint_Click();
         EXPECT_EQ(PdfPages(pdf), c.pages);
-        EXPECT_EQ(ReportPages(Program().Report, ReportPageModelOf(o)).size(), static_cast<std::size_t>(c.pages));
+        EXPECT_EQ(ReportPages(State().Report, ReportPageModelOf(o)).size(), static_cast<std::size_t>(c.pages));
     }
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
-    Program().Chart.Birth.NatalName = "Ann Example";
+    State().Chart.Birth.NatalName = "Ann Example";
     FillStore(0);
     ShowReportWindow();
-    Report* w = Windows().GetOrCreate<Report>([] { return new Report; });
+    Report* w = Windows().Find<Report>();
+    ASSERT_NE(w, nullptr);
     w->cmdSave_Click();
     w->cmdSaveAs_Click();
     ASSERT_EQ(messages.shown.size(), 2u);
@@ -257,8 +258,8 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     EXPECT_EQ(seen.filter, "Data Files (*.TXT) | *.TXT");
     EXPECT_EQ(FileNamePart(seen.initDir), "REPORTS");
     EXPECT_EQ(ParentFolder(seen.initDir), dir);
-    EXPECT_EQ(Program().Paths.SaveFileName, target);
-    const std::string want = JoinLinesCRLF(SavedReportLines(Program().Report, ReportPageModelOf(Program().Options)));
+    EXPECT_EQ(State().Paths.SaveFileName, target);
+    const std::string want = JoinLinesCRLF(SavedReportLines(State().Report, ReportPageModelOf(State().Options)));
     EXPECT_EQ(ReadWholeFile(target).value_or(""), want);
 
     FillStore(60);
@@ -268,7 +269,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
 
     // The Data window shares the name, but its Save onto the report's file
     // asks first, offering that name.
-    DataOutput out = ProgramDataOutput();
+    DataOutput out = DataWindowOutput();
     BeginOutput(out);
     AppendLine(out, "data line");
     ShowDataWindow(out);
@@ -299,7 +300,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     w->cmdSaveAs_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error!");
-    EXPECT_EQ(Program().Paths.SaveFileName, target);
+    EXPECT_EQ(State().Paths.SaveFileName, target);
 
     // Cancel writes nothing and says nothing.
     SetSaveAsAnswerForTests([](const SaveAsSetup&) -> std::optional<std::string> { return std::nullopt; });
@@ -308,8 +309,8 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
 }
 
 TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
-    Program().Chart.Birth.NatalName = "Ann Example";
-    DataOutput out = ProgramDataOutput();
+    State().Chart.Birth.NatalName = "Ann Example";
+    DataOutput out = DataWindowOutput();
     BeginOutput(out);
     AppendLine(out, "data line");
     ShowDataWindow(out);
@@ -334,7 +335,7 @@ TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
     EXPECT_EQ(asked, 1) << "Save asks instead of replacing the data file";
     EXPECT_EQ(seen.fileName, trap);
     EXPECT_EQ(ReadWholeFile(trap).value_or(""), data);
-    EXPECT_EQ(Program().Paths.SaveFileName, trap) << "the shared name is kept";
+    EXPECT_EQ(State().Paths.SaveFileName, trap) << "the shared name is kept";
 }
 
 TEST_F(ReportWindowTest, PersonalHeadingEditor) {
@@ -359,8 +360,8 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
     EXPECT_EQ(ReadWholeFile(path).value_or(""), "Line one\r\nLine two\r\n") << "Quit does not save";
 
     // The next report takes the edited lines.
-    LoadPersonalNames(Program().Report, dir);
-    EXPECT_EQ(Program().Report.PersonalCount, 2);
+    LoadPersonalNames(State().Report, dir);
+    EXPECT_EQ(State().Report.PersonalCount, 2);
 
     std::filesystem::remove(path);
     ShowPersonalNamesEditor();

@@ -148,23 +148,23 @@ TEST_F(InputDTest, PresentMomentFill) {
 }
 
 TEST_F(InputDTest, DefaultPlaceEastGetsANegativeZone) {
-    Program().Options.Opt[18] = 1;
-    Program().Options.Opt[21] = 1;
+    State().Options.Opt[18] = 1;
+    State().Options.Opt[21] = 1;
     in->optWest->setChecked(true);
     in->cmdNow_Click();
     EXPECT_TRUE(in->optEast->isChecked());
     EXPECT_EQ(in->txtTZ->text(), "-1");
 
-    Program().Options.Opt[21] = 0;
-    Program().Options.Opt[18] = -2;
+    State().Options.Opt[21] = 0;
+    State().Options.Opt[18] = -2;
     in->cmdNow_Click();
     EXPECT_TRUE(in->optWest->isChecked());
     EXPECT_EQ(in->txtTZ->text(), "2") << "the west handler makes the zone positive";
 }
 
 TEST_F(InputDTest, NowWithEastAlreadySelectedKeepsTheEastSign) {
-    Program().Options.Opt[18] = 1;
-    Program().Options.Opt[21] = 1;
+    State().Options.Opt[18] = 1;
+    State().Options.Opt[21] = 1;
     in->optEast->setChecked(true);
     in->txtTZ->setText("-3");
     in->cmdNow_Click();

@@ -13,15 +13,15 @@
 #include <QTest>
 #include <sys/stat.h>
 
-#include "shell/programstate.h"
+#include "app/programstate.h"
 #include "shell/ui/atlas.h"
 #include "shell/ui/editors.h"
 #include "shell/ui/geograph.h"
 #include "shell/ui/inputd.h"
-#include "shell/ui/listwindows.h"
+#include "app/listwindows.h"
 #include "shell/ui/names.h"
-#include "shell/ui/selectfile.h"
-#include "shell/ui/statusdlg.h"
+#include "widgets/filepicker.h"
+#include "widgets/progresswindow.h"
 #include "shell/ui/timezone.h"
 #include "tests/shell/ui/program_fixture.h"
 
@@ -31,7 +31,7 @@ namespace {
 class ListWindowsTest : public ProgramFixture {
 protected:
     void TearDown() override {
-        SetFilePickerAnswerForTests({});
+        SetPickerAnswer({});
         SetAtlasFolderAnswerForTests({});
         ProgramFixture::TearDown();
     }
@@ -89,7 +89,7 @@ const char* const SampleNames =
 TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->windowTitle(), "Names");
@@ -137,7 +137,7 @@ TEST_F(ListWindowsTest, AWindowsNamesFileShowsItsNamesAndFillsTheInputWindow) {
     // "Jos\xE9 M\xFCller" in Windows-1252, as a Windows editor saves it.
     WriteFile("NAMES.FIL", "Jos\xE9 M\xFCller,14 Mar 1962,3.40,P,5,071.04,42.21\r\n"
                            "Ann Lee,26 Apr 1970,7.20,P,5,081.06,32.05\r\n");
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     ASSERT_NE(names, nullptr);
     const QString jose = QString::fromUtf8("Jos\xC3\xA9 M\xC3\xBC" "ller");
@@ -163,7 +163,7 @@ TEST_F(ListWindowsTest, StartUpShowsTheNamesListWithoutPickingAPerson) {
 TEST_F(ListWindowsTest, AMouseClickFillsAlsoOnTheEntryAlreadySelected) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     QListWidget* list = names->NamesOnFile;
     auto items = list->findItems("Kenji Aramaki", Qt::MatchExactly);
@@ -181,7 +181,7 @@ TEST_F(ListWindowsTest, AMouseClickFillsAlsoOnTheEntryAlreadySelected) {
 TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     auto sams = names->NamesOnFile->findItems("Sam", Qt::MatchExactly);
     ASSERT_EQ(sams.size(), 2);
@@ -197,7 +197,7 @@ TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
 TEST_F(ListWindowsTest, AClosedInputWindowIsOpenedByTheFillAndADoubleClickComputesThePerson) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Input()->close();  // its close box
     FlushDeletes();
     ASSERT_EQ(Input(), nullptr);
@@ -218,14 +218,14 @@ TEST_F(ListWindowsTest, AClosedInputWindowIsOpenedByTheFillAndADoubleClickComput
     names->NamesOnFile->setCurrentItem(items.first());
     emit names->NamesOnFile->itemDoubleClicked(items.first());
     FlushDeletes();
-    EXPECT_EQ(Program().Chart.Birth.NatalName, "Isabel Marin") << "not the present moment";
-    EXPECT_EQ(Program().Chart.Birth.BirthYear, 1970);
+    EXPECT_EQ(State().Chart.Birth.NatalName, "Isabel Marin") << "not the present moment";
+    EXPECT_EQ(State().Chart.Birth.BirthYear, 1970);
 }
 
 TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
     ASSERT_TRUE(Start());
     WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
-    ReloadCitiesWindow();
+    ReloadCitiesWindow(*app);
     Geograph* cities = Windows().Find<Geograph>();
     ASSERT_NE(cities, nullptr);
     Input()->close();
@@ -235,7 +235,7 @@ TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
     EXPECT_TRUE(Input()->isVisible());
     EXPECT_EQ(Input()->txtLongDeg->text(), "84");
 
-    ShowTimeZoneWindow(Input());
+    ShowTimeZoneWindow(*app, Input());
     TimeZone* zones = Windows().Find<TimeZone>();
     ASSERT_NE(zones, nullptr);
     Input()->close();
@@ -248,7 +248,7 @@ TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
 TEST_F(ListWindowsTest, ADoubleClickComputesTheChart) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     auto items = names->NamesOnFile->findItems("Isabel Marin", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
@@ -256,13 +256,13 @@ TEST_F(ListWindowsTest, ADoubleClickComputesTheChart) {
     emit names->NamesOnFile->itemDoubleClicked(items.first());
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<Names>()) << "the double-click closes the list";
-    const BirthData& b = Program().Chart.Birth;
+    const BirthData& b = State().Chart.Birth;
     EXPECT_EQ(b.NatalName, "Isabel Marin");
     EXPECT_EQ(b.BirthYear, 1970);
     EXPECT_FLOAT_EQ(b.TimeZoneHours, -1);
     EXPECT_FLOAT_EQ(b.Longitude, 3.42f);
     EXPECT_EQ(b.LonDir, "WEST");
-    EXPECT_GT(Program().Output.OutputCurrentCount, 0) << "the listing was written";
+    EXPECT_GT(State().Output.OutputCurrentCount, 0) << "the listing was written";
 }
 
 TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
@@ -274,18 +274,18 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
         many += line;
     }
     WriteFile("NAMES.FIL", many);
-    Program().NamesSkipLock = 0;
-    ReloadNamesWindow();
+    State().NamesLock.SkipLock = false;
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     ASSERT_EQ(names->NamesOnFile->count(), 30);
     names->NamesOnFile->setCurrentRow(19);  // "Person 20"
     names->Check1->setChecked(true);
-    EXPECT_EQ(Program().NamesLocked, 1);
-    EXPECT_EQ(Program().NamesLockIndex, 19);
+    EXPECT_TRUE(State().NamesLock.Locked);
+    EXPECT_EQ(State().NamesLock.Index, 19);
 
     Input()->txtName->setText("Somebody else");
     Input()->txtLongDeg->setText("1");
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     names = Windows().Find<Names>();
     EXPECT_TRUE(names->Check1->isChecked()) << "the lock survives the closing";
     EXPECT_EQ(names->NamesOnFile->currentRow(), 19);
@@ -295,16 +295,16 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
 
     // After a save the next loading leaves the lock position alone.
     Input()->txtName->setText("Somebody else");
-    Program().NamesSkipLock = 1;
-    ReloadNamesWindow();
+    State().NamesLock.SkipLock = true;
+    ReloadNamesWindow(*app);
     names = Windows().Find<Names>();
     EXPECT_EQ(names->NamesOnFile->currentRow(), -1);
     EXPECT_EQ(Input()->txtName->text(), "Somebody else");
 
     // A list shorter than the lock position selects its last entry.
     WriteFile("NAMES.FIL", "Only One,01 Jan 1980,1.00,A,5,050.00,40.00\r\n");
-    Program().NamesSkipLock = 0;
-    ReloadNamesWindow();
+    State().NamesLock.SkipLock = false;
+    ReloadNamesWindow(*app);
     EXPECT_EQ(Windows().Find<Names>()->NamesOnFile->currentRow(), 0);
     EXPECT_EQ(Input()->txtName->text(), "Only One");
 }
@@ -314,7 +314,7 @@ TEST_F(ListWindowsTest, ABadLineIsReportedOnceAndTheOthersStay) {
     std::string path = WriteFile("NAMES.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n"
                                               "Bob,05 Jul 1990,9.05,A,5,081.23\r\n"
                                               "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     EXPECT_EQ(names->NamesOnFile->count(), 2);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -328,10 +328,10 @@ TEST_F(ListWindowsTest, ABadLineIsReportedOnceAndTheOthersStay) {
 
 TEST_F(ListWindowsTest, AMissingNamesFileFallsBackToTheDefault) {
     ASSERT_TRUE(Start());
-    Program().Paths.NamesFilePath = JoinPath(dir, "GONE.FIL");
-    ReloadNamesWindow();
+    State().Paths.NamesFilePath = JoinPath(dir, "GONE.FIL");
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
-    EXPECT_TRUE(Program().Paths.NamesFilePath.empty());
+    EXPECT_TRUE(State().Paths.NamesFilePath.empty());
     EXPECT_EQ(names->lblNamesOnFile->text(), "NAMES.FIL");
     EXPECT_GT(names->NamesOnFile->count(), 0) << "the delivered names";
 }
@@ -344,7 +344,7 @@ TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
                           "Odd,XX,02e20,48N52,-1\r\n"
                           "Sydney,Australia,151E12,33S52,-10\r\n"
                           "Atlanta,GA,00W00,00N00,0\r\n");
-    ReloadCitiesWindow();
+    ReloadCitiesWindow(*app);
     Geograph* cities = Windows().Find<Geograph>();
     ASSERT_NE(cities, nullptr);
     EXPECT_EQ(cities->windowTitle(), "Cities");
@@ -376,8 +376,8 @@ TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
 
 TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
     ASSERT_TRUE(Start());
-    Program().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
-    ReloadCitiesWindow();
+    State().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
+    ReloadCitiesWindow(*app);
     EXPECT_EQ(Windows().Find<Geograph>()->CitiesOnFile->count(), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
@@ -385,7 +385,7 @@ TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
 
 TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     ASSERT_TRUE(Start());
-    ShowTimeZoneWindow(Input());
+    ShowTimeZoneWindow(*app, Input());
     TimeZone* tz = Windows().Find<TimeZone>();
     ASSERT_NE(tz, nullptr);
     EXPECT_EQ(tz->windowTitle(), "Time Zones");
@@ -428,10 +428,10 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     }
     EXPECT_TRUE(messages.shown.empty());
 
-    CloseTimeZoneWindow();
+    CloseTimeZoneWindow(*app);
     FlushDeletes();
     fs::remove(JoinPath(dir, "TZ.DAT"));
-    ShowTimeZoneWindow(Input());
+    ShowTimeZoneWindow(*app, Input());
     EXPECT_EQ(Windows().Find<TimeZone>()->lstTimeZones->count(), 0);
     ASSERT_EQ(messages.shown.size(), 1u) << "a missing TZ.DAT is said, never a crash";
 }
@@ -456,22 +456,22 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
     in->txtLatDeg->setText("45");
     in->txtLatMin->setText("30");
     int asked = 0;
-    SetFilePickerAnswerForTests([&](const std::string& pattern, const std::string&) {
+    SetPickerAnswer([&](const std::string& pattern, const std::string&) {
         ++asked;
         EXPECT_EQ(pattern, "*.FIL");
         return people;
     });
-    SaveInputToNamesFile(in);
+    SaveInputToNamesFile(*app, in);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(ReadFile("PEOPLE.FIL"), before + "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
     EXPECT_EQ(ReadFile("PEOPLE.OLD"), before);
-    EXPECT_EQ(Program().NamesSkipLock, 1);
+    EXPECT_TRUE(State().NamesLock.SkipLock);
     EXPECT_TRUE(Windows().IsOpen<Names>()) << "the list is shown again";
     EXPECT_TRUE(messages.shown.empty());
 
     // A bad field is refused before the picker is shown or a file touched.
     in->txtName->setText("Doe, Jane");
-    SaveInputToNamesFile(in);
+    SaveInputToNamesFile(*app, in);
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You cannot have a comma in the name. Please remove the comma and try again.");
@@ -482,7 +482,7 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
 // drives at the bottom right.
 TEST_F(ListWindowsTest, ThePickersListsStandWhereItsHelpSaysTheyDo) {
     ASSERT_TRUE(Start());
-    SelectFIle picker;
+    SelectFIle picker(State().Paths);
     picker.Form_Load(dir);
     picker.show();
     const QRect files(picker.filList->mapTo(&picker, QPoint(0, 0)), picker.filList->size());
@@ -502,8 +502,8 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     WriteFile("other.fil", "");
     WriteFile("A.LL", "");
     fs::create_directory(JoinPath(dir, "sub folder"));
-    Program().Paths.SelectedFile = "/preset/NAMES.FIL";
-    SelectFIle picker;
+    State().Paths.SelectedFile = "/preset/NAMES.FIL";
+    SelectFIle picker(State().Paths);
     picker.Form_Load(dir);
     EXPECT_EQ(picker.windowTitle(), "Select a File");
     EXPECT_EQ(picker.Folder(), dir);
@@ -516,7 +516,7 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     picker.PositionOn("/somewhere/OTHER.FIL");
     EXPECT_EQ(picker.filList->currentRow(), 1);
     picker.cmdSelect_Click();
-    EXPECT_EQ(Program().Paths.SelectedFile, JoinPath(dir, "other.fil"));
+    EXPECT_EQ(State().Paths.SelectedFile, JoinPath(dir, "other.fil"));
 
     // A folder with no matching file shows an empty list; Select then does
     // nothing and the picker stays open.
@@ -526,17 +526,17 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     picker.dirList_Change();
     EXPECT_EQ(picker.Folder(), JoinPath(dir, "sub folder"));
     EXPECT_EQ(picker.filList->count(), 0);
-    Program().Paths.SelectedFile = "/preset/NAMES.FIL";
+    State().Paths.SelectedFile = "/preset/NAMES.FIL";
     picker.show();
     picker.cmdSelect_Click();
-    EXPECT_EQ(Program().Paths.SelectedFile, "/preset/NAMES.FIL");
+    EXPECT_EQ(State().Paths.SelectedFile, "/preset/NAMES.FIL");
     EXPECT_TRUE(picker.isVisible()) << "Select without a file leaves the picker open";
 
     picker.close();  // the close box
-    EXPECT_EQ(Program().Paths.SelectedFile, "") << "closing the picker is a Cancel";
-    Program().Paths.SelectedFile = "x";
+    EXPECT_EQ(State().Paths.SelectedFile, "") << "closing the picker is a Cancel";
+    State().Paths.SelectedFile = "x";
     picker.cmdCancel_Click();
-    EXPECT_EQ(Program().Paths.SelectedFile, "");
+    EXPECT_EQ(State().Paths.SelectedFile, "");
 }
 
 TEST_F(ListWindowsTest, ThePickerOpensInTheCurrentFilesFolderWithThatFileChosen) {
@@ -558,34 +558,34 @@ TEST_F(ListWindowsTest, ThePickerOpensInTheCurrentFilesFolderWithThatFileChosen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SelectFIle picker;
+        SelectFIle picker(State().Paths);
         picker.Prepare("*.FIL", c.preset);
         EXPECT_EQ(picker.Folder(), c.folder);
         ASSERT_NE(picker.filList->currentItem(), nullptr);
         EXPECT_EQ(picker.filList->currentItem()->text().toStdString(), c.chosen);
         // Enter presses Select, which hands back the file shown chosen.
-        Program().Paths.SelectedFile = c.preset;
+        State().Paths.SelectedFile = c.preset;
         picker.cmdSelect_Click();
-        EXPECT_EQ(Program().Paths.SelectedFile, JoinPath(c.folder, c.chosen));
+        EXPECT_EQ(State().Paths.SelectedFile, JoinPath(c.folder, c.chosen));
     }
 }
 
 TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {
     ASSERT_TRUE(Start());
     std::string other = WriteFile("OTHER.FIL", "Zed,01 Jan 1980,1.00,A,5,050.00,40.00\r\n");
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Names* names = Windows().Find<Names>();
     std::string presetSeen;
-    SetFilePickerAnswerForTests([&](const std::string&, const std::string& preset) {
+    SetPickerAnswer([&](const std::string&, const std::string& preset) {
         presetSeen = preset;
         return std::string();
     });
     names->cmdNewFileList_Click();
     EXPECT_EQ(presetSeen, JoinPath(dir, "NAMES.FIL"));
     EXPECT_GT(names->NamesOnFile->count(), 1) << "a cancel changes nothing";
-    SetFilePickerAnswerForTests([&](const std::string&, const std::string&) { return other; });
+    SetPickerAnswer([&](const std::string&, const std::string&) { return other; });
     names->cmdNewFileList_Click();
-    EXPECT_EQ(Program().Paths.NamesFilePath, other);
+    EXPECT_EQ(State().Paths.NamesFilePath, other);
     EXPECT_EQ(names->lblNamesOnFile->text(), "OTHER.FIL");
     ASSERT_EQ(names->NamesOnFile->count(), 1);
     EXPECT_EQ(names->NamesOnFile->item(0)->text(), "Zed");
@@ -593,17 +593,17 @@ TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {
 
 TEST_F(ListWindowsTest, ProgressBarGrowsToTheWholeStrip) {
     ASSERT_TRUE(Start());
-    StatusDlg* dlg = OpenStatusDlg();
+    StatusDlg* dlg = OpenStatusDlg(Windows());
     EXPECT_EQ(dlg->windowTitle(), "% Completed");
     EXPECT_TRUE(dlg->isVisible());
     const double full = dlg->Picture2->width();
-    ShowProgress(5, 10);
+    ShowProgress(Windows(), 5, 10);
     EXPECT_DOUBLE_EQ(dlg->Picture2->Filled(), full / 2);
-    ShowProgress(12, 10);
+    ShowProgress(Windows(), 12, 10);
     EXPECT_DOUBLE_EQ(dlg->Picture2->Filled(), full);
     QImage strip = dlg->Picture2->grab().toImage();
     EXPECT_EQ(QColor(strip.pixel(strip.width() - 1, strip.height() / 2)), QColor(255, 0, 0));
-    CloseStatusDlg();
+    CloseStatusDlg(Windows());
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<StatusDlg>());
 }
@@ -611,7 +611,7 @@ TEST_F(ListWindowsTest, ProgressBarGrowsToTheWholeStrip) {
 TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\nBob,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
-    ReloadNamesWindow();
+    ReloadNamesWindow(*app);
     Windows().Find<Names>()->cmdEditList_Click();
     NameEdit* ed = Windows().Find<NameEdit>();
     ASSERT_NE(ed, nullptr);
@@ -621,14 +621,14 @@ TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     EXPECT_EQ(ed->txtContent->toPlainText(),
               "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\nBob,05 Jul 1990,9.05,A,5,081.23,45.30\n");
     // Another names file chosen meanwhile does not redirect the save.
-    Program().Paths.NamesFilePath = JoinPath(dir, "ELSEWHERE.FIL");
+    State().Paths.NamesFilePath = JoinPath(dir, "ELSEWHERE.FIL");
     ed->txtContent->setPlainText("Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52");  // no final Enter
-    Program().NamesSkipLock = 1;
+    State().NamesLock.SkipLock = true;
     ed->btnSave_Click();
     EXPECT_EQ(ReadFile("NAMES.FIL"), "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
     EXPECT_FALSE(fs::exists(JoinPath(dir, "ELSEWHERE.FIL")));
-    EXPECT_EQ(Program().NamesSkipLock, 0);
-    Program().Paths.NamesFilePath.clear();
+    EXPECT_FALSE(State().NamesLock.SkipLock);
+    State().Paths.NamesFilePath.clear();
     ed->btnQuit_Click();
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<NameEdit>());
@@ -639,7 +639,7 @@ TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
 TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
     ASSERT_TRUE(Start());
     WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
-    ReloadCitiesWindow();
+    ReloadCitiesWindow(*app);
     Windows().Find<Geograph>()->cmdEditList_Click();
     LongLat* ed = Windows().Find<LongLat>();
     ASSERT_NE(ed, nullptr);
@@ -654,9 +654,9 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
 
     // A file that cannot be read is not offered for editing, so an empty
     // text can never be saved over it.
-    Program().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
+    State().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
     messages.shown.clear();
-    ShowCitiesEditor();
+    ShowCitiesEditor(*app);
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<LongLat>());
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -676,8 +676,8 @@ TEST_F(ListWindowsTest, TheOptionsEditorSavesAndRereadsTheOptions) {
     lines[17] = "3      set in the editor";  // line 18: the default zone
     ed->txtContent->setPlainText(lines.join('\n'));
     ed->btnSave_Click();
-    EXPECT_FLOAT_EQ(Program().Options.Opt[18], 3.0f);
-    EXPECT_EQ(Program().TitlePrefix, "KORVENTA - ");
+    EXPECT_FLOAT_EQ(State().Options.Opt[18], 3.0f);
+    EXPECT_EQ(State().TitlePrefix, "KORVENTA - ");
     auto saved = ReadTextLines(JoinPath(dir, "OPTIONS.OPT"));
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)[17], "3      set in the editor");
@@ -703,9 +703,9 @@ protected:
         chmod(exe.c_str(), 0755);
     }
     void RunAndWait() {
-        RunAtlasProgram(Input());
+        app->Atlas().RunAtlasProgram(Input());
         EXPECT_FALSE(Input()->Label2->isEnabled()) << "the link waits";
-        QTRY_VERIFY_WITH_TIMEOUT(!Atlas().Waiting(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app->Atlas().Waiting(), 10000);
         EXPECT_TRUE(Input()->Label2->isEnabled());
     }
     std::string atlasDir, dataDir;
@@ -714,7 +714,7 @@ protected:
 TEST_F(AtlasLinkTest, AnAcceptedPlaceFillsTheInputWindow) {
     ASSERT_TRUE(Start());
     MakeAtlas("Atlanta, GA\\r\\n33N45\\r\\n84W23\\r\\nFulton\\r\\n5\\r\\n");
-    Program().Paths.AtlasDir = atlasDir + "/";
+    State().Paths.AtlasDir = atlasDir + "/";
     Input()->optEast->setChecked(true);
     Input()->txtName->setText("Kept");
     RunAndWait();
@@ -729,13 +729,13 @@ TEST_F(AtlasLinkTest, AnAcceptedPlaceFillsTheInputWindow) {
 TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
     ASSERT_TRUE(Start());
     MakeAtlas("x\\r\\n33S52\\r\\n151E12\\r\\nx\\r\\n-10\\r\\n");
-    Program().Paths.AtlasDir.clear();
+    State().Paths.AtlasDir.clear();
     std::vector<InputBoxResult> answers = {{true, JoinPath(dir, "no atlas here")}, {true, atlasDir}};
     int asked = 0;
     SetAtlasFolderAnswerForTests([&] { return answers[static_cast<std::size_t>(asked++)]; });
     RunAndWait();
     EXPECT_EQ(asked, 2) << "asked again while no program is found";
-    EXPECT_EQ(Program().Paths.AtlasDir, atlasDir + "/") << "a separator is added";
+    EXPECT_EQ(State().Paths.AtlasDir, atlasDir + "/") << "a separator is added";
     Shown s = Place();
     EXPECT_EQ(s.longDeg, "151");
     EXPECT_TRUE(s.east);
@@ -743,11 +743,11 @@ TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
     EXPECT_EQ(s.tz, "-10");
 
     // No answer ends the exchange without a change.
-    Program().Paths.AtlasDir.clear();
+    State().Paths.AtlasDir.clear();
     SetAtlasFolderAnswerForTests([] { return InputBoxResult{false, ""}; });
     Input()->txtLongDeg->setText("1");
-    RunAtlasProgram(Input());
-    EXPECT_FALSE(Atlas().Waiting());
+    app->Atlas().RunAtlasProgram(Input());
+    EXPECT_FALSE(app->Atlas().Waiting());
     EXPECT_TRUE(Input()->Label2->isEnabled());
     EXPECT_EQ(Input()->txtLongDeg->text(), "1");
 }
@@ -755,7 +755,7 @@ TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
 TEST_F(AtlasLinkTest, APlaceWithoutDirectionLettersOrAnOldExchangeChangesNothing) {
     ASSERT_TRUE(Start());
     MakeAtlas("x\\r\\n33.45\\r\\n84.23\\r\\nx\\r\\n5\\r\\n");
-    Program().Paths.AtlasDir = atlasDir;
+    State().Paths.AtlasDir = atlasDir;
     Input()->txtLongDeg->setText("1");
     RunAndWait();
     ASSERT_EQ(messages.shown.size(), 2u);

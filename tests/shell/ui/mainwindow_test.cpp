@@ -73,12 +73,12 @@ TEST_F(MainWindowTest, StartUpLeavesTheMenuTreeAndWindowsAsDesigned) {
     EXPECT_EQ(in->windowTitle(), "Natal Input Data");
     EXPECT_FALSE(Windows().IsOpen<OutputD1>()) << "no Data window before the first output";
 
-    const ProgramState& p = Program();
+    const ProgramState& p = State();
     EXPECT_EQ(p.TitlePrefix, "Korventa - ");
     EXPECT_EQ(p.DataFontName, "COURIER NEW");
     EXPECT_EQ(p.Paths.AppDir, dir);
     EXPECT_EQ(p.Paths.InterpsDir, dir + "/");
-    EXPECT_EQ(p.NamesSkipLock, 1);
+    EXPECT_TRUE(p.NamesLock.SkipLock);
     EXPECT_EQ(p.Chart.Names.SignAbbrevs, "ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS");
     EXPECT_EQ(p.Chart.Houses.BodyHouseText, std::string(130, ' ') + "---- --------- -----");
     EXPECT_EQ(p.HouseStartAngle[1], 180);
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, ADamagedOptionsFileIsKeptAndTheProgramRunsOnTheFactoryVal
     OptionValues factory;
     ASSERT_TRUE(LoadOptionsFile(JoinPath(dir, "OPTIONS.MAS"), factory));
     for (int k : {1, 5, 47, 68, 88, 100, 102})
-        EXPECT_EQ(Program().Options.Opt[static_cast<std::size_t>(k)], factory.Opt[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(State().Options.Opt[static_cast<std::size_t>(k)], factory.Opt[static_cast<std::size_t>(k)]) << k;
 }
 
 TEST_F(MainWindowTest, ABlankFirstOptionLineKeepsTheUsersFile) {
@@ -178,14 +178,14 @@ TEST_F(MainWindowTest, ABlankFirstOptionLineKeepsTheUsersFile) {
     EXPECT_NE(messages.shown[0].text.find("OPTIONS.OPT\nLine: 1"), std::string::npos) << messages.shown[0].text;
     OptionValues factory;
     ASSERT_TRUE(LoadOptionsFile(JoinPath(dir, "OPTIONS.MAS"), factory));
-    EXPECT_EQ(Program().Options.Opt[1], factory.Opt[1]);
-    EXPECT_EQ(Program().Options.Opt[2], 7.5f);
+    EXPECT_EQ(State().Options.Opt[1], factory.Opt[1]);
+    EXPECT_EQ(State().Options.Opt[2], 7.5f);
 }
 
 TEST_F(MainWindowTest, WheelTablesAreReadAtStartUp) {
     ASSERT_TRUE(Start());
     int filled = 0;
-    for (int16_t v : Program().Wheel.Tables.RadiusData) filled += v != 0 ? 1 : 0;
+    for (int16_t v : State().Wheel.Tables.RadiusData) filled += v != 0 ? 1 : 0;
     EXPECT_GT(filled, 300);
 
     fs::remove(JoinPath(dir, "RADIUS.DAT"));
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, CaptionClockFormat) {
     const QRegularExpression form(QStringLiteral(
         "^Korventa - \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4}     \\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(form.match(main->windowTitle()).hasMatch()) << main->windowTitle().toStdString();
-    Program().TitlePrefix = "KORVENTA - ";
+    State().TitlePrefix = "KORVENTA - ";
     // The timer itself sets it within a second; allow for a loaded machine.
     for (int waited = 0; waited < 5000 && !main->windowTitle().startsWith("KORVENTA - "); waited += 100)
         QTest::qWait(100);
@@ -223,9 +223,9 @@ TEST_F(MainWindowTest, OkWithValidInputListsTheChartAndShowsTheMenus) {
     EXPECT_FALSE(Input()->isVisible()) << "the calculation hides the input window";
     for (const char* name : {"mnuInputData", "mnuData", "mnuWheels", "mnuReportNatal"})
         EXPECT_TRUE(main->findChild<QAction*>(name)->isVisible()) << name;
-    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe");
-    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "P");
-    EXPECT_GT(Program().Output.OutputAllCount, 20);
+    EXPECT_EQ(State().Chart.Birth.NatalName, "Jane Doe");
+    EXPECT_EQ(State().Chart.Birth.HouseSystemCode, "P");
+    EXPECT_GT(State().Output.OutputAllCount, 20);
     EXPECT_FALSE(QApplication::overrideCursor()) << "the hourglass is gone";
 }
 
@@ -233,8 +233,8 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
-    const OutputBuffers before = Program().Output;
-    const double sun = Program().Chart.Snapshot.PlanetLonSaved[1];
+    const OutputBuffers before = State().Output;
+    const double sun = State().Chart.Snapshot.PlanetLonSaved[1];
 
     main->mnuInputData_Click();
     Input()->txtName->setText("Nobody");
@@ -248,17 +248,17 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
         EXPECT_EQ(m.icon, MsgIcon::Information);
     }
     EXPECT_TRUE(Input()->isVisible());
-    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe");
-    EXPECT_EQ(Program().Chart.Snapshot.PlanetLonSaved[1], sun);
+    EXPECT_EQ(State().Chart.Birth.NatalName, "Jane Doe");
+    EXPECT_EQ(State().Chart.Snapshot.PlanetLonSaved[1], sun);
     // The Input command forgot OutputAll on purpose; the rejected OK itself
     // changed nothing more.
-    EXPECT_EQ(Program().Output.OutputAllCount, 0);
-    EXPECT_EQ(Program().Output.OutputCurrent, before.OutputCurrent);
+    EXPECT_EQ(State().Output.OutputAllCount, 0);
+    EXPECT_EQ(State().Output.OutputCurrent, before.OutputCurrent);
 
     // Without the Input command in between, OutputAll survives intact.
     Input()->txtMonth->setText("3");
     QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
-    const OutputBuffers good = Program().Output;
+    const OutputBuffers good = State().Output;
     const std::string goodText = Data()->Text();
     Input()->show();
     Input()->txtLatDeg->setText("70");
@@ -267,8 +267,8 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.");
-    EXPECT_EQ(Program().Output.OutputAllCount, good.OutputAllCount);
-    EXPECT_EQ(Program().Output.OutputAll, good.OutputAll);
+    EXPECT_EQ(State().Output.OutputAllCount, good.OutputAllCount);
+    EXPECT_EQ(State().Output.OutputAll, good.OutputAll);
     ASSERT_NE(Data(), nullptr);
     EXPECT_EQ(Data()->Text(), goodText) << "the Data window keeps the chart";
 }
@@ -277,21 +277,21 @@ TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
-    const double placidusCusp = Program().Chart.Snapshot.HouseCuspSaved[2];
+    const double placidusCusp = State().Chart.Snapshot.HouseCuspSaved[2];
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
     EXPECT_FALSE(main->findChild<QAction*>("mnuHousePlacidus")->isChecked());
-    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "K");
-    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe") << "the data of the input window";
-    EXPECT_NE(Program().Chart.Snapshot.HouseCuspSaved[2], placidusCusp);
+    EXPECT_EQ(State().Chart.Birth.HouseSystemCode, "K");
+    EXPECT_EQ(State().Chart.Birth.NatalName, "Jane Doe") << "the data of the input window";
+    EXPECT_NE(State().Chart.Snapshot.HouseCuspSaved[2], placidusCusp);
     ASSERT_NE(Data(), nullptr);
     EXPECT_NE(Data()->Text().find("Koch"), std::string::npos);
 
     // Choosing the checked system again recalculates all the same.
-    Program().Chart.Birth.NatalName = "changed";
+    State().Chart.Birth.NatalName = "changed";
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
-    EXPECT_EQ(Program().Chart.Birth.NatalName, "Jane Doe");
+    EXPECT_EQ(State().Chart.Birth.NatalName, "Jane Doe");
 }
 
 // A house-system change whose checks fail loses no collected output.
@@ -299,28 +299,28 @@ TEST_F(MainWindowTest, RejectedHouseSystemChangeKeepsTheOutput) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
-    const OutputBuffers before = Program().Output;
+    const OutputBuffers before = State().Output;
     Input()->txtLatDeg->setText("70");
     messages.shown.clear();
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(Program().Output.OutputAllCount, before.OutputAllCount);
-    EXPECT_EQ(Program().Output.OutputAll, before.OutputAll);
-    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "P") << "the last chart stays";
+    EXPECT_EQ(State().Output.OutputAllCount, before.OutputAllCount);
+    EXPECT_EQ(State().Output.OutputAll, before.OutputAll);
+    EXPECT_EQ(State().Chart.Birth.HouseSystemCode, "P") << "the last chart stays";
     EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
 
     // Meridian houses lift the latitude limit, and the chart is calculated.
     messages.shown.clear();
     main->findChild<QAction*>("mnuHouseMeridian")->trigger();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "M");
+    EXPECT_EQ(State().Chart.Birth.HouseSystemCode, "M");
 }
 
 TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
     ASSERT_TRUE(Start());
     main->findChild<QAction*>("mnuHouseEqualAsc")->trigger();
-    EXPECT_EQ(Program().Chart.Birth.NatalName, "Now");
-    EXPECT_EQ(Program().Chart.Birth.HouseSystemCode, "EA");
+    EXPECT_EQ(State().Chart.Birth.NatalName, "Now");
+    EXPECT_EQ(State().Chart.Birth.HouseSystemCode, "EA");
     EXPECT_TRUE(main->mnuData->menuAction()->isVisible());
 }
 
@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     testing::FlushDeletes();
     ASSERT_EQ(Data(), first) << "the same window is kept";
     EXPECT_FALSE(first->isVisible());
-    Settings& s = Program().Config;
+    Settings& s = State().Config;
     s.DataLeft = 600;
     s.DataTop = 450;
     TypeJane();
@@ -366,8 +366,8 @@ TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
     EXPECT_FALSE(Data()->isVisible()) << "but hides it";
     EXPECT_TRUE(Input()->isVisible());
     EXPECT_EQ(Input()->txtYear->text(), "1950") << "a stored name keeps its date";
-    EXPECT_EQ(Program().Output.OutputAllCount, 0);
-    EXPECT_EQ(Program().NamesSkipLock, 0);
+    EXPECT_EQ(State().Output.OutputAllCount, 0);
+    EXPECT_FALSE(State().NamesLock.SkipLock);
 
     Input()->txtName->setText("Now");
     Input()->txtTZ->setText("7");
@@ -380,20 +380,20 @@ TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
     ASSERT_TRUE(Start());
     struct Case {
         const char* item;
-        bool (*open)();
+        bool (*open)(WindowRegistry&);
     };
     const Case cases[] = {
-        {"mnuDataMeanings", [] { return Windows().IsOpen<MEANINGS>(); }},
-        {"mnuKeywordS", [] { return Windows().IsOpen<Keywords>(); }},
-        {"mnuKeywordSystem", [] { return Windows().IsOpen<KW_SYSTM>(); }},
-        {"mnuHeader", [] { return Windows().IsOpen<P_Name>(); }},
+        {"mnuDataMeanings", [](WindowRegistry& w) { return w.IsOpen<MEANINGS>(); }},
+        {"mnuKeywordS", [](WindowRegistry& w) { return w.IsOpen<Keywords>(); }},
+        {"mnuKeywordSystem", [](WindowRegistry& w) { return w.IsOpen<KW_SYSTM>(); }},
+        {"mnuHeader", [](WindowRegistry& w) { return w.IsOpen<P_Name>(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         messages.shown.clear();
         main->findChild<QAction*>(c.item)->trigger();
         EXPECT_TRUE(messages.shown.empty());
-        EXPECT_TRUE(c.open());
+        EXPECT_TRUE(c.open(Windows()));
     }
 }
 
@@ -407,7 +407,7 @@ TEST_F(MainWindowTest, ChartWindowsOpenFromTheMenuAndCloseWithTheInputCommand) {
     EXPECT_TRUE(Windows().IsOpen<Wheels>());
     main->findChild<QAction*>("mnuReportNatal")->trigger();
     EXPECT_TRUE(Windows().IsOpen<Report>());
-    EXPECT_GT(Program().Report.ReportLineCount, 0);
+    EXPECT_GT(State().Report.ReportLineCount, 0);
     main->findChild<QAction*>("mnuDataMeanings")->trigger();
     ASSERT_TRUE(Windows().IsOpen<MEANINGS>());
     main->mnuInputData_Click();
@@ -442,7 +442,7 @@ TEST_F(MainWindowTest, HelpItemsShowTheirFilesInTheDataWindow) {
             a->trigger();
             EXPECT_TRUE(messages.shown.empty()) << "every help file is delivered";
             ASSERT_NE(Data(), nullptr);
-            EXPECT_GT(Program().Output.OutputCurrentCount, 10) << "a help text that says something";
+            EXPECT_GT(State().Output.OutputCurrentCount, 10) << "a help text that says something";
             ++items;
         }
     }
@@ -479,12 +479,12 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     // A place and width that fit the test screen (800 pixels wide).
     main->move(200, 150);
     main->resize(550, main->height());
-    Program().Config.DataFontSize = 10;
+    State().Config.DataFontSize = 10;
     // The names list falls back to the default file when its file is gone,
     // so the file kept must exist.
     const std::string mine = JoinPath(dir, "MINE.FIL");
     fs::copy_file(JoinPath(dir, "NAMES.FIL"), mine);
-    Program().Paths.NamesFilePath = mine;
+    State().Paths.NamesFilePath = mine;
     main->close();  // the close box runs the exit path
     EXPECT_EQ(ends, 1);
     const std::string ini = JoinPath(dir, "Korventa.ini");
@@ -499,8 +499,8 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     WriteTextLines(ini, *lines);
 
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Program().Config.DataFontSize, 10);
-    EXPECT_EQ(Program().Paths.NamesFilePath, mine);
+    EXPECT_EQ(State().Config.DataFontSize, 10);
+    EXPECT_EQ(State().Paths.NamesFilePath, mine);
     EXPECT_EQ(main->pos(), QPoint(200, 150));
     EXPECT_EQ(main->width(), 550);
 }
@@ -529,7 +529,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         SetAvailableScreenAreaForTests(c.screen);
         ASSERT_TRUE(Start());
         // The wheel window's size as this screen's width gives it.
-        Program().Geometry = ChooseWindowGeometry(c.screenWidthForTable, 15);
+        State().Geometry = ChooseWindowGeometry(c.screenWidthForTable, 15);
         const ScreenRect mainRect = RectOf(main.get());
         EXPECT_TRUE(c.screen.Contains(mainRect));
 

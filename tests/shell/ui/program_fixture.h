@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,13 @@
 #include "platform/messagebox.h"
 #include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
-#include "shell/programstate.h"
-#include "shell/ui/mainwindow.h"
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "output/ui/keywordswindow.h"
+#include "output/ui/kwsystm.h"
+#include "output/ui/meaningswindow.h"
+#include "output/ui/p_name.h"
+#include "output/ui/report.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa::testing {
@@ -44,6 +50,28 @@ inline void SetOptionLine(const std::string& dir, int k, const std::string& valu
     WriteTextLines(path, lines);
 }
 
+// The application with the message box replaced by a recorder and the file
+// picker, when a test sets an answer, answered without a window.
+class TestApplication : public Application {
+public:
+    using PickerAnswer = std::function<std::string(const std::string& pattern, const std::string& preset)>;
+
+    explicit TestApplication(RecordingMessages& messages) : messages_(messages) {}
+
+    MessageBoxPort& Messages() override { return messages_; }
+
+    std::string ChooseFile(const std::string& pattern, const std::string& preset) override {
+        if (!pickerAnswer) return Application::ChooseFile(pattern, preset);
+        State().Paths.SelectedFile = pickerAnswer(pattern, preset);
+        return State().Paths.SelectedFile;
+    }
+
+    PickerAnswer pickerAnswer;
+
+private:
+    RecordingMessages& messages_;
+};
+
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +81,7 @@ protected:
             if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
         SetOptionLine(dir, 48, "0");  // no title window
         SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
-        SetMessages(&messages);
+        app = std::make_unique<TestApplication>(messages);
         // A screen larger than the offscreen one, so that stored window
         // places are kept as they are; placement tests set their own.
         SetAvailableScreenAreaForTests(ScreenRect{0, 0, 1600, 1200});
@@ -61,29 +89,52 @@ protected:
 
     void TearDown() override {
         main.reset();
-        Windows().UnloadAll();
+        app->Windows().UnloadAll();
         FlushDeletes();
-        SetMessages(nullptr);
+        app.reset();
         SetAvailableScreenAreaForTests(std::nullopt);
         SetSaveAsAnswerForTests({});
         SetPrintToPdfForTests({});
-        ResetProgram();
         folder.Remove();
     }
 
     // Starts the program from a fresh state; false when start-up ended.
     bool Start() {
         main.reset();
-        Windows().UnloadAll();
+        app->Windows().UnloadAll();
         FlushDeletes();
-        ResetProgram();
-        main = std::make_unique<KORVENTA>();
+        app.reset();
+        app = std::make_unique<TestApplication>(messages);
+        main = std::make_unique<KORVENTA>(*app);
         main->SetEndProgram([this] {
             ++ends;
-            Windows().UnloadAll();
+            app->Windows().UnloadAll();
         });
         return main->Form_Load(dir);
     }
+
+    ProgramState& State() { return app->State(); }
+    WindowRegistry& Windows() { return app->Windows(); }
+    // Answers every following file picker without showing it; an empty
+    // function brings the window back.
+    void SetPickerAnswer(TestApplication::PickerAnswer answer) { app->pickerAnswer = std::move(answer); }
+
+    DataOutput DataWindowOutput() { return app->DataWindowOutput(); }
+
+    // The windows opened as the main window's commands open them.
+    MEANINGS* OpenMeaningsWindow() { return korventa::OpenMeaningsWindow(*app, State().Paths); }
+    void CloseMeaningsWindow() { korventa::CloseMeaningsWindow(app->Windows()); }
+    Keywords* OpenKeywordsWindow() { return korventa::OpenKeywordsWindow(*app); }
+    KW_SYSTM* OpenKeywordSystemWindow() {
+        return korventa::OpenKeywordSystemWindow(*app, State().Paths, State().Report);
+    }
+    ReportWindowParts ReportParts() {
+        ProgramState& s = State();
+        return {s.Report, s.Paths, s.Options, s.Chart, s.TitlePrefix};
+    }
+    void ShowReportWindow() { korventa::ShowReportWindow(*app, ReportParts()); }
+    void ReportNatalCommand() { korventa::ReportNatalCommand(*app, ReportParts()); }
+    void ShowPersonalNamesEditor() { korventa::ShowPersonalNamesEditor(*app, State().Paths); }
 
     // Messages shown, as their texts.
     std::vector<std::string> Texts() const {
@@ -95,6 +146,7 @@ protected:
     fixtures::TempFolder folder;
     std::string dir;
     RecordingMessages messages;
+    std::unique_ptr<TestApplication> app;
     std::unique_ptr<KORVENTA> main;
     int ends = 0;
 };

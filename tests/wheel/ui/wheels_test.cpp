@@ -13,7 +13,7 @@
 
 #include "calc/driver.h"
 #include "common/textfile.h"
-#include "shell/ui/selectfile.h"
+#include "widgets/filepicker.h"
 #include "platform/glyphfont.h"
 #include "platform/wheelsurfaces.h"
 #include "wheel/glyphprint.h"
@@ -68,13 +68,13 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         ASSERT_TRUE(Start());
-        ProgramState& p = Program();
+        ProgramState& p = State();
         LoadWheelDataFiles(p.Paths.AppDir, p.Wheel.Tables);
         ComputeNatalChart(JaneInput(), "P", p.Chart);
     }
 
     Wheels* Open() {
-        Wheels* w = OpenWheelWindow(Program());
+        Wheels* w = OpenWheelWindow(State());
         QTest::qWait(50);
         return w;
     }
@@ -83,17 +83,17 @@ protected:
 };
 
 TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
-    Program().Config.TypeChart = 0;
+    State().Config.TypeChart = 0;
     Wheels* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->mnuCTAmerican->isChecked());
     EXPECT_FALSE(w->mnuCTEuropean->isChecked());
-    EXPECT_EQ(w->windowTitle().toStdString(), Program().TitlePrefix + "Natal Chartwheel");
-    EXPECT_EQ(Program().Paths.OrbFilePath, DefaultOrbFilePath(Program().Paths.AppDir));
+    EXPECT_EQ(w->windowTitle().toStdString(), State().TitlePrefix + "Natal Chartwheel");
+    EXPECT_EQ(State().Paths.OrbFilePath, DefaultOrbFilePath(State().Paths.AppDir));
     // The load's 4 to 3 scale gives StartScale 300 and, after the paint, the
     // scale (-300, 225)-(300, -225).
-    EXPECT_EQ(Program().Config.StartScale, 300);
+    EXPECT_EQ(State().Config.StartScale, 300);
     w->canvas->repaint();
     EXPECT_DOUBLE_EQ(w->AreaScaleWidth(), 600);
     EXPECT_DOUBLE_EQ(w->AreaScaleHeight(), 450);
@@ -104,7 +104,7 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
     EXPECT_GT(NonWhitePixels(american), 5000);
 
     w->mnuCTEuropean->trigger();
-    EXPECT_EQ(Program().Config.TypeChart, 1);
+    EXPECT_EQ(State().Config.TypeChart, 1);
     EXPECT_TRUE(w->mnuCTEuropean->isChecked());
     EXPECT_FALSE(w->mnuCTAmerican->isChecked());
     QImage european = w->canvas->grab().toImage();
@@ -115,16 +115,16 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
 
 
 TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
-    Program().Config.TypeChart = 1;
+    State().Config.TypeChart = 1;
     Wheels* w = Open();
     EXPECT_TRUE(w->mnuCTEuropean->isChecked());
     EXPECT_FALSE(w->mnuCTAmerican->isChecked());
-    const int16_t normal = Program().Config.StartScale;
+    const int16_t normal = State().Config.StartScale;
     EXPECT_EQ(normal, StartScaleForArea(w->AreaScaleWidth(), w->AreaScaleHeight()));
     // A window taller than wide fits the wheel by its width.
     w->resize(400, 700);
     QTest::qWait(20);
-    EXPECT_EQ(Program().Config.StartScale, 244);
+    EXPECT_EQ(State().Config.StartScale, 244);
     w->mnuCTAmerican->trigger();
     Wheels* again = Open();
     EXPECT_NE(again, nullptr);
@@ -134,24 +134,24 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
 
 TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
     Wheels* w = Open();
-    const BodyArray before = Program().Wheel.Snapshot.WheelLongitude;
-    const std::string houses = Program().Wheel.Snapshot.WheelHouseText;
+    const BodyArray before = State().Wheel.Snapshot.WheelLongitude;
+    const std::string houses = State().Wheel.Snapshot.WheelHouseText;
     QImage first = w->canvas->grab().toImage();
     NatalInputFields other = JaneInput();
     other.txtYear = "1980";
-    ComputeNatalChart(other, "K", Program().Chart);
+    ComputeNatalChart(other, "K", State().Chart);
     w->canvas->repaint();
-    EXPECT_EQ(Program().Wheel.Snapshot.WheelLongitude, before);
-    EXPECT_EQ(Program().Wheel.Snapshot.WheelHouseText, houses);
+    EXPECT_EQ(State().Wheel.Snapshot.WheelLongitude, before);
+    EXPECT_EQ(State().Wheel.Snapshot.WheelHouseText, houses);
     EXPECT_EQ(w->canvas->grab().toImage(), first);
 }
 
 TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
-    Program().Config.TypeChart = 1;
+    State().Config.TypeChart = 1;
     Wheels* w = Open();
-    const int16_t normal = Program().Config.StartScale;
+    const int16_t normal = State().Config.StartScale;
     const std::string pdf = Out("wheel-full.pdf");
-    Program().Options.Opt[188] = 11;  // the grid fully on the page
+    State().Options.Opt[188] = 11;  // the grid fully on the page
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::Yes);
     w->mnuPrintChartwheel->trigger();
@@ -162,7 +162,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
     EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(w->LastPrinterStartScale(), 272);
-    EXPECT_EQ(Program().Config.StartScale, normal);
+    EXPECT_EQ(State().Config.StartScale, normal);
     EXPECT_EQ(w->WheelPrinting, 0);
     EXPECT_EQ(PdfPages(pdf), 1);
     SavePdfPicture(pdf, "wheel-full");
@@ -186,7 +186,7 @@ TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
 
 TEST_F(WheelsWindow, AMissingOrbFileIsToldAfterThePrintedGrid) {
     Wheels* w = Open();
-    Program().Paths.OrbFilePath = Out("GONE.ORB");
+    State().Paths.OrbFilePath = Out("GONE.ORB");
     const std::string pdf = Out("wheel-gone.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::Yes);
@@ -201,10 +201,10 @@ TEST_F(WheelsWindow, CancelPrintsNothing) {
     const std::string pdf = Out("wheel-none.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::Cancel);
-    const int16_t normal = Program().Config.StartScale;
+    const int16_t normal = State().Config.StartScale;
     w->mnuPrintChartwheel->trigger();
     EXPECT_FALSE(fs::exists(pdf));
-    EXPECT_EQ(Program().Config.StartScale, normal);
+    EXPECT_EQ(State().Config.StartScale, normal);
 }
 
 TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
@@ -215,7 +215,7 @@ TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(a->windowTitle(), "Aspects");
-    const std::string want = BuildAspectList(Program().Wheel.Snapshot.WheelLongitude, Program().Wheel.Orbs);
+    const std::string want = BuildAspectList(State().Wheel.Snapshot.WheelLongitude, State().Wheel.Orbs);
     QString shown = GlyphFontText(want);
     shown.replace("\r\n", "\n");
     shown.chop(1);
@@ -240,27 +240,27 @@ TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
     WriteTextLines(wide, lines);
     Wheels* w = Open();
     std::string preset;
-    SetFilePickerAnswerForTests([&](const std::string& pattern, const std::string& p) {
+    SetPickerAnswer([&](const std::string& pattern, const std::string& p) {
         EXPECT_EQ(pattern, "*.ORB");
         preset = p;
         return wide;
     });
     w->mnuOrbsChange->trigger();
-    EXPECT_EQ(preset, DefaultOrbFilePath(Program().Paths.AppDir));
-    EXPECT_EQ(Program().Paths.OrbFilePath, wide);
+    EXPECT_EQ(preset, DefaultOrbFilePath(State().Paths.AppDir));
+    EXPECT_EQ(State().Paths.OrbFilePath, wide);
     CWAspect* a = Windows().Find<CWAspect>();
     ASSERT_NE(a, nullptr);
-    EXPECT_FLOAT_EQ(Program().Wheel.Orbs.Orbs[1], 30);
+    EXPECT_FLOAT_EQ(State().Wheel.Orbs.Orbs[1], 30);
 
     // A cancelled picker changes nothing.
-    SetFilePickerAnswerForTests([](const std::string&, const std::string&) { return std::string(); });
+    SetPickerAnswer([](const std::string&, const std::string&) { return std::string(); });
     w->mnuOrbsChange->trigger();
-    EXPECT_EQ(Program().Paths.OrbFilePath, wide);
-    SetFilePickerAnswerForTests({});
+    EXPECT_EQ(State().Paths.OrbFilePath, wide);
+    SetPickerAnswer({});
 
     // The next Wheel command makes NATAL.ORB current again.
     Open();
-    EXPECT_EQ(Program().Paths.OrbFilePath, DefaultOrbFilePath(Program().Paths.AppDir));
+    EXPECT_EQ(State().Paths.OrbFilePath, DefaultOrbFilePath(State().Paths.AppDir));
 }
 
 TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
@@ -268,9 +268,9 @@ TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
     w->mnuOrbsEdit->trigger();
     OrbsEdit* e = Windows().Find<OrbsEdit>();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->windowTitle().toStdString(), "Edit: " + Program().Paths.OrbFilePath);
+    EXPECT_EQ(e->windowTitle().toStdString(), "Edit: " + State().Paths.OrbFilePath);
     const std::string other = Out("OTHER.ORB");
-    Program().Paths.OrbFilePath = other;
+    State().Paths.OrbFilePath = other;
     e->txtContent->setPlainText("5\n5\n");
     e->btnSave->click();
     EXPECT_EQ(ReadTextLines(other).value_or(std::vector<std::string>{}), (std::vector<std::string>{"5", "5"}));
@@ -279,7 +279,7 @@ TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
 TEST_F(WheelsWindow, TextChartGoesToTheDataWindow) {
     Wheels* w = Open();
     w->mnuAsciiChart->trigger();
-    const OutputBuffers& b = Program().Output;
+    const OutputBuffers& b = State().Output;
     ASSERT_GE(b.OutputCurrentCount, 1 + 7 + 25);
     EXPECT_EQ(b.OutputCurrent[0], "") << "an empty line first";
     EXPECT_EQ(b.OutputCurrent[1], "     Jane Doe - natal");
@@ -331,7 +331,7 @@ TEST_F(WheelsWindow, RightButtonGivesTheMainWindowTheFocusAndTheLeftDoesNothing)
 // moves the label on to its degrees, on the window and on the printer, with
 // the delivered options; else "AC" runs into the first digit.
 TEST_F(WheelsWindow, LetterGlyphsFitTheGlyphStep) {
-    const OptionValues& o = Program().Options;
+    const OptionValues& o = State().Options;
     struct Case {
         const char* name;
         int sizeOpt, adjOpt;
@@ -355,7 +355,7 @@ TEST_F(WheelsWindow, LetterGlyphsFitTheGlyphStep) {
 // measured height of "0" (the window's 4 to 3); that step must clear the
 // digit's ink at the delivered sizes, or the degrees and minutes overlap.
 TEST_F(WheelsWindow, VerticalDigitStepClearsTheDigits) {
-    const OptionValues& o = Program().Options;
+    const OptionValues& o = State().Options;
     QImage image(800, 600, QImage::Format_RGB32);
     ImageWheelSurface s(image);
     s.SetScale(-300, 225, 300, -225);

@@ -15,11 +15,13 @@ class QTimer;
 
 namespace korventa {
 
+class Application;
+
 class KORVENTA : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit KORVENTA(QWidget* parent = nullptr);
+    explicit KORVENTA(Application& app, QWidget* parent = nullptr);
     ~KORVENTA() override;
 
     // The main window while it exists.
@@ -89,6 +91,7 @@ private:
     void RecalculateChart();
     void StoreMainWindowGeometry();
 
+    Application& app_;
     bool exited_ = false;
     std::function<void()> endProgram_;
 };

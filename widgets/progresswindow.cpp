@@ -1,4 +1,4 @@
-#include "shell/ui/statusdlg.h"
+#include "widgets/progresswindow.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -51,8 +51,8 @@ void StatusDlg::ShowProgress(int16_t done, int16_t total) {
     Picture2->FillTo(ProgressBarWidth(done, total, Picture2->width()));
 }
 
-StatusDlg* OpenStatusDlg() {
-    StatusDlg* dlg = Windows().GetOrCreate<StatusDlg>([] {
+StatusDlg* OpenStatusDlg(WindowRegistry& windows) {
+    StatusDlg* dlg = windows.GetOrCreate<StatusDlg>([] {
         auto* w = new StatusDlg;
         w->Form_Load();
         return w;
@@ -61,10 +61,10 @@ StatusDlg* OpenStatusDlg() {
     return dlg;
 }
 
-void ShowProgress(int16_t done, int16_t total) {
-    if (StatusDlg* dlg = Windows().Find<StatusDlg>()) dlg->ShowProgress(done, total);
+void ShowProgress(WindowRegistry& windows, int16_t done, int16_t total) {
+    if (StatusDlg* dlg = windows.Find<StatusDlg>()) dlg->ShowProgress(done, total);
 }
 
-void CloseStatusDlg() { Windows().Unload<StatusDlg>(); }
+void CloseStatusDlg(WindowRegistry& windows) { windows.Unload<StatusDlg>(); }
 
 }  // namespace korventa

@@ -42,8 +42,8 @@ public:
 
 // The report build's use: open (and show) the window with an empty strip,
 // advance the bar, close the window at the end.
-StatusDlg* OpenStatusDlg();
-void ShowProgress(int16_t done, int16_t total);
-void CloseStatusDlg();
+StatusDlg* OpenStatusDlg(WindowRegistry& windows);
+void ShowProgress(WindowRegistry& windows, int16_t done, int16_t total);
+void CloseStatusDlg(WindowRegistry& windows);
 
 }  // namespace korventa

@@ -1,4 +1,4 @@
-#include "shell/ui/selectfile.h"
+#include "widgets/filepicker.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,10 +12,6 @@
 
 #include "common/paths.h"
 #include "shell/listinput.h"
-#include "shell/programstate.h"
-#include "shell/ui/geograph.h"
-#include "shell/ui/listwindows.h"
-#include "shell/ui/names.h"
 
 namespace korventa {
 
@@ -23,16 +19,12 @@ namespace {
 
 const QString ParentEntry = QStringLiteral("..");
 
-std::function<std::string(const std::string&, const std::string&)>& PickerAnswer() {
-    static std::function<std::string(const std::string&, const std::string&)> answer;
-    return answer;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-SelectFIle::SelectFIle(QWidget* parent) : QDialog(parent) {
+SelectFIle::SelectFIle(FilePaths& paths, std::function<void()> beforeSelect, QWidget* parent)
+    : QDialog(parent), paths_(paths), beforeSelect_(std::move(beforeSelect)) {
     setObjectName(QStringLiteral("SelectFIle"));
     setWindowTitle(QStringLiteral("Select a File"));
     setModal(true);
@@ -125,7 +117,7 @@ void SelectFIle::PositionOn(const std::string& presetPath) {
 void SelectFIle::Prepare(const std::string& pattern, const std::string& presetPath) {
     const std::string folder = ParentFolder(presetPath);
     const bool folderExists = !folder.empty() && QFileInfo(Q(folder)).isDir();
-    Form_Load(folderExists ? folder : Program().Paths.AppDir);
+    Form_Load(folderExists ? folder : paths_.AppDir);
     SetPattern(pattern);
     PositionOn(presetPath);
 }
@@ -154,14 +146,14 @@ void SelectFIle::cmdSelect_Click() {
     QListWidgetItem* item = filList->currentItem();
     if (!item || !item->isSelected()) return;
     // The lists are emptied so that the caller loads them anew from its file.
-    EmptyListsForNewFile();
-    Program().Paths.SelectedFile = JoinPath(folder_, item->text().toStdString());
+    if (beforeSelect_) beforeSelect_();
+    paths_.SelectedFile = JoinPath(folder_, item->text().toStdString());
     closing_ = true;
     accept();
 }
 
 void SelectFIle::cmdCancel_Click() {
-    Program().Paths.SelectedFile.clear();
+    paths_.SelectedFile.clear();
     closing_ = true;
     QDialog::reject();
 }
@@ -170,34 +162,8 @@ void SelectFIle::reject() { cmdCancel_Click(); }
 
 void SelectFIle::closeEvent(QCloseEvent* event) {
     // The close box is a Cancel.
-    if (!closing_) Program().Paths.SelectedFile.clear();
+    if (!closing_) paths_.SelectedFile.clear();
     QDialog::closeEvent(event);
-}
-
-std::string RunFilePicker(const std::string& pattern, const std::string& preset) {
-    FilePaths& paths = Program().Paths;
-    paths.SelectedFile = preset;
-    if (PickerAnswer()) {
-        paths.SelectedFile = PickerAnswer()(pattern, preset);
-        return paths.SelectedFile;
-    }
-    SelectFIle picker;
-    picker.Prepare(pattern, preset);
-    picker.exec();
-    return paths.SelectedFile;
-}
-
-std::string ChooseNamesFile(const std::string& pattern) {
-    return RunFilePicker(pattern, CurrentNamesFile());
-}
-
-std::string ChooseCitiesFile(const std::string& pattern) {
-    return RunFilePicker(pattern, CurrentCitiesFile());
-}
-
-void SetFilePickerAnswerForTests(
-    std::function<std::string(const std::string& pattern, const std::string& preset)> answer) {
-    PickerAnswer() = std::move(answer);
 }
 
 }  // namespace korventa

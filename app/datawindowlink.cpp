@@ -1,25 +1,22 @@
-#include "output/ui/datawindowlink.h"
+#include "app/datawindowlink.h"
 
 #include <QString>
 
+#include "app/application.h"
 #include "output/ui/outputd1.h"
-#include "platform/messagebox.h"
-#include "platform/windowregistry.h"
-#include "shell/programstate.h"
 
 namespace korventa {
 
-namespace {
-OutputD1* DataWindow() {
-    OutputD1* w = Windows().GetOrCreate<OutputD1>([] {
-        auto* made = new OutputD1;
+OutputD1* DataWindowLink::DataWindow() {
+    OutputD1* w = app_.Windows().GetOrCreate<OutputD1>([this] {
+        ProgramState& s = app_.State();
+        auto* made = new OutputD1(app_, {s.Config, s.Output, s.Paths, s.Options, s.Chart, s.Geometry, s.DataFontName});
         made->Form_Load();
         return made;
     });
     if (w->IsRetired()) w->Reuse();
     return w;
 }
-}  // namespace
 
 void DataWindowLink::EnsureLoaded() { DataWindow(); }
 
@@ -35,12 +32,6 @@ void DataWindowLink::ShowWindow() {
 
 void DataWindowLink::SetCaption(const std::string& caption) {
     DataWindow()->setWindowTitle(QString::fromStdString(caption));
-}
-
-DataOutput ProgramDataOutput() {
-    static DataWindowLink link;
-    ProgramState& p = Program();
-    return DataOutput{p.Output, Messages(), link, p.TitlePrefix};
 }
 
 }  // namespace korventa

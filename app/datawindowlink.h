@@ -1,21 +1,25 @@
-// The output buffers' link to the Data window: the window is found or
-// created through the window registry.
+// The output buffers' link to the Data window: the window is found in the
+// application's registry, or created there with its parts.
 #pragma once
 
 #include "output/outputbuffers.h"
 
 namespace korventa {
 
+class Application;
+class OutputD1;
+
 class DataWindowLink : public DataWindowPort {
 public:
+    explicit DataWindowLink(Application& app) : app_(app) {}
     void EnsureLoaded() override;
     void SetText(const std::string& text) override;
     void ShowWindow() override;
     void SetCaption(const std::string& caption) override;
-};
 
-// The program's buffers, message box, Data window and caption prefix, as
-// every writer of Data-window text uses them.
-DataOutput ProgramDataOutput();
+private:
+    OutputD1* DataWindow();
+    Application& app_;
+};
 
 }  // namespace korventa

@@ -10,13 +10,17 @@
 
 namespace korventa {
 
+class Application;
+
 class WindowDriverEvents : public ChartDriverEvents {
 public:
+    explicit WindowDriverEvents(Application& app) : app_(app) {}
     void ChecksPassed() override;
     void ChartReady() override;
     void Finished() override;
 
 private:
+    Application& app_;
     std::optional<BusyCursor> busy_;
 };
 
@@ -24,6 +28,6 @@ private:
 // the present moment if none is open) and lists it in the Data window. The
 // output buffers are emptied only once the checks have passed. False when a
 // check failed; then nothing has changed.
-bool RunNatalCalculation();
+bool RunNatalCalculation(Application& app);
 
 }  // namespace korventa

@@ -1,4 +1,4 @@
-#include "shell/ui/mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,11 +11,13 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/application.h"
+#include "app/calculation.h"
+#include "app/listwindows.h"
 #include "calc/driver.h"
 #include "common/nametables.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "output/ui/datawindowlink.h"
 #include "output/ui/keywordswindow.h"
 #include "output/ui/kwsystm.h"
 #include "output/ui/meaningswindow.h"
@@ -25,15 +27,12 @@
 #include "platform/busycursor.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
-#include "platform/windowplacement.h"
 #include "platform/screen.h"
+#include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
-#include "shell/programstate.h"
 #include "shell/settings.h"
-#include "shell/ui/calculation.h"
 #include "shell/ui/inputd.h"
-#include "shell/ui/listwindows.h"
 #include "shell/ui/names.h"
 #include "shell/ui/titlewindows.h"
 #include "wheel/tables.h"
@@ -42,8 +41,6 @@
 namespace korventa {
 
 namespace {
-
-KORVENTA* g_instance = nullptr;
 
 struct TextFileItem {
     const char* name;
@@ -113,12 +110,10 @@ QAction* Separator(QMenu* menu, const char* name) {
     return s;
 }
 
-InputD* OpenInputWindow() { return LoadInputWindow(); }
-
 }  // namespace
 
-KORVENTA::KORVENTA(QWidget* parent) : QMainWindow(parent) {
-    g_instance = this;
+KORVENTA::KORVENTA(Application& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+    app_.SetMainWindow(this);
     SetMainWindowForPlacement(this);
     setObjectName(QStringLiteral("KORVENTA"));
     setWindowTitle(QStringLiteral("Korventa"));
@@ -127,17 +122,17 @@ KORVENTA::KORVENTA(QWidget* parent) : QMainWindow(parent) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    endProgram_ = [] {
-        Windows().UnloadAll();
+    endProgram_ = [this] {
+        app_.Windows().UnloadAll();
         QCoreApplication::exit(0);
     };
 }
 
 KORVENTA::~KORVENTA() {
-    if (g_instance == this) g_instance = nullptr;
+    if (app_.MainWindow() == this) app_.SetMainWindow(nullptr);
 }
 
-KORVENTA* KORVENTA::Instance() { return g_instance; }
+KORVENTA* KORVENTA::Instance() { return Application::Current() ? Application::Current()->MainWindow() : nullptr; }
 
 void KORVENTA::BuildMenus() {
     QMenuBar* bar = menuBar();
@@ -237,11 +232,11 @@ void KORVENTA::BuildMenus() {
 }
 
 bool KORVENTA::Form_Load(const std::string& appDir) {
-    ProgramState& p = Program();
+    ProgramState& p = app_.State();
     p.Paths.AppDir = appDir;
     // Saves cut short by a kill or a power loss leave their temporary files.
     RemoveStaleTemporaryFiles(appDir);
-    if (!LoadOptionsAtStartup(appDir, p.Options, Messages())) return false;
+    if (!LoadOptionsAtStartup(appDir, p.Options, app_.Messages())) return false;
     p.TitlePrefix = StartTitlePrefix;
 
     if (p.Options.Opt[48] != 0) {
@@ -270,9 +265,8 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     const double twipsPerPixel = TwipsPerPixelX();
     p.NoNextDayPass = 0;
     p.Output.OutputAllCount = 0;
-    p.NamesSkipLock = 0;
-    p.NamesLocked = 0;
-    p.NamesSettingCheck = 0;
+    p.NamesLock.SkipLock = false;
+    p.NamesLock.Locked = false;
     p.Geometry = ChooseWindowGeometry(screenWidth, twipsPerPixel);
     p.Paths.SaveFileName.clear();
 
@@ -288,15 +282,15 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     // A wheel table that cannot be read is reported; the program goes on,
     // and only the wheel's labels suffer.
     for (const std::string& problem : LoadWheelDataFiles(appDir, p.Wheel.Tables))
-        Messages().Show(problem, MsgIcon::Information, MsgButtons::Ok, "Warning!");
+        app_.Messages().Show(problem, MsgIcon::Information, MsgButtons::Ok, "Warning!");
 
     show();
     Timer1->start();
-    p.NamesSkipLock = 1;
-    InputD* input = OpenInputWindow();
+    p.NamesLock.SkipLock = true;
+    InputD* input = LoadInputWindow(app_);
     input->show();
     // The names list, shown by the input window, gets the focus.
-    if (Names* names = Windows().Find<Names>()) {
+    if (Names* names = app_.Windows().Find<Names>()) {
         names->raise();
         names->activateWindow();
     } else {
@@ -307,7 +301,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
 }
 
 void KORVENTA::StoreMainWindowGeometry() {
-    Settings& s = Program().Config;
+    Settings& s = app_.State().Config;
     s.MainTop = static_cast<float>(PixelsToTwipsY(y()));
     s.MainLeft = static_cast<float>(PixelsToTwipsX(x()));
     s.MainWidth = static_cast<float>(PixelsToTwipsX(width()));
@@ -318,9 +312,9 @@ void KORVENTA::mnuFileExit_Click() {
     if (exited_) return;
     exited_ = true;
     Timer1->stop();
-    UnloadKeywordSystemWindow();
+    UnloadKeywordSystemWindow(app_.Windows());
     StoreMainWindowGeometry();
-    const ProgramState& p = Program();
+    const ProgramState& p = app_.State();
     // A folder that cannot be written loses the settings of this run only;
     // the program still ends.
     WriteSettingsFile(p.Paths.AppDir, p.Config, p.Paths);
@@ -333,18 +327,18 @@ void KORVENTA::closeEvent(QCloseEvent* event) {
 }
 
 void KORVENTA::mnuInputData_Click() {
-    ProgramState& p = Program();
+    ProgramState& p = app_.State();
     EmptyOutputAll(p.Output);
-    if (p.Chart.Birth.NatalName != "Now") p.NamesSkipLock = 0;
+    if (p.Chart.Birth.NatalName != "Now") p.NamesLock.SkipLock = false;
     p.Paths.SaveFileName.clear();
     CloseWheelWindows();
-    CloseMeaningsWindow();
-    if (OutputD1* data = Windows().Find<OutputD1>()) data->Retire();
-    InputD* input = OpenInputWindow();
+    CloseMeaningsWindow(app_.Windows());
+    if (OutputD1* data = app_.Windows().Find<OutputD1>()) data->Retire();
+    InputD* input = LoadInputWindow(app_);
     input->show();
     input->raise();
     input->activateWindow();
-    ReloadNamesWindow();
+    ReloadNamesWindow(app_);
     if (input->txtName->text() == QStringLiteral("Now")) {
         QDateTime now = QDateTime::currentDateTime();
         input->FillDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
@@ -355,12 +349,12 @@ void KORVENTA::mnuInputData_Click() {
 void KORVENTA::RecalculateChart() {
     // As the Input command, except that the accumulated output is kept
     // until the checks have passed: a rejected input loses nothing.
-    ProgramState& p = Program();
+    ProgramState& p = app_.State();
     const OutputBuffers kept = p.Output;
     mnuInputData_Click();
-    CloseTimeZoneWindow();
+    CloseTimeZoneWindow(app_);
     p.Output = kept;
-    RunNatalCalculation();
+    RunNatalCalculation(app_);
 }
 
 void KORVENTA::mnuHouse_Click(HouseMenuItem item) {
@@ -395,40 +389,43 @@ void KORVENTA::ShowChartMenus() {
 }
 
 void KORVENTA::mnuOptions_Click() {
-    if (!ReadWholeFile(FindFileNoCase(Program().Paths.AppDir, OptionsFileName))) {
-        Messages().Show("File Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
+    if (!ReadWholeFile(FindFileNoCase(app_.State().Paths.AppDir, OptionsFileName))) {
+        app_.Messages().Show("File Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
     }
-    ShowOptionsEditor();
+    ShowOptionsEditor(app_);
 }
 
 void KORVENTA::mnuHeader_Click() {
-    if (!ReadWholeFile(FindFileNoCase(Program().Paths.AppDir, "PERSONAL.NAM"))) {
-        Messages().Show("PERSONAL.NAM file Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
+    if (!ReadWholeFile(FindFileNoCase(app_.State().Paths.AppDir, "PERSONAL.NAM"))) {
+        app_.Messages().Show("PERSONAL.NAM file Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
     }
-    ShowPersonalNamesEditor();
+    ShowPersonalNamesEditor(app_, app_.State().Paths);
 }
 
 void KORVENTA::mnuDataNatalData_Click() {
-    ProgramState& p = Program();
-    DataOutput out = ProgramDataOutput();
+    ProgramState& p = app_.State();
+    DataOutput out = app_.DataWindowOutput();
     ListNatalDataAndAspects(p.Chart, p.Options, out);
 }
 
-void KORVENTA::mnuDataMeanings_Click() { OpenMeaningsWindow(); }
-void KORVENTA::mnuWheels_Click() { OpenWheelWindow(Program()); }
-void KORVENTA::mnuReportNatal_Click() { ReportNatalCommand(); }
-void KORVENTA::mnuKeywords_Click() { OpenKeywordsWindow(); }
-void KORVENTA::mnuKeywordSystem_Click() { OpenKeywordSystemWindow(); }
+void KORVENTA::mnuDataMeanings_Click() { OpenMeaningsWindow(app_, app_.State().Paths); }
+void KORVENTA::mnuWheels_Click() { OpenWheelWindow(app_.State()); }
+void KORVENTA::mnuReportNatal_Click() {
+    ProgramState& s = app_.State();
+    ReportNatalCommand(app_, {s.Report, s.Paths, s.Options, s.Chart, s.TitlePrefix});
+}
+void KORVENTA::mnuKeywords_Click() { OpenKeywordsWindow(app_); }
+void KORVENTA::mnuKeywordSystem_Click() { OpenKeywordSystemWindow(app_, app_.State().Paths, app_.State().Report); }
 
 void KORVENTA::ShowTextFileItem(const std::string& textFileName) {
-    DataOutput out = ProgramDataOutput();
-    ShowTextFile(out, Program().Paths.AppDir, textFileName);
+    DataOutput out = app_.DataWindowOutput();
+    ShowTextFile(out, app_.State().Paths.AppDir, textFileName);
 }
 
 void KORVENTA::mnuHelpAbout_Click() {
-    About* about = Windows().GetOrCreate<About>([] {
+    About* about = app_.Windows().GetOrCreate<About>([] {
         auto* w = new About;
         w->Form_Load();
         return w;
@@ -439,11 +436,11 @@ void KORVENTA::mnuHelpAbout_Click() {
 }
 
 void KORVENTA::mnuHelpPrintHelp_Click() {
-    const ProgramState& p = Program();
+    const ProgramState& p = app_.State();
     const std::string path = FindFileNoCase(p.Paths.AppDir, "HELPFILE");
     auto lines = ReadTextLines(path);
     if (!lines) {
-        Messages().Show("The help file " + path + " cannot be read.", MsgIcon::Information, MsgButtons::Ok,
+        app_.Messages().Show("The help file " + path + " cannot be read.", MsgIcon::Information, MsgButtons::Ok,
                         "Warning!");
         return;
     }
@@ -460,7 +457,7 @@ void KORVENTA::Timer1_Timer() {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    setWindowTitle(QString::fromStdString(ClockCaption(Program().TitlePrefix, d.year(), d.month(), d.day(),
+    setWindowTitle(QString::fromStdString(ClockCaption(app_.State().TitlePrefix, d.year(), d.month(), d.day(),
                                                        t.hour(), t.minute(), t.second())));
 }
 

@@ -1,4 +1,4 @@
-#include "shell/ui/frames.h"
+#include "widgets/frames.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,5 +1,5 @@
-// The program-wide state: everything start-up sets and the windows share,
-// alive from start-up to exit.
+// The program's state: everything start-up sets and the windows share. The
+// application owns it; each window is given the parts it works on.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "common/chartstate.h"
 #include "common/records.h"
+#include "shell/nameslock.h"
 #include "shell/settings.h"
 #include "wheel/wheelstate.h"
 
@@ -26,16 +27,13 @@ struct ProgramState {
     std::array<int16_t, 13> HouseStartAngle{};  // American wheel, houses 1..12
     WheelState Wheel;          // the chart wheel's snapshot, heading, orbs and tables
     int16_t NoNextDayPass = 0;
-    int16_t NamesLockIndex = 0;
-    int16_t NamesSkipLock = 0;
-    int16_t NamesLocked = 0;
-    int16_t NamesSettingCheck = 0;
+    NamesListLock NamesLock;   // the Names window's lock
 };
 
-// The program's state.
+// The running application's state, for the chart-wheel windows until they
+// are given their parts like the other windows.
 ProgramState& Program();
-
-// Back to a fresh, empty state (tests start from it).
-void ResetProgram();
+class WindowServices;
+WindowServices& ProgramServices();
 
 }  // namespace korventa

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "common/records.h"
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -20,7 +22,9 @@ class SelectFIle : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SelectFIle(QWidget* parent = nullptr);
+    // The choice goes to paths.SelectedFile; beforeSelect runs just before
+    // a Select hands a file back.
+    explicit SelectFIle(FilePaths& paths, std::function<void()> beforeSelect = {}, QWidget* parent = nullptr);
 
     // The drive and folder lists start at appDir.
     void Form_Load(const std::string& appDir);
@@ -59,22 +63,11 @@ private:
     void FillFolderList();
     void FillFileList();
 
+    FilePaths& paths_;
+    std::function<void()> beforeSelect_;
     std::string folder_;
     std::string pattern_ = "*";
     bool closing_ = false;
 };
-
-// Shows the picker with the pattern and SelectedFile preset to `preset`;
-// returns SelectedFile afterwards (empty: cancelled).
-std::string RunFilePicker(const std::string& pattern, const std::string& preset);
-
-// The names and cities pickers, preset with the current file.
-std::string ChooseNamesFile(const std::string& pattern);
-std::string ChooseCitiesFile(const std::string& pattern);
-
-// Answers every following picker without showing it (tests); an empty
-// function brings the window back.
-void SetFilePickerAnswerForTests(
-    std::function<std::string(const std::string& pattern, const std::string& preset)> answer);
 
 }  // namespace korventa

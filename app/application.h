@@ -1,0 +1,73 @@
+// The application: it owns the program's state, the registry of
+// one-instance windows and the message box, creates the windows with the
+// parts of the state each one needs, and links windows of different folders.
+// Tests derive from it to replace the message box or the file picker.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/datawindowlink.h"
+#include "app/programstate.h"
+#include "platform/messagebox.h"
+#include "platform/windowregistry.h"
+#include "shell/ui/listlinks.h"
+#include "widgets/windowservices.h"
+
+namespace korventa {
+
+class AtlasLink;
+class KORVENTA;
+
+class Application : public WindowServices, public ListWindowLinks {
+public:
+    Application();
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    ProgramState& State() { return state_; }
+
+    // The main window registers itself while it exists.
+    void SetMainWindow(KORVENTA* main) { main_ = main; }
+    KORVENTA* MainWindow() const { return main_; }
+
+    // The input window's atlas link.
+    AtlasLink& Atlas();
+
+    // What every window is given.
+    WindowRegistry& Windows() override { return registry_; }
+    MessageBoxPort& Messages() override { return qtMessages_; }
+    DataOutput DataWindowOutput() override;
+    void FocusMainWindow() override;
+    void ActivateMainWindow() override;
+    std::string ChooseFile(const std::string& pattern, const std::string& preset) override;
+
+    // What the list windows are given.
+    std::string CurrentNamesFile() override;
+    std::string CurrentCitiesFile() override;
+    std::string ChooseNamesFile(const std::string& pattern) override;
+    std::string ChooseCitiesFile(const std::string& pattern) override;
+    void FillInputWindow(const InputFill& fill) override;
+    void CalculateChart() override;
+    void ReloadNamesWindow() override;
+    void ReloadCitiesWindow() override;
+    void ShowNamesWindow() override;
+    void CloseTimeZoneWindow() override;
+    void ShowNamesEditor() override;
+    void ShowCitiesEditor() override;
+
+    // The running application (the chart-wheel windows still reach the
+    // state and the registry through it).
+    static Application* Current();
+
+private:
+    ProgramState state_;
+    WindowRegistry registry_;
+    QtMessageBox qtMessages_;
+    DataWindowLink dataWindow_;
+    std::unique_ptr<AtlasLink> atlas_;
+    KORVENTA* main_ = nullptr;
+};
+
+}  // namespace korventa

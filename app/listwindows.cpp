@@ -1,0 +1,147 @@
+#include "app/listwindows.h"
+
+#include <QListWidget>
+
+#include "app/application.h"
+#include "common/paths.h"
+#include "platform/windowplacement.h"
+#include "shell/namesfile.h"
+#include "shell/ui/atlas.h"
+#include "shell/ui/editors.h"
+#include "shell/ui/geograph.h"
+#include "shell/ui/inputd.h"
+#include "shell/ui/names.h"
+#include "shell/ui/timezone.h"
+#include "widgets/filepicker.h"
+
+namespace korventa {
+
+namespace {
+
+template <class W, class Make>
+W* ReloadAndShow(Application& app, Make&& make) {
+    app.Windows().Unload<W>();
+    W* w = app.Windows().GetOrCreate<W>([&] {
+        W* made = make();
+        made->Form_Load();
+        return made;
+    });
+    w->show();
+    w->raise();
+    return w;
+}
+
+// Empties the lists of the open Names and Cities windows.
+void EmptyListsForNewFile(Application& app) {
+    if (Names* names = app.Windows().Find<Names>()) names->NamesOnFile->clear();
+    if (Geograph* cities = app.Windows().Find<Geograph>()) cities->CitiesOnFile->clear();
+}
+
+}  // namespace
+
+std::string CurrentNamesFile(Application& app) {
+    const FilePaths& paths = app.State().Paths;
+    if (!paths.NamesFilePath.empty()) return paths.NamesFilePath;
+    return FindFileNoCase(paths.AppDir, "NAMES.FIL");
+}
+
+std::string CurrentCitiesFile(Application& app) {
+    const FilePaths& paths = app.State().Paths;
+    if (!paths.CitiesFilePath.empty()) return paths.CitiesFilePath;
+    return FindFileNoCase(paths.AppDir, "GA_MA.LL");
+}
+
+void ReloadNamesWindow(Application& app) {
+    ReloadAndShow<Names>(app, [&] { return new Names(app, app, app.State().Paths, app.State().NamesLock); });
+}
+
+void ReloadCitiesWindow(Application& app) {
+    ReloadAndShow<Geograph>(app, [&] { return new Geograph(app, app, app.State().Paths); });
+}
+
+void ShowNamesWindow(Application& app) {
+    Names* names = app.Windows().Find<Names>();
+    if (!names) {
+        ReloadNamesWindow(app);
+        return;
+    }
+    names->show();
+    names->raise();
+}
+
+InputD* LoadInputWindow(Application& app) {
+    bool made = false;
+    InputD* input = app.Windows().GetOrCreate<InputD>([&] {
+        made = true;
+        auto* w = new InputD(app, app, app.State().Options);
+        QObject::connect(w, &InputD::saveToDiskClicked, w, [&app, w] { SaveInputToNamesFile(app, w); });
+        QObject::connect(w, &InputD::tzHelpClicked, w, [&app, w] { ShowTimeZoneWindow(app, w); });
+        QObject::connect(w, &InputD::atlasClicked, w, [&app, w] { app.Atlas().RunAtlasProgram(w); });
+        return w;
+    });
+    // Loading runs after the window is known, so a locked Names entry that
+    // the load selects fills this window instead of making another one.
+    if (made) input->Form_Load();
+    return input;
+}
+
+InputD* ShowInputWindow(Application& app) {
+    InputD* input = LoadInputWindow(app);
+    input->show();
+    input->raise();
+    return input;
+}
+
+std::string RunFilePicker(Application& app, const std::string& pattern, const std::string& preset) {
+    FilePaths& paths = app.State().Paths;
+    paths.SelectedFile = preset;
+    SelectFIle picker(paths, [&app] { EmptyListsForNewFile(app); });
+    picker.Prepare(pattern, preset);
+    picker.exec();
+    return paths.SelectedFile;
+}
+
+void SaveInputToNamesFile(Application& app, InputD* input) {
+    if (!input) return;
+    const InputFields fields = input->Texts();
+    // Every field is checked before a file is chosen or touched.
+    if (std::optional<std::string> problem = CheckPersonForSave(fields)) {
+        app.Messages().Show(*problem, MsgIcon::Critical, MsgButtons::Ok, "Warning!");
+        return;
+    }
+    const std::string file = app.ChooseNamesFile("*.FIL");
+    if (file.empty()) return;
+    if (SaveNameToFile(file, fields, app.Messages())) app.State().NamesLock.SkipLock = true;
+    // The picker's Select emptied the list: load it again in either case.
+    ReloadNamesWindow(app);
+}
+
+void ShowTimeZoneWindow(Application& app, InputD* input) {
+    TimeZone* tz = app.Windows().GetOrCreate<TimeZone>([&] {
+        auto* w = new TimeZone(app, app, app.State().Paths);
+        w->Form_Load();
+        return w;
+    });
+    // An open window goes beside the input window again; a new one is put
+    // there as it is first shown.
+    if (tz->isVisible() && input && input->isVisible()) PlaceBesideWindow(tz, input);
+    tz->show();
+    tz->raise();
+}
+
+void CloseTimeZoneWindow(Application& app) { app.Windows().Unload<TimeZone>(); }
+
+void ShowNamesEditor(Application& app) {
+    OpenEditor<NameEdit>(app.Windows(), [&] { return new NameEdit(app, app, app.State().NamesLock); });
+}
+
+void ShowCitiesEditor(Application& app) {
+    OpenEditor<LongLat>(app.Windows(), [&] { return new LongLat(app, app); });
+}
+
+void ShowOptionsEditor(Application& app) {
+    ProgramState& s = app.State();
+    OpenEditor<Options>(app.Windows(), [&] { return new Options(app, s.Paths, s.Options, s.TitlePrefix); });
+}
+
+}  // namespace korventa

@@ -1,0 +1,54 @@
+// The small text-file editors: the whole file in one text box, Save and
+// Quit. Save writes the file the editor loaded, through a temporary file,
+// dropping only the line break that loading added at the end.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "platform/windowregistry.h"
+#include "widgets/windowservices.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace korventa {
+
+class TextEditorWindow : public OneInstanceWindow<QDialog> {
+    Q_OBJECT
+
+public:
+    // `hint`: show the copy/cut/paste label.
+    TextEditorWindow(WindowServices& services, const char* objectName, bool hint, QWidget* parent = nullptr);
+
+    // Loads `path` into the text box and sets the caption. False, after a
+    // message, when the file cannot be read; the caller then unloads the
+    // window rather than offer an empty text for saving.
+    bool LoadFile(const std::string& path, const std::string& caption, bool hourglass);
+
+    void btnSave_Click();
+    void btnQuit_Click();
+
+    // The file loaded, the only one Save writes.
+    const std::string& FilePath() const { return path_; }
+
+    QPlainTextEdit* txtContent = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnQuit = nullptr;
+    QLabel* Label1 = nullptr;
+
+protected:
+    WindowServices& services_;
+
+    // Writes the text to the loaded file; false after a message.
+    virtual bool SaveText(const std::string& text);
+    virtual void AfterSave() {}
+    virtual void Quit() { close(); }
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::string path_;
+};
+
+}  // namespace korventa

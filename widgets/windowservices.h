@@ -1,0 +1,37 @@
+// What the application hands every window: the registry of one-instance
+// windows, the message box, and the few links to windows that live in
+// another folder. The application implements it; a test derives from the
+// application to replace a part of it.
+#pragma once
+
+#include <string>
+
+#include "common/ports.h"
+#include "output/outputbuffers.h"
+
+namespace korventa {
+
+class WindowRegistry;
+
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    virtual WindowRegistry& Windows() = 0;
+    virtual MessageBoxPort& Messages() = 0;
+
+    // Where Data-window text goes: the buffers, the message box, the Data
+    // window (created when it is not open) and the caption prefix.
+    virtual DataOutput DataWindowOutput() = 0;
+
+    // Raises the main window and gives it the focus.
+    virtual void FocusMainWindow() = 0;
+    // Gives the main window the focus without raising it.
+    virtual void ActivateMainWindow() = 0;
+
+    // Asks for a file matching `pattern`, starting from `preset`; an empty
+    // answer means the question was dismissed.
+    virtual std::string ChooseFile(const std::string& pattern, const std::string& preset) = 0;
+};
+
+}  // namespace korventa
