@@ -4,7 +4,7 @@
 #include "app/listwindows.h"
 #include "app/mainwindow.h"
 #include "shell/ui/atlas.h"
-#include "shell/ui/inputd.h"
+#include "shell/ui/inputwindow.h"
 
 namespace korventa {
 

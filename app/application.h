@@ -17,7 +17,7 @@
 namespace korventa {
 
 class AtlasLink;
-class KORVENTA;
+class MainWindow;
 
 class Application : public WindowServices, public ListWindowLinks {
 public:
@@ -29,8 +29,8 @@ public:
     ProgramState& State() { return state_; }
 
     // The main window registers itself while it exists.
-    void SetMainWindow(KORVENTA* main) { main_ = main; }
-    KORVENTA* MainWindow() const { return main_; }
+    void SetMainWindow(MainWindow* main) { main_ = main; }
+    MainWindow* Main() const { return main_; }
 
     // The input window's atlas link.
     AtlasLink& Atlas();
@@ -67,7 +67,7 @@ private:
     QtMessageBox qtMessages_;
     DataWindowLink dataWindow_;
     std::unique_ptr<AtlasLink> atlas_;
-    KORVENTA* main_ = nullptr;
+    MainWindow* main_ = nullptr;
 };
 
 }  // namespace korventa

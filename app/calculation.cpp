@@ -3,30 +3,30 @@
 #include "app/application.h"
 #include "app/listwindows.h"
 #include "app/mainwindow.h"
-#include "shell/ui/geograph.h"
-#include "shell/ui/inputd.h"
-#include "shell/ui/names.h"
+#include "shell/ui/citieswindow.h"
+#include "shell/ui/inputwindow.h"
+#include "shell/ui/nameswindow.h"
 
 namespace korventa {
 
 void WindowDriverEvents::ChecksPassed() {
     busy_.emplace();
     // Only windows that are open are hidden; none is created for it.
-    app_.Windows().HideIfOpen<InputD>();
-    app_.Windows().HideIfOpen<Names>();
-    app_.Windows().HideIfOpen<Geograph>();
+    app_.Windows().HideIfOpen<InputWindow>();
+    app_.Windows().HideIfOpen<NamesWindow>();
+    app_.Windows().HideIfOpen<CitiesWindow>();
 }
 
 void WindowDriverEvents::ChartReady() {
-    if (KORVENTA* main = app_.MainWindow()) main->ShowChartMenus();
+    if (MainWindow* main = app_.Main()) main->ShowChartMenus();
 }
 
 void WindowDriverEvents::Finished() { busy_.reset(); }
 
 bool RunNatalCalculation(Application& app) {
-    InputD* input = LoadInputWindow(app);
+    InputWindow* input = LoadInputWindow(app);
     const NatalInputFields fields = input->Fields();
-    const std::string code = app.MainWindow() ? app.MainWindow()->HouseSystemCode() : "P";
+    const std::string code = app.Main() ? app.Main()->HouseSystemCode() : "P";
     ProgramState& p = app.State();
     DataOutput out = app.DataWindowOutput();
     WindowDriverEvents events(app);

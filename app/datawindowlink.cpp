@@ -3,14 +3,14 @@
 #include <QString>
 
 #include "app/application.h"
-#include "output/ui/outputd1.h"
+#include "output/ui/datawindow.h"
 
 namespace korventa {
 
-OutputD1* DataWindowLink::DataWindow() {
-    OutputD1* w = app_.Windows().GetOrCreate<OutputD1>([this] {
+DataWindow* DataWindowLink::Window() {
+    DataWindow* w = app_.Windows().GetOrCreate<DataWindow>([this] {
         ProgramState& s = app_.State();
-        auto* made = new OutputD1(app_, {s.Config, s.Output, s.Paths, s.Options, s.Chart, s.Geometry, s.DataFontName});
+        auto* made = new DataWindow(app_, {s.Config, s.Output, s.Paths, s.Options, s.Chart, s.Geometry, s.DataFontName});
         made->Form_Load();
         return made;
     });
@@ -18,12 +18,12 @@ OutputD1* DataWindowLink::DataWindow() {
     return w;
 }
 
-void DataWindowLink::EnsureLoaded() { DataWindow(); }
+void DataWindowLink::EnsureLoaded() { Window(); }
 
-void DataWindowLink::SetText(const std::string& text) { DataWindow()->SetText(text); }
+void DataWindowLink::SetText(const std::string& text) { Window()->SetText(text); }
 
 void DataWindowLink::ShowWindow() {
-    OutputD1* w = DataWindow();
+    DataWindow* w = Window();
     if (w->isMinimized()) return;  // it keeps its new text and stays minimised
     w->show();
     w->raise();
@@ -31,7 +31,7 @@ void DataWindowLink::ShowWindow() {
 }
 
 void DataWindowLink::SetCaption(const std::string& caption) {
-    DataWindow()->setWindowTitle(QString::fromStdString(caption));
+    Window()->setWindowTitle(QString::fromStdString(caption));
 }
 
 }  // namespace korventa

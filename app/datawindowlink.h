@@ -7,7 +7,7 @@
 namespace korventa {
 
 class Application;
-class OutputD1;
+class DataWindow;
 
 class DataWindowLink : public DataWindowPort {
 public:
@@ -18,7 +18,7 @@ public:
     void SetCaption(const std::string& caption) override;
 
 private:
-    OutputD1* DataWindow();
+    DataWindow* Window();
     Application& app_;
 };
 

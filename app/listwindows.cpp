@@ -8,10 +8,10 @@
 #include "shell/namesfile.h"
 #include "shell/ui/atlas.h"
 #include "shell/ui/editors.h"
-#include "shell/ui/geograph.h"
-#include "shell/ui/inputd.h"
-#include "shell/ui/names.h"
-#include "shell/ui/timezone.h"
+#include "shell/ui/citieswindow.h"
+#include "shell/ui/inputwindow.h"
+#include "shell/ui/nameswindow.h"
+#include "shell/ui/timezonewindow.h"
 #include "widgets/filepicker.h"
 
 namespace korventa {
@@ -33,8 +33,8 @@ W* ReloadAndShow(Application& app, Make&& make) {
 
 // Empties the lists of the open Names and Cities windows.
 void EmptyListsForNewFile(Application& app) {
-    if (Names* names = app.Windows().Find<Names>()) names->NamesOnFile->clear();
-    if (Geograph* cities = app.Windows().Find<Geograph>()) cities->CitiesOnFile->clear();
+    if (NamesWindow* names = app.Windows().Find<NamesWindow>()) names->NamesOnFile->clear();
+    if (CitiesWindow* cities = app.Windows().Find<CitiesWindow>()) cities->CitiesOnFile->clear();
 }
 
 }  // namespace
@@ -52,15 +52,15 @@ std::string CurrentCitiesFile(Application& app) {
 }
 
 void ReloadNamesWindow(Application& app) {
-    ReloadAndShow<Names>(app, [&] { return new Names(app, app, app.State().Paths, app.State().NamesLock); });
+    ReloadAndShow<NamesWindow>(app, [&] { return new NamesWindow(app, app, app.State().Paths, app.State().NamesLock); });
 }
 
 void ReloadCitiesWindow(Application& app) {
-    ReloadAndShow<Geograph>(app, [&] { return new Geograph(app, app, app.State().Paths); });
+    ReloadAndShow<CitiesWindow>(app, [&] { return new CitiesWindow(app, app, app.State().Paths); });
 }
 
 void ShowNamesWindow(Application& app) {
-    Names* names = app.Windows().Find<Names>();
+    NamesWindow* names = app.Windows().Find<NamesWindow>();
     if (!names) {
         ReloadNamesWindow(app);
         return;
@@ -69,14 +69,14 @@ void ShowNamesWindow(Application& app) {
     names->raise();
 }
 
-InputD* LoadInputWindow(Application& app) {
+InputWindow* LoadInputWindow(Application& app) {
     bool made = false;
-    InputD* input = app.Windows().GetOrCreate<InputD>([&] {
+    InputWindow* input = app.Windows().GetOrCreate<InputWindow>([&] {
         made = true;
-        auto* w = new InputD(app, app, app.State().Options);
-        QObject::connect(w, &InputD::saveToDiskClicked, w, [&app, w] { SaveInputToNamesFile(app, w); });
-        QObject::connect(w, &InputD::tzHelpClicked, w, [&app, w] { ShowTimeZoneWindow(app, w); });
-        QObject::connect(w, &InputD::atlasClicked, w, [&app, w] { app.Atlas().RunAtlasProgram(w); });
+        auto* w = new InputWindow(app, app, app.State().Options);
+        QObject::connect(w, &InputWindow::saveToDiskClicked, w, [&app, w] { SaveInputToNamesFile(app, w); });
+        QObject::connect(w, &InputWindow::tzHelpClicked, w, [&app, w] { ShowTimeZoneWindow(app, w); });
+        QObject::connect(w, &InputWindow::atlasClicked, w, [&app, w] { app.Atlas().RunAtlasProgram(w); });
         return w;
     });
     // Loading runs after the window is known, so a locked Names entry that
@@ -85,8 +85,8 @@ InputD* LoadInputWindow(Application& app) {
     return input;
 }
 
-InputD* ShowInputWindow(Application& app) {
-    InputD* input = LoadInputWindow(app);
+InputWindow* ShowInputWindow(Application& app) {
+    InputWindow* input = LoadInputWindow(app);
     input->show();
     input->raise();
     return input;
@@ -95,13 +95,13 @@ InputD* ShowInputWindow(Application& app) {
 std::string RunFilePicker(Application& app, const std::string& pattern, const std::string& preset) {
     FilePaths& paths = app.State().Paths;
     paths.SelectedFile = preset;
-    SelectFIle picker(paths, [&app] { EmptyListsForNewFile(app); });
+    FilePicker picker(paths, [&app] { EmptyListsForNewFile(app); });
     picker.Prepare(pattern, preset);
     picker.exec();
     return paths.SelectedFile;
 }
 
-void SaveInputToNamesFile(Application& app, InputD* input) {
+void SaveInputToNamesFile(Application& app, InputWindow* input) {
     if (!input) return;
     const InputFields fields = input->Texts();
     // Every field is checked before a file is chosen or touched.
@@ -116,9 +116,9 @@ void SaveInputToNamesFile(Application& app, InputD* input) {
     ReloadNamesWindow(app);
 }
 
-void ShowTimeZoneWindow(Application& app, InputD* input) {
-    TimeZone* tz = app.Windows().GetOrCreate<TimeZone>([&] {
-        auto* w = new TimeZone(app, app, app.State().Paths);
+void ShowTimeZoneWindow(Application& app, InputWindow* input) {
+    TimeZoneWindow* tz = app.Windows().GetOrCreate<TimeZoneWindow>([&] {
+        auto* w = new TimeZoneWindow(app, app, app.State().Paths);
         w->Form_Load();
         return w;
     });
@@ -129,19 +129,19 @@ void ShowTimeZoneWindow(Application& app, InputD* input) {
     tz->raise();
 }
 
-void CloseTimeZoneWindow(Application& app) { app.Windows().Unload<TimeZone>(); }
+void CloseTimeZoneWindow(Application& app) { app.Windows().Unload<TimeZoneWindow>(); }
 
 void ShowNamesEditor(Application& app) {
-    OpenEditor<NameEdit>(app.Windows(), [&] { return new NameEdit(app, app, app.State().NamesLock); });
+    OpenEditor<NamesEditor>(app.Windows(), [&] { return new NamesEditor(app, app, app.State().NamesLock); });
 }
 
 void ShowCitiesEditor(Application& app) {
-    OpenEditor<LongLat>(app.Windows(), [&] { return new LongLat(app, app); });
+    OpenEditor<CitiesEditor>(app.Windows(), [&] { return new CitiesEditor(app, app); });
 }
 
 void ShowOptionsEditor(Application& app) {
     ProgramState& s = app.State();
-    OpenEditor<Options>(app.Windows(), [&] { return new Options(app, s.Paths, s.Options, s.TitlePrefix); });
+    OpenEditor<OptionsEditor>(app.Windows(), [&] { return new OptionsEditor(app, s.Paths, s.Options, s.TitlePrefix); });
 }
 
 }  // namespace korventa

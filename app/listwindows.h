@@ -8,7 +8,7 @@
 namespace korventa {
 
 class Application;
-class InputD;
+class InputWindow;
 
 // The current names and cities files: NamesFilePath / CitiesFilePath, or
 // NAMES.FIL / GA_MA.LL in the program folder when they are empty.
@@ -25,9 +25,9 @@ void ShowNamesWindow(Application& app);
 // The input window, loaded (filled with the present moment) when it is not
 // open, and shown: every fill from a person, city, zone or the atlas goes
 // into the window the user sees.
-InputD* ShowInputWindow(Application& app);
+InputWindow* ShowInputWindow(Application& app);
 // The input window, loaded when it is not open, in the state it is in.
-InputD* LoadInputWindow(Application& app);
+InputWindow* LoadInputWindow(Application& app);
 
 // Shows the file picker with the pattern and SelectedFile preset to
 // `preset`; returns SelectedFile afterwards (empty: cancelled). A Select
@@ -37,10 +37,10 @@ std::string RunFilePicker(Application& app, const std::string& pattern, const st
 
 // The input window's "Save to disk": checks the person, asks for a names
 // file and stores the person in it with its backup.
-void SaveInputToNamesFile(Application& app, InputD* input);
+void SaveInputToNamesFile(Application& app, InputWindow* input);
 
 // The input window's "TZ Help": the time-zone window beside the input window.
-void ShowTimeZoneWindow(Application& app, InputD* input);
+void ShowTimeZoneWindow(Application& app, InputWindow* input);
 // Closes the time-zone window when it is open.
 void CloseTimeZoneWindow(Application& app);
 

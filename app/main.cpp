@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     // Every window is ended by the main window's exit path.
     QApplication::setQuitOnLastWindowClosed(false);
     korventa::Application app;
-    korventa::KORVENTA window(app);
+    korventa::MainWindow window(app);
     if (!window.Form_Load(QCoreApplication::applicationDirPath().toStdString())) return 1;
     return qtApp.exec();
 }

@@ -19,11 +19,11 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/ui/keywordswindow.h"
-#include "output/ui/kwsystm.h"
+#include "output/ui/keywordsystemwindow.h"
 #include "output/ui/meaningswindow.h"
-#include "output/ui/outputd1.h"
-#include "output/ui/p_name.h"
-#include "output/ui/report.h"
+#include "output/ui/datawindow.h"
+#include "output/ui/headingeditor.h"
+#include "output/ui/reportwindow.h"
 #include "platform/busycursor.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
@@ -32,8 +32,8 @@
 #include "platform/windowregistry.h"
 #include "shell/options.h"
 #include "shell/settings.h"
-#include "shell/ui/inputd.h"
-#include "shell/ui/names.h"
+#include "shell/ui/inputwindow.h"
+#include "shell/ui/nameswindow.h"
 #include "shell/ui/titlewindows.h"
 #include "wheel/tables.h"
 #include "wheel/ui/wheels.h"
@@ -112,7 +112,7 @@ QAction* Separator(QMenu* menu, const char* name) {
 
 }  // namespace
 
-KORVENTA::KORVENTA(Application& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     app_.SetMainWindow(this);
     SetMainWindowForPlacement(this);
     setObjectName(QStringLiteral("KORVENTA"));
@@ -128,13 +128,13 @@ KORVENTA::KORVENTA(Application& app, QWidget* parent) : QMainWindow(parent), app
     };
 }
 
-KORVENTA::~KORVENTA() {
-    if (app_.MainWindow() == this) app_.SetMainWindow(nullptr);
+MainWindow::~MainWindow() {
+    if (app_.Main() == this) app_.SetMainWindow(nullptr);
 }
 
-KORVENTA* KORVENTA::Instance() { return Application::Current() ? Application::Current()->MainWindow() : nullptr; }
+MainWindow* MainWindow::Instance() { return Application::Current() ? Application::Current()->Main() : nullptr; }
 
-void KORVENTA::BuildMenus() {
+void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     auto addMenu = [bar](const char* name, const char* caption) {
         QMenu* m = bar->addMenu(QString::fromUtf8(caption));
@@ -231,7 +231,7 @@ void KORVENTA::BuildMenus() {
     mnuReportNatal->setVisible(false);
 }
 
-bool KORVENTA::Form_Load(const std::string& appDir) {
+bool MainWindow::Form_Load(const std::string& appDir) {
     ProgramState& p = app_.State();
     p.Paths.AppDir = appDir;
     // Saves cut short by a kill or a power loss leave their temporary files.
@@ -240,7 +240,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     p.TitlePrefix = StartTitlePrefix;
 
     if (p.Options.Opt[48] != 0) {
-        Title title;
+        TitleWindow title;
         title.exec();
     }
 
@@ -287,10 +287,10 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     show();
     Timer1->start();
     p.NamesLock.SkipLock = true;
-    InputD* input = LoadInputWindow(app_);
+    InputWindow* input = LoadInputWindow(app_);
     input->show();
     // The names list, shown by the input window, gets the focus.
-    if (Names* names = app_.Windows().Find<Names>()) {
+    if (NamesWindow* names = app_.Windows().Find<NamesWindow>()) {
         names->raise();
         names->activateWindow();
     } else {
@@ -300,7 +300,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     return true;
 }
 
-void KORVENTA::StoreMainWindowGeometry() {
+void MainWindow::StoreMainWindowGeometry() {
     Settings& s = app_.State().Config;
     s.MainTop = static_cast<float>(PixelsToTwipsY(y()));
     s.MainLeft = static_cast<float>(PixelsToTwipsX(x()));
@@ -308,7 +308,7 @@ void KORVENTA::StoreMainWindowGeometry() {
     // The height stays as read: the window is only its menu bar.
 }
 
-void KORVENTA::mnuFileExit_Click() {
+void MainWindow::mnuFileExit_Click() {
     if (exited_) return;
     exited_ = true;
     Timer1->stop();
@@ -321,20 +321,20 @@ void KORVENTA::mnuFileExit_Click() {
     if (endProgram_) endProgram_();
 }
 
-void KORVENTA::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     mnuFileExit_Click();
     event->accept();
 }
 
-void KORVENTA::mnuInputData_Click() {
+void MainWindow::mnuInputData_Click() {
     ProgramState& p = app_.State();
     EmptyOutputAll(p.Output);
     if (p.Chart.Birth.NatalName != "Now") p.NamesLock.SkipLock = false;
     p.Paths.SaveFileName.clear();
     CloseWheelWindows();
     CloseMeaningsWindow(app_.Windows());
-    if (OutputD1* data = app_.Windows().Find<OutputD1>()) data->Retire();
-    InputD* input = LoadInputWindow(app_);
+    if (DataWindow* data = app_.Windows().Find<DataWindow>()) data->Retire();
+    InputWindow* input = LoadInputWindow(app_);
     input->show();
     input->raise();
     input->activateWindow();
@@ -346,7 +346,7 @@ void KORVENTA::mnuInputData_Click() {
     }
 }
 
-void KORVENTA::RecalculateChart() {
+void MainWindow::RecalculateChart() {
     // As the Input command, except that the accumulated output is kept
     // until the checks have passed: a rejected input loses nothing.
     ProgramState& p = app_.State();
@@ -357,17 +357,17 @@ void KORVENTA::RecalculateChart() {
     RunNatalCalculation(app_);
 }
 
-void KORVENTA::mnuHouse_Click(HouseMenuItem item) {
+void MainWindow::mnuHouse_Click(HouseMenuItem item) {
     UncheckHouseMenus();
     mnuHouse[item]->setChecked(true);
     RecalculateChart();
 }
 
-void KORVENTA::UncheckHouseMenus() {
+void MainWindow::UncheckHouseMenus() {
     for (QAction* a : mnuHouse) a->setChecked(false);
 }
 
-std::string KORVENTA::HouseSystemCode() const {
+std::string MainWindow::HouseSystemCode() const {
     HouseMenuChecks c;
     c.Placidus = mnuHouse[HousePlacidus]->isChecked();
     c.Regiomontanus = mnuHouse[HouseRegiomontanus]->isChecked();
@@ -381,14 +381,14 @@ std::string KORVENTA::HouseSystemCode() const {
     return HouseSystemCodeFromMenu(c);
 }
 
-void KORVENTA::ShowChartMenus() {
+void MainWindow::ShowChartMenus() {
     mnuData->menuAction()->setVisible(true);
     mnuReportNatal->setVisible(true);
     mnuWheels->setVisible(true);
     mnuInputData->setVisible(true);
 }
 
-void KORVENTA::mnuOptions_Click() {
+void MainWindow::mnuOptions_Click() {
     if (!ReadWholeFile(FindFileNoCase(app_.State().Paths.AppDir, OptionsFileName))) {
         app_.Messages().Show("File Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
@@ -396,7 +396,7 @@ void KORVENTA::mnuOptions_Click() {
     ShowOptionsEditor(app_);
 }
 
-void KORVENTA::mnuHeader_Click() {
+void MainWindow::mnuHeader_Click() {
     if (!ReadWholeFile(FindFileNoCase(app_.State().Paths.AppDir, "PERSONAL.NAM"))) {
         app_.Messages().Show("PERSONAL.NAM file Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
@@ -404,29 +404,29 @@ void KORVENTA::mnuHeader_Click() {
     ShowPersonalNamesEditor(app_, app_.State().Paths);
 }
 
-void KORVENTA::mnuDataNatalData_Click() {
+void MainWindow::mnuDataNatalData_Click() {
     ProgramState& p = app_.State();
     DataOutput out = app_.DataWindowOutput();
     ListNatalDataAndAspects(p.Chart, p.Options, out);
 }
 
-void KORVENTA::mnuDataMeanings_Click() { OpenMeaningsWindow(app_, app_.State().Paths); }
-void KORVENTA::mnuWheels_Click() { OpenWheelWindow(app_.State()); }
-void KORVENTA::mnuReportNatal_Click() {
+void MainWindow::mnuDataMeanings_Click() { OpenMeaningsWindow(app_, app_.State().Paths); }
+void MainWindow::mnuWheels_Click() { OpenWheelWindow(app_.State()); }
+void MainWindow::mnuReportNatal_Click() {
     ProgramState& s = app_.State();
     ReportNatalCommand(app_, {s.Report, s.Paths, s.Options, s.Chart, s.TitlePrefix});
 }
-void KORVENTA::mnuKeywords_Click() { OpenKeywordsWindow(app_); }
-void KORVENTA::mnuKeywordSystem_Click() { OpenKeywordSystemWindow(app_, app_.State().Paths, app_.State().Report); }
+void MainWindow::mnuKeywords_Click() { OpenKeywordsWindow(app_); }
+void MainWindow::mnuKeywordSystem_Click() { OpenKeywordSystemWindow(app_, app_.State().Paths, app_.State().Report); }
 
-void KORVENTA::ShowTextFileItem(const std::string& textFileName) {
+void MainWindow::ShowTextFileItem(const std::string& textFileName) {
     DataOutput out = app_.DataWindowOutput();
     ShowTextFile(out, app_.State().Paths.AppDir, textFileName);
 }
 
-void KORVENTA::mnuHelpAbout_Click() {
-    About* about = app_.Windows().GetOrCreate<About>([] {
-        auto* w = new About;
+void MainWindow::mnuHelpAbout_Click() {
+    AboutWindow* about = app_.Windows().GetOrCreate<AboutWindow>([] {
+        auto* w = new AboutWindow;
         w->Form_Load();
         return w;
     });
@@ -435,7 +435,7 @@ void KORVENTA::mnuHelpAbout_Click() {
     about->activateWindow();
 }
 
-void KORVENTA::mnuHelpPrintHelp_Click() {
+void MainWindow::mnuHelpPrintHelp_Click() {
     const ProgramState& p = app_.State();
     const std::string path = FindFileNoCase(p.Paths.AppDir, "HELPFILE");
     auto lines = ReadTextLines(path);
@@ -453,7 +453,7 @@ void KORVENTA::mnuHelpPrintHelp_Click() {
     lp.EndDoc();
 }
 
-void KORVENTA::Timer1_Timer() {
+void MainWindow::Timer1_Timer() {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();

@@ -17,15 +17,15 @@ namespace korventa {
 
 class Application;
 
-class KORVENTA : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit KORVENTA(Application& app, QWidget* parent = nullptr);
-    ~KORVENTA() override;
+    explicit MainWindow(Application& app, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The main window while it exists.
-    static KORVENTA* Instance();
+    static MainWindow* Instance();
 
     // The start-up sequence, with appDir as the program folder. False when
     // the program cannot go on (no options file); the message has been shown.

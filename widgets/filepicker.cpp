@@ -23,7 +23,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-SelectFIle::SelectFIle(FilePaths& paths, std::function<void()> beforeSelect, QWidget* parent)
+FilePicker::FilePicker(FilePaths& paths, std::function<void()> beforeSelect, QWidget* parent)
     : QDialog(parent), paths_(paths), beforeSelect_(std::move(beforeSelect)) {
     setObjectName(QStringLiteral("SelectFIle"));
     setWindowTitle(QStringLiteral("Select a File"));
@@ -69,40 +69,40 @@ SelectFIle::SelectFIle(FilePaths& paths, std::function<void()> beforeSelect, QWi
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-void SelectFIle::Form_Load(const std::string& appDir) {
+void FilePicker::Form_Load(const std::string& appDir) {
     QString dir = QDir(Q(appDir.empty() ? "." : appDir)).absolutePath();
     for (int k = 0; k < drvList->count(); ++k)
         if (dir.startsWith(QDir::fromNativeSeparators(drvList->itemText(k)))) drvList->setCurrentIndex(k);
     SetFolder(dir.toStdString());
 }
 
-void SelectFIle::SetPattern(const std::string& pattern) {
+void FilePicker::SetPattern(const std::string& pattern) {
     pattern_ = pattern.empty() ? "*" : pattern;
     FillFileList();
 }
 
-void SelectFIle::SetFolder(const std::string& folder) {
+void FilePicker::SetFolder(const std::string& folder) {
     folder_ = QDir(Q(folder)).absolutePath().toStdString();
     lblFolder->setText(QDir::toNativeSeparators(Q(folder_)));
     FillFolderList();
     FillFileList();
 }
 
-void SelectFIle::FillFolderList() {
+void FilePicker::FillFolderList() {
     dirList->clear();
     QDir dir(Q(folder_));
     if (!dir.isRoot()) dirList->addItem(ParentEntry);
     dirList->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
 }
 
-void SelectFIle::FillFileList() {
+void FilePicker::FillFileList() {
     filList->clear();
     // Name filters match without regard to case unless told otherwise.
     QDir dir(Q(folder_));
     filList->addItems(dir.entryList({Q(pattern_)}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-void SelectFIle::PositionOn(const std::string& presetPath) {
+void FilePicker::PositionOn(const std::string& presetPath) {
     if (filList->count() == 0) return;
     filList->setCurrentRow(0);
     std::string name = FileNamePart(presetPath);
@@ -114,7 +114,7 @@ void SelectFIle::PositionOn(const std::string& presetPath) {
     }
 }
 
-void SelectFIle::Prepare(const std::string& pattern, const std::string& presetPath) {
+void FilePicker::Prepare(const std::string& pattern, const std::string& presetPath) {
     const std::string folder = ParentFolder(presetPath);
     const bool folderExists = !folder.empty() && QFileInfo(Q(folder)).isDir();
     Form_Load(folderExists ? folder : paths_.AppDir);
@@ -122,12 +122,12 @@ void SelectFIle::Prepare(const std::string& pattern, const std::string& presetPa
     PositionOn(presetPath);
 }
 
-void SelectFIle::drvList_Change() {
+void FilePicker::drvList_Change() {
     if (drvList->currentIndex() < 0) return;
     SetFolder(QDir::fromNativeSeparators(drvList->currentText()).toStdString());
 }
 
-void SelectFIle::dirList_Change() {
+void FilePicker::dirList_Change() {
     QListWidgetItem* item = dirList->currentItem();
     if (!item) return;
     QDir dir(Q(folder_));
@@ -138,9 +138,9 @@ void SelectFIle::dirList_Change() {
     SetFolder(dir.absolutePath().toStdString());
 }
 
-void SelectFIle::filList_DblClick() { cmdSelect_Click(); }
+void FilePicker::filList_DblClick() { cmdSelect_Click(); }
 
-void SelectFIle::cmdSelect_Click() {
+void FilePicker::cmdSelect_Click() {
     // Without a file chosen in the folder shown, Select would hand back a
     // file from another folder: the picker stays open instead.
     QListWidgetItem* item = filList->currentItem();
@@ -152,15 +152,15 @@ void SelectFIle::cmdSelect_Click() {
     accept();
 }
 
-void SelectFIle::cmdCancel_Click() {
+void FilePicker::cmdCancel_Click() {
     paths_.SelectedFile.clear();
     closing_ = true;
     QDialog::reject();
 }
 
-void SelectFIle::reject() { cmdCancel_Click(); }
+void FilePicker::reject() { cmdCancel_Click(); }
 
-void SelectFIle::closeEvent(QCloseEvent* event) {
+void FilePicker::closeEvent(QCloseEvent* event) {
     // The close box is a Cancel.
     if (!closing_) paths_.SelectedFile.clear();
     QDialog::closeEvent(event);

@@ -18,13 +18,13 @@ class QPushButton;
 
 namespace korventa {
 
-class SelectFIle : public QDialog {
+class FilePicker : public QDialog {
     Q_OBJECT
 
 public:
     // The choice goes to paths.SelectedFile; beforeSelect runs just before
     // a Select hands a file back.
-    explicit SelectFIle(FilePaths& paths, std::function<void()> beforeSelect = {}, QWidget* parent = nullptr);
+    explicit FilePicker(FilePaths& paths, std::function<void()> beforeSelect = {}, QWidget* parent = nullptr);
 
     // The drive and folder lists start at appDir.
     void Form_Load(const std::string& appDir);

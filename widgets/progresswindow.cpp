@@ -36,7 +36,7 @@ void ProgressStrip::paintEvent(QPaintEvent*) {
     painter.fillRect(QRectF(0, 0, filled_, height()), BarColor);
 }
 
-StatusDlg::StatusDlg(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
+ProgressWindow::ProgressWindow(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     setObjectName(QStringLiteral("StatusDlg"));
     setWindowTitle(QStringLiteral("% Completed"));
     Picture2 = new ProgressStrip(this);
@@ -45,15 +45,15 @@ StatusDlg::StatusDlg(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     setModal(false);
 }
 
-void StatusDlg::Form_Load() { show(); }
+void ProgressWindow::Form_Load() { show(); }
 
-void StatusDlg::ShowProgress(int16_t done, int16_t total) {
+void ProgressWindow::ShowProgress(int16_t done, int16_t total) {
     Picture2->FillTo(ProgressBarWidth(done, total, Picture2->width()));
 }
 
-StatusDlg* OpenStatusDlg(WindowRegistry& windows) {
-    StatusDlg* dlg = windows.GetOrCreate<StatusDlg>([] {
-        auto* w = new StatusDlg;
+ProgressWindow* OpenStatusDlg(WindowRegistry& windows) {
+    ProgressWindow* dlg = windows.GetOrCreate<ProgressWindow>([] {
+        auto* w = new ProgressWindow;
         w->Form_Load();
         return w;
     });
@@ -62,9 +62,9 @@ StatusDlg* OpenStatusDlg(WindowRegistry& windows) {
 }
 
 void ShowProgress(WindowRegistry& windows, int16_t done, int16_t total) {
-    if (StatusDlg* dlg = windows.Find<StatusDlg>()) dlg->ShowProgress(done, total);
+    if (ProgressWindow* dlg = windows.Find<ProgressWindow>()) dlg->ShowProgress(done, total);
 }
 
-void CloseStatusDlg(WindowRegistry& windows) { windows.Unload<StatusDlg>(); }
+void CloseStatusDlg(WindowRegistry& windows) { windows.Unload<ProgressWindow>(); }
 
 }  // namespace korventa

@@ -25,11 +25,11 @@ private:
     double filled_ = 0;
 };
 
-class StatusDlg : public OneInstanceWindow<QDialog> {
+class ProgressWindow : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    explicit StatusDlg(QWidget* parent = nullptr);
+    explicit ProgressWindow(QWidget* parent = nullptr);
 
     // Shows the window, not modal.
     void Form_Load();
@@ -42,7 +42,7 @@ public:
 
 // The report build's use: open (and show) the window with an empty strip,
 // advance the bar, close the window at the end.
-StatusDlg* OpenStatusDlg(WindowRegistry& windows);
+ProgressWindow* OpenStatusDlg(WindowRegistry& windows);
 void ShowProgress(WindowRegistry& windows, int16_t done, int16_t total);
 void CloseStatusDlg(WindowRegistry& windows);
 

@@ -19,9 +19,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "output/ui/outputd1.h"
+#include "output/ui/datawindow.h"
 #include "platform/windowregistry.h"
-#include "shell/ui/inputd.h"
+#include "shell/ui/inputwindow.h"
 #include "tests/shell/ui/program_fixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-void TypeBirth(InputD* in) {
+void TypeBirth(InputWindow* in) {
     in->txtName->setText("Timing Chart");
     in->txtMonth->setText("11");
     in->txtDay->setText("21");
@@ -64,7 +64,7 @@ struct Timing {
 };
 
 Timing TimeOkToPainted(WindowRegistry& windows) {
-    InputD* in = windows.Find<InputD>();
+    InputWindow* in = windows.Find<InputWindow>();
     if (in == nullptr) return {};
     TypeBirth(in);
     QCoreApplication::processEvents();
@@ -74,7 +74,7 @@ Timing TimeOkToPainted(WindowRegistry& windows) {
     QTest::mouseClick(in->cmdOK, Qt::LeftButton);
     Timing t;
     t.handled = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    OutputD1* data = windows.Find<OutputD1>();
+    DataWindow* data = windows.Find<DataWindow>();
     if (data == nullptr) return t;
     data->Text1->viewport()->installEventFilter(&watcher);
     while (!watcher.painted && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
 
     std::vector<Timing> first, next;
     {
-        KORVENTA main(korventaApp);
+        MainWindow main(korventaApp);
         main.SetEndProgram([&] { korventaApp.Windows().UnloadAll(); });
         if (!main.Form_Load(dir)) return 1;
         main.show();

@@ -21,7 +21,7 @@ constexpr int LabelFontPoints = 8;
 constexpr int FrameMarginPixels = 2;  // room for the sunken frame around Label1
 }  // namespace
 
-Keywords::Keywords(WindowServices& services, QWidget* parent)
+KeywordsWindow::KeywordsWindow(WindowServices& services, QWidget* parent)
     : OneInstanceWindow<QWidget>(parent), services_(services) {
     setObjectName(QStringLiteral("Keywords"));
     setWindowTitle(QStringLiteral("Keywords"));
@@ -63,7 +63,7 @@ Keywords::Keywords(WindowServices& services, QWidget* parent)
     });
 }
 
-void Keywords::Form_Load() {
+void KeywordsWindow::Form_Load() {
     for (int r = 0; r < KeywordGridRows; ++r) grdOutput->setRowHeight(r, TwipsToPixelsY(KeywordRowHeightTwips));
     for (int c = 0; c < KeywordGridCols; ++c) grdOutput->setColumnWidth(c, TwipsToPixelsX(KeywordColWidthTwips));
     for (int c = 0; c < KeywordGridCols; ++c)
@@ -76,19 +76,19 @@ void Keywords::Form_Load() {
     show();
 }
 
-std::string Keywords::CurrentCellText() const {
+std::string KeywordsWindow::CurrentCellText() const {
     const QTableWidgetItem* item = grdOutput->currentItem();
     return item ? item->text().toStdString() : std::string();
 }
 
-void Keywords::grdOutput_Click() {
+void KeywordsWindow::grdOutput_Click() {
     auto text = ComposeKeywordText(CurrentCellText());
     if (!text) return;
     KeywordText = *text;
     DisplayMsgBox();
 }
 
-void Keywords::DisplayMsgBox() {
+void KeywordsWindow::DisplayMsgBox() {
     const std::string title = CurrentCellText();
     // The aspect keywords stand in columns, which only a fixed-pitch font keeps.
     if (title == "Aspects")
@@ -97,16 +97,16 @@ void Keywords::DisplayMsgBox() {
         services_.Messages().Show(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
 }
 
-void Keywords::paintEvent(QPaintEvent* event) {
+void KeywordsWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QWidget>::paintEvent(event);
     QPainter painter(this);
     DrawControlFrame(painter, Label1);
 }
 
-Keywords* OpenKeywordsWindow(WindowServices& services) {
-    services.Windows().Unload<Keywords>();
-    return services.Windows().GetOrCreate<Keywords>([&] {
-        auto* w = new Keywords(services);
+KeywordsWindow* OpenKeywordsWindow(WindowServices& services) {
+    services.Windows().Unload<KeywordsWindow>();
+    return services.Windows().GetOrCreate<KeywordsWindow>([&] {
+        auto* w = new KeywordsWindow(services);
         w->Form_Load();
         return w;
     });

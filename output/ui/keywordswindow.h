@@ -13,11 +13,11 @@ class QTableWidget;
 
 namespace korventa {
 
-class Keywords : public OneInstanceWindow<QWidget> {
+class KeywordsWindow : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit Keywords(WindowServices& services, QWidget* parent = nullptr);
+    explicit KeywordsWindow(WindowServices& services, QWidget* parent = nullptr);
 
     // Row heights and column widths, the cells column by column, then shown.
     void Form_Load();
@@ -41,6 +41,6 @@ private:
 };
 
 // Keywords > General Information: unloads the window and loads it anew.
-Keywords* OpenKeywordsWindow(WindowServices& services);
+KeywordsWindow* OpenKeywordsWindow(WindowServices& services);
 
 }  // namespace korventa

@@ -42,7 +42,7 @@ QGroupBox* OptionFrame(QWidget* parent, const char* name, const char* title,
 
 }  // namespace
 
-MEANINGS::MEANINGS(WindowServices& services, const FilePaths& paths, QWidget* parent)
+MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths, QWidget* parent)
     : OneInstanceWindow<QWidget>(parent), services_(services), paths_(paths) {
     setObjectName(QStringLiteral("MEANINGS"));
     setWindowTitle(QStringLiteral("KORVENTA MEANINGS"));
@@ -87,11 +87,11 @@ MEANINGS::MEANINGS(WindowServices& services, const FilePaths& paths, QWidget* pa
                     [this, gotFocus, i] { (this->*gotFocus)(static_cast<int>(i)); });
         }
     };
-    watch(Option1, &MEANINGS::Option1_GotFocus);
-    watch(Option2, &MEANINGS::Option2_GotFocus);
-    watch(Option3, &MEANINGS::Option3_GotFocus);
-    watch(Option4, &MEANINGS::Option4_GotFocus);
-    watch(Option5, &MEANINGS::Option5_GotFocus);
+    watch(Option1, &MeaningsWindow::Option1_GotFocus);
+    watch(Option2, &MeaningsWindow::Option2_GotFocus);
+    watch(Option3, &MeaningsWindow::Option3_GotFocus);
+    watch(Option4, &MeaningsWindow::Option4_GotFocus);
+    watch(Option5, &MeaningsWindow::Option5_GotFocus);
 
     connect(OKSigns, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
     connect(OKHouses, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
@@ -100,7 +100,7 @@ MEANINGS::MEANINGS(WindowServices& services, const FilePaths& paths, QWidget* pa
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void MEANINGS::Form_Load() {
+void MeaningsWindow::Form_Load() {
     Selection = MeaningsSelection{};
     Option1[static_cast<std::size_t>(Selection.MeanSign)]->setChecked(true);
     Option2[static_cast<std::size_t>(Selection.MeanHouse)]->setChecked(true);
@@ -110,7 +110,7 @@ void MEANINGS::Form_Load() {
     show();
 }
 
-bool MEANINGS::eventFilter(QObject* watched, QEvent* event) {
+bool MeaningsWindow::eventFilter(QObject* watched, QEvent* event) {
     const QVariant group = watched->property(GroupProperty);
     if (group.isValid() && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonDblClick)) {
         const int index = watched->property(IndexProperty).toInt();
@@ -142,7 +142,7 @@ bool MEANINGS::eventFilter(QObject* watched, QEvent* event) {
     return OneInstanceWindow<QWidget>::eventFilter(watched, event);
 }
 
-void MEANINGS::Lookup(MeaningKind kind) {
+void MeaningsWindow::Lookup(MeaningKind kind) {
     // A refusal is only a message: no hourglass behind it.
     std::optional<BusyCursor> busy;
     if (!MeaningRefusal(kind, Selection)) busy.emplace();
@@ -150,24 +150,24 @@ void MEANINGS::Lookup(MeaningKind kind) {
     ShowMeaning(kind, Selection, paths_.InterpsDir, out);
 }
 
-void MEANINGS::OKSigns_Click() { Lookup(MeaningKind::PlanetInSign); }
-void MEANINGS::OKHouses_Click() { Lookup(MeaningKind::PlanetInHouse); }
-void MEANINGS::OKRisingSign_Click() { Lookup(MeaningKind::RisingSign); }
-void MEANINGS::OKAspects_Click() { Lookup(MeaningKind::Aspect); }
+void MeaningsWindow::OKSigns_Click() { Lookup(MeaningKind::PlanetInSign); }
+void MeaningsWindow::OKHouses_Click() { Lookup(MeaningKind::PlanetInHouse); }
+void MeaningsWindow::OKRisingSign_Click() { Lookup(MeaningKind::RisingSign); }
+void MeaningsWindow::OKAspects_Click() { Lookup(MeaningKind::Aspect); }
 
-void MEANINGS::Command1_Click() {
+void MeaningsWindow::Command1_Click() {
     services_.Messages().Show(MeaningsHintsText(), MsgIcon::Information, MsgButtons::Ok, MeaningsHintsTitle);
 }
 
-MEANINGS* OpenMeaningsWindow(WindowServices& services, const FilePaths& paths) {
-    services.Windows().Unload<MEANINGS>();
-    return services.Windows().GetOrCreate<MEANINGS>([&] {
-        auto* w = new MEANINGS(services, paths);
+MeaningsWindow* OpenMeaningsWindow(WindowServices& services, const FilePaths& paths) {
+    services.Windows().Unload<MeaningsWindow>();
+    return services.Windows().GetOrCreate<MeaningsWindow>([&] {
+        auto* w = new MeaningsWindow(services, paths);
         w->Form_Load();
         return w;
     });
 }
 
-void CloseMeaningsWindow(WindowRegistry& windows) { windows.Unload<MEANINGS>(); }
+void CloseMeaningsWindow(WindowRegistry& windows) { windows.Unload<MeaningsWindow>(); }
 
 }  // namespace korventa

@@ -17,12 +17,12 @@ class QRadioButton;
 
 namespace korventa {
 
-class MEANINGS : public OneInstanceWindow<QWidget> {
+class MeaningsWindow : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
     // `paths` gives the folder of the interpretation files.
-    MEANINGS(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
+    MeaningsWindow(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
 
     // Defaults selected and the window shown.
     void Form_Load();
@@ -72,7 +72,7 @@ private:
 
 // The Data menu's "&Meanings": unloads an open Meanings window and opens a
 // new one with the defaults.
-MEANINGS* OpenMeaningsWindow(WindowServices& services, const FilePaths& paths);
+MeaningsWindow* OpenMeaningsWindow(WindowServices& services, const FilePaths& paths);
 
 // The Input command's step: closes the Meanings window when it is open.
 void CloseMeaningsWindow(WindowRegistry& windows);

@@ -5,7 +5,7 @@
 
 #include "shell/atlaslink.h"
 #include "shell/listinput.h"
-#include "shell/ui/inputd.h"
+#include "shell/ui/inputwindow.h"
 
 namespace korventa {
 
@@ -26,7 +26,7 @@ InputBoxResult AskAtlasFolder() {
 AtlasLink::AtlasLink(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QObject* parent)
     : QObject(parent), services_(services), links_(links), paths_(paths) {}
 
-void AtlasLink::RunAtlasProgram(InputD* input) {
+void AtlasLink::RunAtlasProgram(InputWindow* input) {
     if (Waiting() || !input) return;
     input_ = input;
     input_->Label2->setEnabled(false);

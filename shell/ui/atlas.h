@@ -17,7 +17,7 @@
 
 namespace korventa {
 
-class InputD;
+class InputWindow;
 
 class AtlasLink : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
 
     // One exchange for the input window (its "Atlas" label is disabled until
     // the exchange ends). Does nothing while an exchange waits.
-    void RunAtlasProgram(InputD* input);
+    void RunAtlasProgram(InputWindow* input);
     bool Waiting() const { return process_ != nullptr; }
 
 signals:
@@ -44,7 +44,7 @@ private:
     WindowServices& services_;
     ListWindowLinks& links_;
     FilePaths& paths_;
-    QPointer<InputD> input_;
+    QPointer<InputWindow> input_;
     QProcess* process_ = nullptr;
     std::string atlasDir_;
     std::filesystem::file_time_type started_{};

@@ -11,35 +11,35 @@
 
 namespace korventa {
 
-NameEdit::NameEdit(WindowServices& services, ListWindowLinks& links, NamesListLock& lock, QWidget* parent)
+NamesEditor::NamesEditor(WindowServices& services, ListWindowLinks& links, NamesListLock& lock, QWidget* parent)
     : TextEditorWindow(services, "NameEdit", true, parent), links_(links), lock_(lock) {}
 
-bool NameEdit::Form_Load() {
+bool NamesEditor::Form_Load() {
     const std::string path = links_.CurrentNamesFile();
     return LoadFile(path, "Edit: " + path, true);
 }
 
-void NameEdit::AfterSave() { lock_.SkipLock = false; }
+void NamesEditor::AfterSave() { lock_.SkipLock = false; }
 
-void NameEdit::Quit() {
+void NamesEditor::Quit() {
     close();
     links_.ReloadNamesWindow();
 }
 
-LongLat::LongLat(WindowServices& services, ListWindowLinks& links, QWidget* parent)
+CitiesEditor::CitiesEditor(WindowServices& services, ListWindowLinks& links, QWidget* parent)
     : TextEditorWindow(services, "LongLat", true, parent), links_(links) {}
 
-bool LongLat::Form_Load() {
+bool CitiesEditor::Form_Load() {
     const std::string path = links_.CurrentCitiesFile();
     return LoadFile(path, "Edit: " + path, true);
 }
 
-void LongLat::Quit() {
+void CitiesEditor::Quit() {
     close();
     links_.ReloadCitiesWindow();
 }
 
-Options::Options(WindowServices& services, const FilePaths& paths, OptionValues& options, std::string& titlePrefix,
+OptionsEditor::OptionsEditor(WindowServices& services, const FilePaths& paths, OptionValues& options, std::string& titlePrefix,
                  QWidget* parent)
     : TextEditorWindow(services, "Options", false, parent), paths_(paths), options_(options), titlePrefix_(titlePrefix) {
     cmdRestoreDefault = new QPushButton(QStringLiteral("Restore Default Settings"), this);
@@ -49,15 +49,15 @@ Options::Options(WindowServices& services, const FilePaths& paths, OptionValues&
     connect(cmdRestoreDefault, &QPushButton::clicked, this, [this] { cmdRestoreDefault_Click(); });
 }
 
-bool Options::Form_Load() {
+bool OptionsEditor::Form_Load() {
     return LoadFile(FindFileNoCase(paths_.AppDir, OptionsFileName), "Edit: OPTIONS.OPT", false);
 }
 
-bool Options::SaveText(const std::string& text) {
+bool OptionsEditor::SaveText(const std::string& text) {
     return SaveOptionsText(paths_.AppDir, text, options_, titlePrefix_, services_.Messages());
 }
 
-void Options::cmdRestoreDefault_Click() {
+void OptionsEditor::cmdRestoreDefault_Click() {
     std::optional<std::string> text = RestoreDefaultOptions(paths_.AppDir, services_.Messages());
     if (text) txtContent->setPlainText(QString::fromStdString(*text));
 }

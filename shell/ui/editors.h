@@ -12,10 +12,10 @@
 namespace korventa {
 
 // Names-file editor; Quit reloads the Names window.
-class NameEdit : public TextEditorWindow {
+class NamesEditor : public TextEditorWindow {
     Q_OBJECT
 public:
-    NameEdit(WindowServices& services, ListWindowLinks& links, NamesListLock& lock, QWidget* parent = nullptr);
+    NamesEditor(WindowServices& services, ListWindowLinks& links, NamesListLock& lock, QWidget* parent = nullptr);
     bool Form_Load();
 
 protected:
@@ -28,10 +28,10 @@ private:
 };
 
 // Cities-file editor; Quit reloads the Cities window.
-class LongLat : public TextEditorWindow {
+class CitiesEditor : public TextEditorWindow {
     Q_OBJECT
 public:
-    LongLat(WindowServices& services, ListWindowLinks& links, QWidget* parent = nullptr);
+    CitiesEditor(WindowServices& services, ListWindowLinks& links, QWidget* parent = nullptr);
     bool Form_Load();
 
 protected:
@@ -43,11 +43,11 @@ private:
 
 // OPTIONS.OPT editor; Save re-reads the options, and the factory copy can be
 // restored into the text box.
-class Options : public TextEditorWindow {
+class OptionsEditor : public TextEditorWindow {
     Q_OBJECT
 public:
     // Save reads the options anew into `options` and `titlePrefix`.
-    Options(WindowServices& services, const FilePaths& paths, OptionValues& options, std::string& titlePrefix,
+    OptionsEditor(WindowServices& services, const FilePaths& paths, OptionValues& options, std::string& titlePrefix,
             QWidget* parent = nullptr);
     bool Form_Load();
     void cmdRestoreDefault_Click();

@@ -2,15 +2,15 @@
 
 #include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
-#include "shell/ui/geograph.h"
-#include "shell/ui/inputd.h"
-#include "shell/ui/names.h"
-#include "shell/ui/timezone.h"
+#include "shell/ui/citieswindow.h"
+#include "shell/ui/inputwindow.h"
+#include "shell/ui/nameswindow.h"
+#include "shell/ui/timezonewindow.h"
 
 namespace korventa {
 
 bool PlaceBesideInputWindow(WindowRegistry& windows, QWidget* window) {
-    InputD* input = windows.Find<InputD>();
+    InputWindow* input = windows.Find<InputWindow>();
     if (!input || !input->isVisible()) return false;
     if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     PlaceBesideWindow(window, input);
@@ -18,9 +18,9 @@ bool PlaceBesideInputWindow(WindowRegistry& windows, QWidget* window) {
 }
 
 void PlaceListsBesideInputWindow(WindowRegistry& windows) {
-    if (Names* names = windows.Find<Names>()) PlaceBesideInputWindow(windows, names);
-    if (Geograph* cities = windows.Find<Geograph>()) PlaceBesideInputWindow(windows, cities);
-    if (TimeZone* zones = windows.Find<TimeZone>()) PlaceBesideInputWindow(windows, zones);
+    if (NamesWindow* names = windows.Find<NamesWindow>()) PlaceBesideInputWindow(windows, names);
+    if (CitiesWindow* cities = windows.Find<CitiesWindow>()) PlaceBesideInputWindow(windows, cities);
+    if (TimeZoneWindow* zones = windows.Find<TimeZoneWindow>()) PlaceBesideInputWindow(windows, zones);
 }
 
 }  // namespace korventa

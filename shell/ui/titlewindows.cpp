@@ -53,7 +53,7 @@ QLabel* TitleLabel(QWidget* parent, const char* name, const QString& text, int p
 
 }  // namespace
 
-Title::Title(QWidget* parent) : QDialog(parent) {
+TitleWindow::TitleWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Title"));
     setWindowTitle(QStringLiteral("Korventa"));
     setModal(true);
@@ -105,7 +105,7 @@ std::vector<AboutTitlePrint> AboutTitlePrints() {
     return prints;
 }
 
-About::About(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));
     QFont f(QStringLiteral("Courier New"));
@@ -123,7 +123,7 @@ About::About(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     Label1->move(TwipsToPixelsX(1300), TwipsToPixelsY(1250));
 }
 
-void About::Form_Load() {
+void AboutWindow::Form_Load() {
     Label1->setText(QString::fromLatin1(VersionText));
     Label1->adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -131,14 +131,14 @@ void About::Form_Load() {
     show();
 }
 
-void About::paintEvent(QPaintEvent* event) {
+void AboutWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QWidget>::paintEvent(event);
     QPainter painter(this);
     DrawAboutTitle(painter);
 }
 
 // Drawn on every paint, so the title stays when the window is uncovered.
-void About::DrawAboutTitle(QPainter& painter) {
+void AboutWindow::DrawAboutTitle(QPainter& painter) {
     painter.save();
     QFont f = font();
     f.setPointSize(24);
@@ -153,7 +153,7 @@ void About::DrawAboutTitle(QPainter& painter) {
     painter.restore();
 }
 
-void About::mouseReleaseEvent(QMouseEvent* event) {
+void AboutWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         close();
         return;
@@ -161,7 +161,7 @@ void About::mouseReleaseEvent(QMouseEvent* event) {
     OneInstanceWindow<QWidget>::mouseReleaseEvent(event);
 }
 
-bool About::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click on the version label does not reach the window.
     if (watched == Label1 &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))

@@ -14,11 +14,11 @@ namespace korventa {
 
 inline constexpr const char* VersionText = "Version 2.00";
 
-class Title : public QDialog {
+class TitleWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Title(QWidget* parent = nullptr);
+    explicit TitleWindow(QWidget* parent = nullptr);
     void cmdOK_Click() { accept(); }
 
     QLabel* Label1 = nullptr;
@@ -41,11 +41,11 @@ struct AboutTitlePrint {
 // The hundred black prints, one twip apart, then the yellow one.
 std::vector<AboutTitlePrint> AboutTitlePrints();
 
-class About : public OneInstanceWindow<QWidget> {
+class AboutWindow : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit About(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
     void Form_Load();
 
     QLabel* Label1 = nullptr;

@@ -40,7 +40,7 @@ QAction* NewItem(QObject* owner, const char* name, const char* caption, const ch
 }
 
 void FocusMainWindow() {
-    if (KORVENTA* main = KORVENTA::Instance()) {
+    if (MainWindow* main = MainWindow::Instance()) {
         main->raise();
         main->activateWindow();
     }

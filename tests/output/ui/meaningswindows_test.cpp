@@ -16,9 +16,9 @@
 #include "output/keywords.h"
 #include "app/datawindowlink.h"
 #include "output/ui/keywordswindow.h"
-#include "output/ui/kwsystm.h"
+#include "output/ui/keywordsystemwindow.h"
 #include "output/ui/meaningswindow.h"
-#include "output/ui/outputd1.h"
+#include "output/ui/datawindow.h"
 #include "platform/screen.h"
 #include "tests/shell/ui/program_fixture.h"
 
@@ -49,14 +49,14 @@ protected:
         messages.shown.clear();
     }
     std::string DataText() {
-        OutputD1* d = Windows().Find<OutputD1>();
+        DataWindow* d = Windows().Find<DataWindow>();
         return d ? d->Text() : std::string();
     }
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 };
 
 TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
-    MEANINGS* m = OpenMeaningsWindow();
+    MeaningsWindow* m = OpenMeaningsWindow();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->windowTitle(), "KORVENTA MEANINGS");
@@ -80,12 +80,12 @@ TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
 
     CloseMeaningsWindow();
     FlushDeletes();
-    EXPECT_EQ(Windows().Find<MEANINGS>(), nullptr);
+    EXPECT_EQ(Windows().Find<MeaningsWindow>(), nullptr);
     CloseMeaningsWindow();  // none open: nothing happens
 }
 
 TEST_F(WindowsTest, MeaningsArrowKeysMoveThePick) {
-    MEANINGS* m = OpenMeaningsWindow();
+    MeaningsWindow* m = OpenMeaningsWindow();
     QApplication::setActiveWindow(m);
     m->Option3[0]->setFocus();
     QTest::keyClick(m->Option3[0], Qt::Key_Down);
@@ -96,7 +96,7 @@ TEST_F(WindowsTest, MeaningsArrowKeysMoveThePick) {
 }
 
 TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
-    MEANINGS* m = OpenMeaningsWindow();
+    MeaningsWindow* m = OpenMeaningsWindow();
     Click(m->Option3[4]);  // Mars
     Click(m->Option2[4]);  // 5th
     EXPECT_EQ(m->Selection.MeanPlanet, 4);
@@ -115,12 +115,12 @@ TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
 }
 
 TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
-    MEANINGS* m = OpenMeaningsWindow();
+    MeaningsWindow* m = OpenMeaningsWindow();
     Click(m->Option4[1]);  // harmonizing; Sun and Moon are the defaults
     Click(m->OKAspects);
     EXPECT_EQ(DataText().rfind("\n  Sun harmonizing with Moon\n  Your conscious aims", 0), 0u)
         << DataText().substr(0, 80);
-    Shot(Windows().Find<OutputD1>(), "meanings_data.png");
+    Shot(Windows().Find<DataWindow>(), "meanings_data.png");
 
     Click(m->Option3[1]);  // Moon on the left, Sun on the right
     Click(m->Option5[0]);
@@ -144,14 +144,14 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
 }
 
 TEST_F(WindowsTest, MeaningsNeptuneInASignIsRefused) {
-    MEANINGS* m = OpenMeaningsWindow();
+    MeaningsWindow* m = OpenMeaningsWindow();
     Click(m->Option3[8]);
     Click(m->OKSigns);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Uranus - Pluto sign positions are not delineated.");
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(State().Output.OutputAllCount, 0);
-    EXPECT_EQ(Windows().Find<OutputD1>(), nullptr) << "no block was even started";
+    EXPECT_EQ(Windows().Find<DataWindow>(), nullptr) << "no block was even started";
 
     Click(m->Option3[0]);
     Click(m->Option1[0]);
@@ -160,7 +160,7 @@ TEST_F(WindowsTest, MeaningsNeptuneInASignIsRefused) {
 }
 
 TEST_F(WindowsTest, KeywordsGridAndItsMessages) {
-    Keywords* k = OpenKeywordsWindow();
+    KeywordsWindow* k = OpenKeywordsWindow();
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->isVisible());
     EXPECT_EQ(k->windowTitle(), "Keywords");
@@ -207,7 +207,7 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
     WriteTextLines(JoinPath(other, "HOUSE_5.TXT"), {"MARS IN THE FIFTH, FROM ELSEWHERE"});
     State().Paths.InterpsDir = JoinPath(other, "");
 
-    KW_SYSTM* k = OpenKeywordSystemWindow();
+    KeywordSystemWindow* k = OpenKeywordSystemWindow();
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->windowTitle(), "Keyword System of Analysis");
     EXPECT_EQ(State().Paths.InterpsDir, JoinPath(dir, ""));
@@ -245,15 +245,15 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
         EXPECT_EQ(DataText(), FileBlock(JoinPath(dir, c.file)));
         EXPECT_EQ(State().Report.ReportTopLine, 0);
     }
-    Shot(Windows().Find<OutputD1>(), "kw_systm_data.png");
+    Shot(Windows().Find<DataWindow>(), "kw_systm_data.png");
     EXPECT_TRUE(messages.shown.empty());
 
     // The Meanings window now reads from the program folder too.
     Click(k->Command1);
     FlushDeletes();
-    EXPECT_EQ(Windows().Find<KW_SYSTM>(), nullptr);
+    EXPECT_EQ(Windows().Find<KeywordSystemWindow>(), nullptr);
     EXPECT_EQ(State().Paths.InterpsDir, JoinPath(dir, "")) << "the folder stays after the window closes";
-    MEANINGS* m = OpenMeaningsWindow();
+    MeaningsWindow* m = OpenMeaningsWindow();
     Click(m->Option3[4]);
     Click(m->Option2[4]);
     Click(m->OKHouses);
@@ -261,7 +261,7 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
 }
 
 TEST_F(WindowsTest, KeywordSystemMissingFileStillShowsTheBlock) {
-    KW_SYSTM* k = OpenKeywordSystemWindow();
+    KeywordSystemWindow* k = OpenKeywordSystemWindow();
     fs::remove(JoinPath(dir, "KEY.TXT"));
     Click(k->OKKey1);
     ASSERT_EQ(messages.shown.size(), 1u);

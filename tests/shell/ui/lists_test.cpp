@@ -16,13 +16,13 @@
 #include "app/programstate.h"
 #include "shell/ui/atlas.h"
 #include "shell/ui/editors.h"
-#include "shell/ui/geograph.h"
-#include "shell/ui/inputd.h"
+#include "shell/ui/citieswindow.h"
+#include "shell/ui/inputwindow.h"
 #include "app/listwindows.h"
-#include "shell/ui/names.h"
+#include "shell/ui/nameswindow.h"
 #include "widgets/filepicker.h"
 #include "widgets/progresswindow.h"
-#include "shell/ui/timezone.h"
+#include "shell/ui/timezonewindow.h"
 #include "tests/shell/ui/program_fixture.h"
 
 namespace korventa::testing {
@@ -45,14 +45,14 @@ protected:
         return ReadWholeFile(JoinPath(dir, name)).value_or("<missing>");
     }
 
-    InputD* Input() { return Windows().Find<InputD>(); }
+    InputWindow* Input() { return Windows().Find<InputWindow>(); }
 
     struct Shown {
         std::string tz, longDeg, longMin, latDeg, latMin;
         bool east, south;
     };
     Shown Place() {
-        InputD* in = Input();
+        InputWindow* in = Input();
         return {in->txtTZ->text().toStdString(),      in->txtLongDeg->text().toStdString(),
                 in->txtLongMin->text().toStdString(), in->txtLatDeg->text().toStdString(),
                 in->txtLatMin->text().toStdString(),  in->optEast->isChecked(),
@@ -90,7 +90,7 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->windowTitle(), "Names");
     EXPECT_EQ(names->lblNamesOnFile->text(), "NAMES.FIL");
@@ -113,7 +113,7 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InputD* in = Input();
+        InputWindow* in = Input();
         in->txtTZ->setText("7");
         (c.eastBefore ? in->optEast : in->optWest)->setChecked(true);
         names->NamesOnFile->setCurrentRow(-1);
@@ -121,7 +121,7 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
         ExpectPlace(c.want);
         EXPECT_EQ(in->txtName->text().toStdString(), c.person);
     }
-    InputD* in = Input();
+    InputWindow* in = Input();
     // The last person clicked: Kenji Aramaki, 30 Sep 1955, 8.00 A.M.
     EXPECT_EQ(in->txtMonth->text(), "9");
     EXPECT_EQ(in->txtDay->text(), "30");
@@ -138,7 +138,7 @@ TEST_F(ListWindowsTest, AWindowsNamesFileShowsItsNamesAndFillsTheInputWindow) {
     WriteFile("NAMES.FIL", "Jos\xE9 M\xFCller,14 Mar 1962,3.40,P,5,071.04,42.21\r\n"
                            "Ann Lee,26 Apr 1970,7.20,P,5,081.06,32.05\r\n");
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
     const QString jose = QString::fromUtf8("Jos\xC3\xA9 M\xC3\xBC" "ller");
     ClickEntry(names->NamesOnFile, jose);
@@ -149,7 +149,7 @@ TEST_F(ListWindowsTest, AWindowsNamesFileShowsItsNamesAndFillsTheInputWindow) {
 
 TEST_F(ListWindowsTest, StartUpShowsTheNamesListWithoutPickingAPerson) {
     ASSERT_TRUE(Start());
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
     EXPECT_TRUE(names->isVisible());
     EXPECT_GE(names->NamesOnFile->count(), 5) << "the delivered names";
@@ -164,7 +164,7 @@ TEST_F(ListWindowsTest, AMouseClickFillsAlsoOnTheEntryAlreadySelected) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     QListWidget* list = names->NamesOnFile;
     auto items = list->findItems("Kenji Aramaki", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
@@ -182,7 +182,7 @@ TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     auto sams = names->NamesOnFile->findItems("Sam", Qt::MatchExactly);
     ASSERT_EQ(sams.size(), 2);
     for (QListWidgetItem* item : sams) {
@@ -201,7 +201,7 @@ TEST_F(ListWindowsTest, AClosedInputWindowIsOpenedByTheFillAndADoubleClickComput
     Input()->close();  // its close box
     FlushDeletes();
     ASSERT_EQ(Input(), nullptr);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
 
     // A single click brings the input window back, filled with the person.
@@ -209,7 +209,7 @@ TEST_F(ListWindowsTest, AClosedInputWindowIsOpenedByTheFillAndADoubleClickComput
     ASSERT_NE(Input(), nullptr);
     EXPECT_TRUE(Input()->isVisible());
     EXPECT_EQ(Input()->txtName->text(), "Kenji Aramaki");
-    EXPECT_EQ(Windows().Find<Names>(), names) << "the list that was clicked stays";
+    EXPECT_EQ(Windows().Find<NamesWindow>(), names) << "the list that was clicked stays";
 
     Input()->close();
     FlushDeletes();
@@ -226,7 +226,7 @@ TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
     ASSERT_TRUE(Start());
     WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
     ReloadCitiesWindow(*app);
-    Geograph* cities = Windows().Find<Geograph>();
+    CitiesWindow* cities = Windows().Find<CitiesWindow>();
     ASSERT_NE(cities, nullptr);
     Input()->close();
     FlushDeletes();
@@ -236,7 +236,7 @@ TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
     EXPECT_EQ(Input()->txtLongDeg->text(), "84");
 
     ShowTimeZoneWindow(*app, Input());
-    TimeZone* zones = Windows().Find<TimeZone>();
+    TimeZoneWindow* zones = Windows().Find<TimeZoneWindow>();
     ASSERT_NE(zones, nullptr);
     Input()->close();
     FlushDeletes();
@@ -249,13 +249,13 @@ TEST_F(ListWindowsTest, ADoubleClickComputesTheChart) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     auto items = names->NamesOnFile->findItems("Isabel Marin", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     names->NamesOnFile->setCurrentItem(items.first());
     emit names->NamesOnFile->itemDoubleClicked(items.first());
     FlushDeletes();
-    EXPECT_FALSE(Windows().IsOpen<Names>()) << "the double-click closes the list";
+    EXPECT_FALSE(Windows().IsOpen<NamesWindow>()) << "the double-click closes the list";
     const BirthData& b = State().Chart.Birth;
     EXPECT_EQ(b.NatalName, "Isabel Marin");
     EXPECT_EQ(b.BirthYear, 1970);
@@ -276,7 +276,7 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
     WriteFile("NAMES.FIL", many);
     State().NamesLock.SkipLock = false;
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_EQ(names->NamesOnFile->count(), 30);
     names->NamesOnFile->setCurrentRow(19);  // "Person 20"
     names->Check1->setChecked(true);
@@ -286,7 +286,7 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
     Input()->txtName->setText("Somebody else");
     Input()->txtLongDeg->setText("1");
     ReloadNamesWindow(*app);
-    names = Windows().Find<Names>();
+    names = Windows().Find<NamesWindow>();
     EXPECT_TRUE(names->Check1->isChecked()) << "the lock survives the closing";
     EXPECT_EQ(names->NamesOnFile->currentRow(), 19);
     EXPECT_EQ(Input()->txtName->text(), "Person 20");
@@ -297,7 +297,7 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
     Input()->txtName->setText("Somebody else");
     State().NamesLock.SkipLock = true;
     ReloadNamesWindow(*app);
-    names = Windows().Find<Names>();
+    names = Windows().Find<NamesWindow>();
     EXPECT_EQ(names->NamesOnFile->currentRow(), -1);
     EXPECT_EQ(Input()->txtName->text(), "Somebody else");
 
@@ -305,7 +305,7 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
     WriteFile("NAMES.FIL", "Only One,01 Jan 1980,1.00,A,5,050.00,40.00\r\n");
     State().NamesLock.SkipLock = false;
     ReloadNamesWindow(*app);
-    EXPECT_EQ(Windows().Find<Names>()->NamesOnFile->currentRow(), 0);
+    EXPECT_EQ(Windows().Find<NamesWindow>()->NamesOnFile->currentRow(), 0);
     EXPECT_EQ(Input()->txtName->text(), "Only One");
 }
 
@@ -315,7 +315,7 @@ TEST_F(ListWindowsTest, ABadLineIsReportedOnceAndTheOthersStay) {
                                               "Bob,05 Jul 1990,9.05,A,5,081.23\r\n"
                                               "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     EXPECT_EQ(names->NamesOnFile->count(), 2);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error!");
@@ -330,7 +330,7 @@ TEST_F(ListWindowsTest, AMissingNamesFileFallsBackToTheDefault) {
     ASSERT_TRUE(Start());
     State().Paths.NamesFilePath = JoinPath(dir, "GONE.FIL");
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     EXPECT_TRUE(State().Paths.NamesFilePath.empty());
     EXPECT_EQ(names->lblNamesOnFile->text(), "NAMES.FIL");
     EXPECT_GT(names->NamesOnFile->count(), 0) << "the delivered names";
@@ -345,7 +345,7 @@ TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
                           "Sydney,Australia,151E12,33S52,-10\r\n"
                           "Atlanta,GA,00W00,00N00,0\r\n");
     ReloadCitiesWindow(*app);
-    Geograph* cities = Windows().Find<Geograph>();
+    CitiesWindow* cities = Windows().Find<CitiesWindow>();
     ASSERT_NE(cities, nullptr);
     EXPECT_EQ(cities->windowTitle(), "Cities");
     EXPECT_EQ(cities->lblCitiesOnFile->text(), "GA_MA.LL");
@@ -378,7 +378,7 @@ TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
     ASSERT_TRUE(Start());
     State().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
     ReloadCitiesWindow(*app);
-    EXPECT_EQ(Windows().Find<Geograph>()->CitiesOnFile->count(), 0);
+    EXPECT_EQ(Windows().Find<CitiesWindow>()->CitiesOnFile->count(), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
 }
@@ -386,7 +386,7 @@ TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
 TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     ASSERT_TRUE(Start());
     ShowTimeZoneWindow(*app, Input());
-    TimeZone* tz = Windows().Find<TimeZone>();
+    TimeZoneWindow* tz = Windows().Find<TimeZoneWindow>();
     ASSERT_NE(tz, nullptr);
     EXPECT_EQ(tz->windowTitle(), "Time Zones");
     ASSERT_GT(tz->lstTimeZones->count(), 30);
@@ -432,7 +432,7 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     FlushDeletes();
     fs::remove(JoinPath(dir, "TZ.DAT"));
     ShowTimeZoneWindow(*app, Input());
-    EXPECT_EQ(Windows().Find<TimeZone>()->lstTimeZones->count(), 0);
+    EXPECT_EQ(Windows().Find<TimeZoneWindow>()->lstTimeZones->count(), 0);
     ASSERT_EQ(messages.shown.size(), 1u) << "a missing TZ.DAT is said, never a crash";
 }
 
@@ -440,7 +440,7 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
     ASSERT_TRUE(Start());
     const std::string before = "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n";
     std::string people = WriteFile("PEOPLE.FIL", before);
-    InputD* in = Input();
+    InputWindow* in = Input();
     in->txtName->setText("Jane Doe");
     in->txtMonth->setText("7");
     in->txtDay->setText("5");
@@ -466,7 +466,7 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
     EXPECT_EQ(ReadFile("PEOPLE.FIL"), before + "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
     EXPECT_EQ(ReadFile("PEOPLE.OLD"), before);
     EXPECT_TRUE(State().NamesLock.SkipLock);
-    EXPECT_TRUE(Windows().IsOpen<Names>()) << "the list is shown again";
+    EXPECT_TRUE(Windows().IsOpen<NamesWindow>()) << "the list is shown again";
     EXPECT_TRUE(messages.shown.empty());
 
     // A bad field is refused before the picker is shown or a file touched.
@@ -482,7 +482,7 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
 // drives at the bottom right.
 TEST_F(ListWindowsTest, ThePickersListsStandWhereItsHelpSaysTheyDo) {
     ASSERT_TRUE(Start());
-    SelectFIle picker(State().Paths);
+    FilePicker picker(State().Paths);
     picker.Form_Load(dir);
     picker.show();
     const QRect files(picker.filList->mapTo(&picker, QPoint(0, 0)), picker.filList->size());
@@ -503,7 +503,7 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     WriteFile("A.LL", "");
     fs::create_directory(JoinPath(dir, "sub folder"));
     State().Paths.SelectedFile = "/preset/NAMES.FIL";
-    SelectFIle picker(State().Paths);
+    FilePicker picker(State().Paths);
     picker.Form_Load(dir);
     EXPECT_EQ(picker.windowTitle(), "Select a File");
     EXPECT_EQ(picker.Folder(), dir);
@@ -558,7 +558,7 @@ TEST_F(ListWindowsTest, ThePickerOpensInTheCurrentFilesFolderWithThatFileChosen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SelectFIle picker(State().Paths);
+        FilePicker picker(State().Paths);
         picker.Prepare("*.FIL", c.preset);
         EXPECT_EQ(picker.Folder(), c.folder);
         ASSERT_NE(picker.filList->currentItem(), nullptr);
@@ -574,7 +574,7 @@ TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {
     ASSERT_TRUE(Start());
     std::string other = WriteFile("OTHER.FIL", "Zed,01 Jan 1980,1.00,A,5,050.00,40.00\r\n");
     ReloadNamesWindow(*app);
-    Names* names = Windows().Find<Names>();
+    NamesWindow* names = Windows().Find<NamesWindow>();
     std::string presetSeen;
     SetPickerAnswer([&](const std::string&, const std::string& preset) {
         presetSeen = preset;
@@ -593,7 +593,7 @@ TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {
 
 TEST_F(ListWindowsTest, ProgressBarGrowsToTheWholeStrip) {
     ASSERT_TRUE(Start());
-    StatusDlg* dlg = OpenStatusDlg(Windows());
+    ProgressWindow* dlg = OpenStatusDlg(Windows());
     EXPECT_EQ(dlg->windowTitle(), "% Completed");
     EXPECT_TRUE(dlg->isVisible());
     const double full = dlg->Picture2->width();
@@ -605,15 +605,15 @@ TEST_F(ListWindowsTest, ProgressBarGrowsToTheWholeStrip) {
     EXPECT_EQ(QColor(strip.pixel(strip.width() - 1, strip.height() / 2)), QColor(255, 0, 0));
     CloseStatusDlg(Windows());
     FlushDeletes();
-    EXPECT_FALSE(Windows().IsOpen<StatusDlg>());
+    EXPECT_FALSE(Windows().IsOpen<ProgressWindow>());
 }
 
 TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\nBob,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
     ReloadNamesWindow(*app);
-    Windows().Find<Names>()->cmdEditList_Click();
-    NameEdit* ed = Windows().Find<NameEdit>();
+    Windows().Find<NamesWindow>()->cmdEditList_Click();
+    NamesEditor* ed = Windows().Find<NamesEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "NAMES.FIL"));
     ASSERT_NE(ed->Label1, nullptr);
@@ -631,17 +631,17 @@ TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     State().Paths.NamesFilePath.clear();
     ed->btnQuit_Click();
     FlushDeletes();
-    EXPECT_FALSE(Windows().IsOpen<NameEdit>());
-    ASSERT_TRUE(Windows().IsOpen<Names>()) << "Quit shows the list again, read anew";
-    EXPECT_EQ(Windows().Find<Names>()->NamesOnFile->count(), 1);
+    EXPECT_FALSE(Windows().IsOpen<NamesEditor>());
+    ASSERT_TRUE(Windows().IsOpen<NamesWindow>()) << "Quit shows the list again, read anew";
+    EXPECT_EQ(Windows().Find<NamesWindow>()->NamesOnFile->count(), 1);
 }
 
 TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
     ASSERT_TRUE(Start());
     WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
     ReloadCitiesWindow(*app);
-    Windows().Find<Geograph>()->cmdEditList_Click();
-    LongLat* ed = Windows().Find<LongLat>();
+    Windows().Find<CitiesWindow>()->cmdEditList_Click();
+    CitiesEditor* ed = Windows().Find<CitiesEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "GA_MA.LL"));
     ed->txtContent->setPlainText("Atlanta,GA,84W23,33N45,5\nMacon,GA,83W38,32N50,5\n");
@@ -649,8 +649,8 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
     EXPECT_EQ(ReadFile("GA_MA.LL"), "Atlanta,GA,84W23,33N45,5\r\nMacon,GA,83W38,32N50,5\r\n");
     ed->btnQuit_Click();
     FlushDeletes();
-    ASSERT_TRUE(Windows().IsOpen<Geograph>());
-    EXPECT_EQ(Windows().Find<Geograph>()->CitiesOnFile->count(), 2);
+    ASSERT_TRUE(Windows().IsOpen<CitiesWindow>());
+    EXPECT_EQ(Windows().Find<CitiesWindow>()->CitiesOnFile->count(), 2);
 
     // A file that cannot be read is not offered for editing, so an empty
     // text can never be saved over it.
@@ -658,7 +658,7 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
     messages.shown.clear();
     ShowCitiesEditor(*app);
     FlushDeletes();
-    EXPECT_FALSE(Windows().IsOpen<LongLat>());
+    EXPECT_FALSE(Windows().IsOpen<CitiesEditor>());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
 }
@@ -666,7 +666,7 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
 TEST_F(ListWindowsTest, TheOptionsEditorSavesAndRereadsTheOptions) {
     ASSERT_TRUE(Start());
     main->mnuOptions->trigger();
-    Options* ed = Windows().Find<Options>();
+    OptionsEditor* ed = Windows().Find<OptionsEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle(), "Edit: OPTIONS.OPT");
     EXPECT_EQ(ed->Label1, nullptr);

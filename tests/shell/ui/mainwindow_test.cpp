@@ -12,18 +12,18 @@
 #include <QTimer>
 
 #include "output/ui/keywordswindow.h"
-#include "output/ui/kwsystm.h"
+#include "output/ui/keywordsystemwindow.h"
 #include "output/ui/meaningswindow.h"
-#include "output/ui/outputd1.h"
-#include "output/ui/p_name.h"
-#include "output/ui/report.h"
+#include "output/ui/datawindow.h"
+#include "output/ui/headingeditor.h"
+#include "output/ui/reportwindow.h"
 #include "wheel/ui/wheels.h"
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
 #include "shell/startup.h"
-#include "shell/ui/inputd.h"
-#include "shell/ui/names.h"
+#include "shell/ui/inputwindow.h"
+#include "shell/ui/nameswindow.h"
 #include "shell/ui/titlewindows.h"
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -33,13 +33,13 @@ namespace {
 
 class MainWindowTest : public ProgramFixture {
 protected:
-    InputD* Input() { return Windows().Find<InputD>(); }
-    OutputD1* Data() { return Windows().Find<OutputD1>(); }
+    InputWindow* Input() { return Windows().Find<InputWindow>(); }
+    DataWindow* Data() { return Windows().Find<DataWindow>(); }
 
     // A birth that passes every check: 7 March 1950, 10.30 A.M., zone 5 west,
     // 73 59 west, 40 45 north.
     void TypeJane() {
-        InputD* in = Input();
+        InputWindow* in = Input();
         ASSERT_NE(in, nullptr);
         in->txtName->setText("Jane Doe");
         in->txtMonth->setText("3");
@@ -66,12 +66,12 @@ TEST_F(MainWindowTest, StartUpLeavesTheMenuTreeAndWindowsAsDesigned) {
     EXPECT_TRUE(main->Timer1->isActive());
     EXPECT_EQ(main->Timer1->interval(), 1000);
 
-    InputD* in = Input();
+    InputWindow* in = Input();
     ASSERT_NE(in, nullptr);
     EXPECT_TRUE(in->isVisible());
     EXPECT_EQ(in->txtName->text(), "Now");
     EXPECT_EQ(in->windowTitle(), "Natal Input Data");
-    EXPECT_FALSE(Windows().IsOpen<OutputD1>()) << "no Data window before the first output";
+    EXPECT_FALSE(Windows().IsOpen<DataWindow>()) << "no Data window before the first output";
 
     const ProgramState& p = State();
     EXPECT_EQ(p.TitlePrefix, "Korventa - ");
@@ -123,9 +123,9 @@ TEST_F(MainWindowTest, TitleWindowWaitsForOkWhenOption48IsSet) {
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<Title*>(w); t && t->isVisible()) {
+            if (auto* t = qobject_cast<TitleWindow*>(w); t && t->isVisible()) {
                 titleSeen = true;
-                EXPECT_FALSE(Windows().IsOpen<InputD>()) << "start-up waits for the title window";
+                EXPECT_FALSE(Windows().IsOpen<InputWindow>()) << "start-up waits for the title window";
                 EXPECT_EQ(t->Label2->text(), "Version 2.00");
                 QTest::mouseClick(t->cmdOK, Qt::LeftButton);
                 poll.stop();
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, TitleWindowWaitsForOkWhenOption48IsSet) {
     poll.start();
     ASSERT_TRUE(Start());
     EXPECT_TRUE(titleSeen);
-    EXPECT_TRUE(Windows().IsOpen<InputD>());
+    EXPECT_TRUE(Windows().IsOpen<InputWindow>());
 }
 
 TEST_F(MainWindowTest, OptionsFileMissingIsRestoredFromTheFactoryCopy) {
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, OptionsFileMissingIsRestoredFromTheFactoryCopy) {
     messages.shown.clear();
     EXPECT_FALSE(Start()) << "with neither file the program ends in order";
     EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_FALSE(Windows().IsOpen<InputD>());
+    EXPECT_FALSE(Windows().IsOpen<InputWindow>());
 }
 
 TEST_F(MainWindowTest, ADamagedOptionsFileIsKeptAndTheProgramRunsOnTheFactoryValues) {
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, WheelTablesAreReadAtStartUp) {
     ASSERT_TRUE(Start()) << "a missing table does not end the program";
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Warning!");
-    EXPECT_TRUE(Windows().IsOpen<InputD>());
+    EXPECT_TRUE(Windows().IsOpen<InputWindow>());
 }
 
 TEST_F(MainWindowTest, CaptionClockFormat) {
@@ -331,7 +331,7 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
-    OutputD1* first = Data();
+    DataWindow* first = Data();
     ASSERT_NE(first, nullptr);
     first->showMinimized();
     first->setWindowTitle("changed");
@@ -383,10 +383,10 @@ TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
         bool (*open)(WindowRegistry&);
     };
     const Case cases[] = {
-        {"mnuDataMeanings", [](WindowRegistry& w) { return w.IsOpen<MEANINGS>(); }},
-        {"mnuKeywordS", [](WindowRegistry& w) { return w.IsOpen<Keywords>(); }},
-        {"mnuKeywordSystem", [](WindowRegistry& w) { return w.IsOpen<KW_SYSTM>(); }},
-        {"mnuHeader", [](WindowRegistry& w) { return w.IsOpen<P_Name>(); }},
+        {"mnuDataMeanings", [](WindowRegistry& w) { return w.IsOpen<MeaningsWindow>(); }},
+        {"mnuKeywordS", [](WindowRegistry& w) { return w.IsOpen<KeywordsWindow>(); }},
+        {"mnuKeywordSystem", [](WindowRegistry& w) { return w.IsOpen<KeywordSystemWindow>(); }},
+        {"mnuHeader", [](WindowRegistry& w) { return w.IsOpen<HeadingEditor>(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -406,13 +406,13 @@ TEST_F(MainWindowTest, ChartWindowsOpenFromTheMenuAndCloseWithTheInputCommand) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(Windows().IsOpen<Wheels>());
     main->findChild<QAction*>("mnuReportNatal")->trigger();
-    EXPECT_TRUE(Windows().IsOpen<Report>());
+    EXPECT_TRUE(Windows().IsOpen<ReportWindow>());
     EXPECT_GT(State().Report.ReportLineCount, 0);
     main->findChild<QAction*>("mnuDataMeanings")->trigger();
-    ASSERT_TRUE(Windows().IsOpen<MEANINGS>());
+    ASSERT_TRUE(Windows().IsOpen<MeaningsWindow>());
     main->mnuInputData_Click();
     EXPECT_FALSE(Windows().IsOpen<Wheels>()) << "the Input command closes the wheel";
-    EXPECT_FALSE(Windows().IsOpen<MEANINGS>()) << "and the Meanings window";
+    EXPECT_FALSE(Windows().IsOpen<MeaningsWindow>()) << "and the Meanings window";
 }
 
 TEST_F(MainWindowTest, MissingEditorFilesAreReported) {
@@ -459,19 +459,19 @@ TEST_F(MainWindowTest, HelpItemsShowTheirFilesInTheDataWindow) {
 TEST_F(MainWindowTest, AboutOpensOnceAndClosesOnAClick) {
     ASSERT_TRUE(Start());
     main->mnuHelpAbout->trigger();
-    About* about = Windows().Find<About>();
+    AboutWindow* about = Windows().Find<AboutWindow>();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->Label1->text(), "Version 2.00");
     main->mnuHelpAbout->trigger();
-    EXPECT_EQ(Windows().Find<About>(), about) << "one instance, brought forward";
+    EXPECT_EQ(Windows().Find<AboutWindow>(), about) << "one instance, brought forward";
     QTest::mouseClick(about->Label1, Qt::LeftButton);
-    EXPECT_TRUE(Windows().IsOpen<About>()) << "a click on the label does not close it";
+    EXPECT_TRUE(Windows().IsOpen<AboutWindow>()) << "a click on the label does not close it";
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(Windows().IsOpen<About>());
+    EXPECT_FALSE(Windows().IsOpen<AboutWindow>());
     FlushDeletes();
     main->mnuHelpAbout->trigger();
-    EXPECT_NE(Windows().Find<About>(), nullptr) << "created anew";
+    EXPECT_NE(Windows().Find<AboutWindow>(), nullptr) << "created anew";
 }
 
 TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
@@ -533,7 +533,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         const ScreenRect mainRect = RectOf(main.get());
         EXPECT_TRUE(c.screen.Contains(mainRect));
 
-        Names* names = Windows().Find<Names>();
+        NamesWindow* names = Windows().Find<NamesWindow>();
         ASSERT_NE(names, nullptr);
         ASSERT_NE(Input(), nullptr);
         const ScreenRect input = RectOf(Input()), list = RectOf(names);

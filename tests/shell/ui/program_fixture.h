@@ -24,10 +24,10 @@
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "output/ui/keywordswindow.h"
-#include "output/ui/kwsystm.h"
+#include "output/ui/keywordsystemwindow.h"
 #include "output/ui/meaningswindow.h"
-#include "output/ui/p_name.h"
-#include "output/ui/report.h"
+#include "output/ui/headingeditor.h"
+#include "output/ui/reportwindow.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa::testing {
@@ -105,7 +105,7 @@ protected:
         FlushDeletes();
         app.reset();
         app = std::make_unique<TestApplication>(messages);
-        main = std::make_unique<KORVENTA>(*app);
+        main = std::make_unique<MainWindow>(*app);
         main->SetEndProgram([this] {
             ++ends;
             app->Windows().UnloadAll();
@@ -122,10 +122,10 @@ protected:
     DataOutput DataWindowOutput() { return app->DataWindowOutput(); }
 
     // The windows opened as the main window's commands open them.
-    MEANINGS* OpenMeaningsWindow() { return korventa::OpenMeaningsWindow(*app, State().Paths); }
+    MeaningsWindow* OpenMeaningsWindow() { return korventa::OpenMeaningsWindow(*app, State().Paths); }
     void CloseMeaningsWindow() { korventa::CloseMeaningsWindow(app->Windows()); }
-    Keywords* OpenKeywordsWindow() { return korventa::OpenKeywordsWindow(*app); }
-    KW_SYSTM* OpenKeywordSystemWindow() {
+    KeywordsWindow* OpenKeywordsWindow() { return korventa::OpenKeywordsWindow(*app); }
+    KeywordSystemWindow* OpenKeywordSystemWindow() {
         return korventa::OpenKeywordSystemWindow(*app, State().Paths, State().Report);
     }
     ReportWindowParts ReportParts() {
@@ -147,7 +147,7 @@ protected:
     std::string dir;
     RecordingMessages messages;
     std::unique_ptr<TestApplication> app;
-    std::unique_ptr<KORVENTA> main;
+    std::unique_ptr<MainWindow> main;
     int ends = 0;
 };
 

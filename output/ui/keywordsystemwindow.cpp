@@ -1,4 +1,4 @@
-#include "output/ui/kwsystm.h"
+#include "output/ui/keywordsystemwindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,7 +29,7 @@ void Fill(QComboBox* combo, const std::array<const char*, N>& items) {
 
 }  // namespace
 
-KW_SYSTM::KW_SYSTM(WindowServices& services, FilePaths& paths, ReportStore& report, QWidget* parent)
+KeywordSystemWindow::KeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report, QWidget* parent)
     : OneInstanceWindow<QWidget>(parent), services_(services), paths_(paths), report_(report) {
     setObjectName(QStringLiteral("KW_SYSTM"));
     setWindowTitle(QStringLiteral("Keyword System of Analysis"));
@@ -62,7 +62,7 @@ KW_SYSTM::KW_SYSTM(WindowServices& services, FilePaths& paths, ReportStore& repo
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void KW_SYSTM::Form_Load() {
+void KeywordSystemWindow::Form_Load() {
     UseProgramFolderForInterps(paths_);
     Fill(Combo1, KeywordSystemSigns);
     Fill(Combo2, KeywordSystemHouses);
@@ -70,7 +70,7 @@ void KW_SYSTM::Form_Load() {
     show();
 }
 
-void KW_SYSTM::BuildLayout() {
+void KeywordSystemWindow::BuildLayout() {
     auto* lists = new QHBoxLayout;
     lists->addWidget(Combo1);
     lists->addWidget(Combo2);
@@ -83,30 +83,30 @@ void KW_SYSTM::BuildLayout() {
     layout->addLayout(buttons);
 }
 
-void KW_SYSTM::Combo1_Click(int index) { ShowFile(KeywordSignFileName(index)); }
-void KW_SYSTM::Combo2_Click(int index) { ShowFile(KeywordHouseFileName(index)); }
-void KW_SYSTM::Combo3_Click(int index) { ShowFile(KeywordPlanetFileName(index)); }
+void KeywordSystemWindow::Combo1_Click(int index) { ShowFile(KeywordSignFileName(index)); }
+void KeywordSystemWindow::Combo2_Click(int index) { ShowFile(KeywordHouseFileName(index)); }
+void KeywordSystemWindow::Combo3_Click(int index) { ShowFile(KeywordPlanetFileName(index)); }
 
-void KW_SYSTM::ShowButtonFile(KeywordButton button) { ShowFile(KeywordButtonFileName(button)); }
+void KeywordSystemWindow::ShowButtonFile(KeywordButton button) { ShowFile(KeywordButtonFileName(button)); }
 
-void KW_SYSTM::ShowFile(const std::string& fileName) {
+void KeywordSystemWindow::ShowFile(const std::string& fileName) {
     if (fileName.empty()) return;  // no item selected
     DataOutput out = services_.DataWindowOutput();
     BusyCursor busy;
     ShowKeywordFile(out, paths_.InterpsDir, fileName, report_.ReportTopLine);
 }
 
-void KW_SYSTM::Command1_Click() { services_.Windows().UnloadWidget(this); }
+void KeywordSystemWindow::Command1_Click() { services_.Windows().UnloadWidget(this); }
 
-KW_SYSTM* OpenKeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report) {
-    services.Windows().Unload<KW_SYSTM>();
-    return services.Windows().GetOrCreate<KW_SYSTM>([&] {
-        auto* w = new KW_SYSTM(services, paths, report);
+KeywordSystemWindow* OpenKeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report) {
+    services.Windows().Unload<KeywordSystemWindow>();
+    return services.Windows().GetOrCreate<KeywordSystemWindow>([&] {
+        auto* w = new KeywordSystemWindow(services, paths, report);
         w->Form_Load();
         return w;
     });
 }
 
-void UnloadKeywordSystemWindow(WindowRegistry& windows) { windows.Unload<KW_SYSTM>(); }
+void UnloadKeywordSystemWindow(WindowRegistry& windows) { windows.Unload<KeywordSystemWindow>(); }
 
 }  // namespace korventa

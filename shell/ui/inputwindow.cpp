@@ -1,4 +1,4 @@
-#include "shell/ui/inputd.h"
+#include "shell/ui/inputwindow.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -58,7 +58,7 @@ public:
 
 }  // namespace
 
-QLabel* InputD::AddLabel(const char* name, const QString& caption) {
+QLabel* InputWindow::AddLabel(const char* name, const QString& caption) {
     auto* label = new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setMargin(2);
@@ -66,7 +66,7 @@ QLabel* InputD::AddLabel(const char* name, const QString& caption) {
     return label;
 }
 
-InputD::InputD(WindowServices& services, ListWindowLinks& links, const OptionValues& options, QWidget* parent)
+InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const OptionValues& options, QWidget* parent)
     : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), options_(options) {
     setObjectName(QStringLiteral("InputD"));
     setWindowTitle(QStringLiteral("Natal Input Data"));
@@ -207,23 +207,23 @@ InputD::InputD(WindowServices& services, ListWindowLinks& links, const OptionVal
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNow, &QPushButton::clicked, this, [this] { cmdNow_Click(); });
-    connect(cmdSave, &QPushButton::clicked, this, &InputD::saveToDiskClicked);
+    connect(cmdSave, &QPushButton::clicked, this, &InputWindow::saveToDiskClicked);
 }
 
-void InputD::Form_Load() {
+void InputWindow::Form_Load() {
     cmdNow_Click();
     // An open Names window is only shown: it may be the one whose click is
     // loading this window.
     links_.ShowNamesWindow();
 }
 
-void InputD::cmdNow_Click() {
+void InputWindow::cmdNow_Click() {
     QDateTime now = QDateTime::currentDateTime();
     FillPresentMoment(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                       now.time().minute());
 }
 
-void InputD::FillDateTime(int year, int month, int day, int hour, int minute) {
+void InputWindow::FillDateTime(int year, int month, int day, int hour, int minute) {
     txtMonth->setText(QString::number(month));
     txtDay->setText(QString::number(day));
     txtYear->setText(QString::number(year));
@@ -233,7 +233,7 @@ void InputD::FillDateTime(int year, int month, int day, int hour, int minute) {
     if (hour >= 12) optPM->setChecked(true);
 }
 
-void InputD::FillPresentMoment(int year, int month, int day, int hour, int minute) {
+void InputWindow::FillPresentMoment(int year, int month, int day, int hour, int minute) {
     PresentMomentFill f = PresentMoment(options_, year, month, day, hour, minute);
     txtName->setText(QString::fromStdString(f.Name));
     FillDateTime(year, month, day, hour, minute);
@@ -259,13 +259,13 @@ void InputD::FillPresentMoment(int year, int month, int day, int hour, int minut
         optNorth->setChecked(true);
 }
 
-void InputD::cmdOK_Click() {
+void InputWindow::cmdOK_Click() {
     links_.CloseTimeZoneWindow();
     // The buffers are emptied by the calculation once the checks have passed.
     links_.CalculateChart();
 }
 
-NatalInputFields InputD::Fields() const {
+NatalInputFields InputWindow::Fields() const {
     NatalInputFields f;
     f.txtName = Text(txtName);
     f.txtMonth = Text(txtMonth);
@@ -284,7 +284,7 @@ NatalInputFields InputD::Fields() const {
     return f;
 }
 
-InputFields InputD::Texts() const {
+InputFields InputWindow::Texts() const {
     InputFields f;
     f.Name = Text(txtName);
     f.Month = Text(txtMonth);
@@ -303,7 +303,7 @@ InputFields InputD::Texts() const {
     return f;
 }
 
-void InputD::Apply(const InputFill& fill) {
+void InputWindow::Apply(const InputFill& fill) {
     auto set = [](QLineEdit* box, const std::optional<std::string>& v) {
         if (v) box->setText(QString::fromStdString(*v));
     };
@@ -323,7 +323,7 @@ void InputD::Apply(const InputFill& fill) {
     set(txtTZ, fill.Zone);
 }
 
-void InputD::txtBirthHour_Change() {
+void InputWindow::txtBirthHour_Change() {
     HourConversion c = ConvertBirthHour(Text(txtBirthHour));
     switch (c.kind) {
         case HourConversion::Empty:
@@ -342,15 +342,15 @@ void InputD::txtBirthHour_Change() {
     }
 }
 
-void InputD::optEast_Click() {
+void InputWindow::optEast_Click() {
     txtTZ->setText(QString::fromStdString(ZoneTextForSide(Text(txtTZ), true)));
 }
 
-void InputD::optWest_Click() {
+void InputWindow::optWest_Click() {
     txtTZ->setText(QString::fromStdString(ZoneTextForSide(Text(txtTZ), false)));
 }
 
-bool InputD::eventFilter(QObject* watched, QEvent* event) {
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusIn) {
             // Typing replaces the whole text; a mouse click would undo an
@@ -379,7 +379,7 @@ bool InputD::eventFilter(QObject* watched, QEvent* event) {
     return OneInstanceWindow<QDialog>::eventFilter(watched, event);
 }
 
-void InputD::paintEvent(QPaintEvent* event) {
+void InputWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QDialog>::paintEvent(event);
     QPainter painter(this);
     const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
@@ -398,7 +398,7 @@ void InputD::paintEvent(QPaintEvent* event) {
     }
 }
 
-void InputD::mouseReleaseEvent(QMouseEvent* event) {
+void InputWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         services_.ActivateMainWindow();
         return;
@@ -406,12 +406,12 @@ void InputD::mouseReleaseEvent(QMouseEvent* event) {
     OneInstanceWindow<QDialog>::mouseReleaseEvent(event);
 }
 
-void InputD::PlaceOnFirstShow() {
+void InputWindow::PlaceOnFirstShow() {
     OneInstanceWindow<QDialog>::PlaceOnFirstShow();
     PlaceListsBesideInputWindow(services_.Windows());
 }
 
-void InputD::keyPressEvent(QKeyEvent* event) {
+void InputWindow::keyPressEvent(QKeyEvent* event) {
     // The window stays open on Esc; it is closed only by its close box.
     if (event->key() == Qt::Key_Escape) return;
     OneInstanceWindow<QDialog>::keyPressEvent(event);

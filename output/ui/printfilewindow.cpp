@@ -1,4 +1,4 @@
-#include "output/ui/prntfile.h"
+#include "output/ui/printfilewindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 namespace korventa {
 
-PrntFile::PrntFile(WindowServices& services, const PrintFileParts& parts, QWidget* parent)
+PrintFileWindow::PrintFileWindow(WindowServices& services, const PrintFileParts& parts, QWidget* parent)
     : OneInstanceWindow<QDialog>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("PrntFile"));
     setWindowTitle(QStringLiteral("Data To Be Printed"));
@@ -50,7 +50,7 @@ PrntFile::PrntFile(WindowServices& services, const PrintFileParts& parts, QWidge
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 }
 
-void PrntFile::Form_Load() {
+void PrintFileWindow::Form_Load() {
     printSmallFont_ = 0;
     const auto& p = parts_;
     auto lines = ReadTextLines(JoinPath(p.Paths.AppDir, PrintFileName));
@@ -66,7 +66,7 @@ void PrntFile::Form_Load() {
     txtContent->setPlainText(text);
 }
 
-void PrntFile::btnPrint_Click() {
+void PrintFileWindow::btnPrint_Click() {
     const auto& p = parts_;
     std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Data To Be Printed"));
     if (!printer) return;  // the user cancelled the print dialog
@@ -92,6 +92,6 @@ void PrntFile::btnPrint_Click() {
     services_.Windows().UnloadWidget(this);
 }
 
-void PrntFile::btnCancel_Click() { services_.Windows().UnloadWidget(this); }
+void PrintFileWindow::btnCancel_Click() { services_.Windows().UnloadWidget(this); }
 
 }  // namespace korventa

@@ -1,4 +1,4 @@
-#include "output/ui/p_name.h"
+#include "output/ui/headingeditor.h"
 
 #include <QPlainTextEdit>
 #include <optional>
@@ -10,17 +10,17 @@
 
 namespace korventa {
 
-P_Name::P_Name(WindowServices& services, const FilePaths& paths, QWidget* parent)
+HeadingEditor::HeadingEditor(WindowServices& services, const FilePaths& paths, QWidget* parent)
     : TextEditorWindow(services, "P_Name", false, parent), paths_(paths) {}
 
-void P_Name::Form_Load() {
+void HeadingEditor::Form_Load() {
     path_ = FindFileNoCase(paths_.AppDir, PersonalFileName);
     std::optional<std::string> text = LoadEditorText(path_);
     txtContent->setPlainText(QString::fromStdString(text.value_or(std::string())));
     setWindowTitle(QStringLiteral("Edit: PERSONAL.NAM"));
 }
 
-bool P_Name::SaveText(const std::string& text) {
+bool HeadingEditor::SaveText(const std::string& text) {
     std::string error;
     if (SaveEditorText(path_, text, &error)) return true;
     services_.Messages().Show("The file " + path_ + " was not saved and is unchanged: " + error + ".", MsgIcon::Critical,
@@ -29,8 +29,8 @@ bool P_Name::SaveText(const std::string& text) {
 }
 
 void ShowPersonalNamesEditor(WindowServices& services, const FilePaths& paths) {
-    P_Name* w = services.Windows().GetOrCreate<P_Name>([&] {
-        auto* e = new P_Name(services, paths);
+    HeadingEditor* w = services.Windows().GetOrCreate<HeadingEditor>([&] {
+        auto* e = new HeadingEditor(services, paths);
         e->Form_Load();
         return e;
     });

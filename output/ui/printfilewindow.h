@@ -21,11 +21,11 @@ struct PrintFileParts {
     const OptionValues& Options;
 };
 
-class PrntFile : public OneInstanceWindow<QDialog> {
+class PrintFileWindow : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    PrntFile(WindowServices& services, const PrintFileParts& parts, QWidget* parent = nullptr);
+    PrintFileWindow(WindowServices& services, const PrintFileParts& parts, QWidget* parent = nullptr);
 
     // Reads the print file into the text box and notes whether any line is
     // longer than option 117.

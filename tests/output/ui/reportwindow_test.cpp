@@ -14,9 +14,9 @@
 #include "output/reportpages.h"
 #include "output/reportstore.h"
 #include "app/datawindowlink.h"
-#include "output/ui/outputd1.h"
-#include "output/ui/p_name.h"
-#include "output/ui/report.h"
+#include "output/ui/datawindow.h"
+#include "output/ui/headingeditor.h"
+#include "output/ui/reportwindow.h"
 #include "widgets/progresswindow.h"
 #include "tests/fixtures/pdf_pages.h"
 #include "tests/fixtures/sample_chart.h"
@@ -65,7 +65,7 @@ protected:
         }
         return t;
     }
-    Report* Win() { return Windows().Find<Report>(); }
+    ReportWindow* Win() { return Windows().Find<ReportWindow>(); }
     int16_t Top() { return State().Report.ReportTopLine; }
 };
 
@@ -73,11 +73,11 @@ TEST_F(ReportWindowTest, ReportCommandShowsTheFirstPage) {
     Calculate();
     ReportNatalCommand();
     FlushDeletes();
-    Report* w = Win();
+    ReportWindow* w = Win();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Korventa - REPORT");
-    EXPECT_FALSE(Windows().IsOpen<StatusDlg>()) << "the progress window is closed at the end";
+    EXPECT_FALSE(Windows().IsOpen<ProgressWindow>()) << "the progress window is closed at the end";
     const ReportStore& s = State().Report;
     const ReportPageModel m = ReportPageModelOf(State().Options);
     EXPECT_GT(s.ReportLineCount, m.linesPerPage) << "title page and body";
@@ -97,7 +97,7 @@ TEST_F(ReportWindowTest, ReportCommandShowsTheFirstPage) {
 TEST_F(ReportWindowTest, PagingByButtonsAndKeys) {
     FillStore(100);
     ShowReportWindow();
-    Report* w = Win();
+    ReportWindow* w = Win();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Text(), Lines(0, 22));
 
@@ -133,7 +133,7 @@ TEST_F(ReportWindowTest, PagingByButtonsAndKeys) {
 TEST_F(ReportWindowTest, PagingKeysWorkWhileTheTextHasTheFocus) {
     FillStore(100);
     ShowReportWindow();
-    Report* w = Win();
+    ReportWindow* w = Win();
     ASSERT_NE(w, nullptr);
     // The user clicks into the text to copy from it.
     QTest::mouseClick(w->txtContent->viewport(), Qt::LeftButton);
@@ -161,7 +161,7 @@ TEST_F(ReportWindowTest, PagingKeysWorkWhileTheTextHasTheFocus) {
 TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
     Calculate();
     ReportNatalCommand();
-    Report* w = Win();
+    ReportWindow* w = Win();
     ASSERT_NE(w, nullptr);
     w->cmdPageDOWN_Click();
     w->cmdPageDOWN_Click();
@@ -173,7 +173,7 @@ TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
 
     w->btnCancel_Click();
     FlushDeletes();
-    EXPECT_FALSE(Windows().IsOpen<Report>());
+    EXPECT_FALSE(Windows().IsOpen<ReportWindow>());
     ReportNatalCommand();
     ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Top(), 0);
@@ -184,7 +184,7 @@ TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
 TEST_F(ReportWindowTest, EveryPageFitsTheWindowWidth) {
     Calculate();
     ReportNatalCommand();
-    Report* w = Win();
+    ReportWindow* w = Win();
     ASSERT_NE(w, nullptr);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -230,7 +230,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     State().Chart.Birth.NatalName = "Ann Example";
     FillStore(0);
     ShowReportWindow();
-    Report* w = Windows().Find<Report>();
+    ReportWindow* w = Windows().Find<ReportWindow>();
     ASSERT_NE(w, nullptr);
     w->cmdSave_Click();
     w->cmdSaveAs_Click();
@@ -279,7 +279,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
         seen = s;
         return std::nullopt;
     });
-    Windows().Find<OutputD1>()->mnuFileSave_Click();
+    Windows().Find<DataWindow>()->mnuFileSave_Click();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(seen.fileName, target);
     EXPECT_EQ(ReadWholeFile(target).value_or(""), reportBytes) << "cancelled: the report is untouched";
@@ -287,10 +287,10 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
         ++asked;
         return target;
     });
-    Windows().Find<OutputD1>()->mnuFileSave_Click();
+    Windows().Find<DataWindow>()->mnuFileSave_Click();
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(ReadWholeFile(target).value_or("").substr(0, 11), "data line\r\n");
-    Windows().Find<OutputD1>()->mnuFileSave_Click();
+    Windows().Find<DataWindow>()->mnuFileSave_Click();
     EXPECT_EQ(asked, 3) << "its own file again: Save writes without asking";
 
     // A file that cannot be written: "Error!", and the name stays.
@@ -316,13 +316,13 @@ TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
     ShowDataWindow(out);
     const std::string trap = JoinPath(dir, "trap.DOC");
     SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> { return trap; });
-    Windows().Find<OutputD1>()->mnuFileSaveAs_Click();
+    Windows().Find<DataWindow>()->mnuFileSaveAs_Click();
     const std::string data = ReadWholeFile(trap).value_or("");
     ASSERT_EQ(data.substr(0, 11), "data line\r\n");
 
     FillStore(50);
     ShowReportWindow();
-    Report* w = Windows().Find<Report>();
+    ReportWindow* w = Windows().Find<ReportWindow>();
     ASSERT_NE(w, nullptr);
     int asked = 0;
     SaveAsSetup seen;
@@ -341,7 +341,7 @@ TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
 TEST_F(ReportWindowTest, PersonalHeadingEditor) {
     const std::string path = JoinPath(dir, "PERSONAL.NAM");
     ShowPersonalNamesEditor();
-    P_Name* e = Windows().Find<P_Name>();
+    HeadingEditor* e = Windows().Find<HeadingEditor>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), "Edit: PERSONAL.NAM");
     EXPECT_EQ(e->txtContent->toPlainText().toStdString(),
@@ -356,7 +356,7 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
     e->txtContent->setPlainText(QStringLiteral("changed"));
     e->btnQuit_Click();
     FlushDeletes();
-    EXPECT_FALSE(Windows().IsOpen<P_Name>());
+    EXPECT_FALSE(Windows().IsOpen<HeadingEditor>());
     EXPECT_EQ(ReadWholeFile(path).value_or(""), "Line one\r\nLine two\r\n") << "Quit does not save";
 
     // The next report takes the edited lines.
@@ -365,7 +365,7 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
 
     std::filesystem::remove(path);
     ShowPersonalNamesEditor();
-    e = Windows().Find<P_Name>();
+    e = Windows().Find<HeadingEditor>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->txtContent->toPlainText().toStdString(), "") << "a missing file gives an empty editor";
     e->txtContent->setPlainText(QStringLiteral("New heading\n"));

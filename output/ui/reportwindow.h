@@ -26,11 +26,11 @@ struct ReportWindowParts {
     const std::string& TitlePrefix;
 };
 
-class Report : public OneInstanceWindow<QWidget> {
+class ReportWindow : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    Report(WindowServices& services, const ReportWindowParts& parts, QWidget* parent = nullptr);
+    ReportWindow(WindowServices& services, const ReportWindowParts& parts, QWidget* parent = nullptr);
 
     // 23 lines per screen page, the first page shown.
     void Form_Load();

@@ -20,11 +20,11 @@ class QGroupBox;
 
 namespace korventa {
 
-class InputD : public OneInstanceWindow<QDialog> {
+class InputWindow : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    InputD(WindowServices& services, ListWindowLinks& links, const OptionValues& options, QWidget* parent = nullptr);
+    InputWindow(WindowServices& services, ListWindowLinks& links, const OptionValues& options, QWidget* parent = nullptr);
 
     // Fills the present moment and the default place, then shows the names
     // list.

@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "app/datawindowlink.h"
-#include "output/ui/outputd1.h"
-#include "output/ui/prntfile.h"
+#include "output/ui/datawindow.h"
+#include "output/ui/printfilewindow.h"
 #include "tests/fixtures/pdf_pages.h"
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -34,7 +34,7 @@ protected:
         for (int i = 1; i <= n; ++i) AppendLine(out, "line " + std::to_string(i));
         ShowDataWindow(out);
     }
-    OutputD1* Data() { return Windows().Find<OutputD1>(); }
+    DataWindow* Data() { return Windows().Find<DataWindow>(); }
     std::string Pdf(const char* name) { return JoinPath(dir, name); }
 };
 
@@ -191,7 +191,7 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
     auto file = ReadTextLines(JoinPath(dir, "PRNTFILE.XXX"));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->size(), 119u);
-    PrntFile* print = Windows().Find<PrntFile>();
+    PrintFileWindow* print = Windows().Find<PrintFileWindow>();
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->isVisible());
     EXPECT_EQ(print->windowTitle(), "Data To Be Printed");
@@ -203,7 +203,7 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
     QTest::mouseClick(print->btnPrint, Qt::LeftButton);
     // 119 lines, the edit and one more line end: 121 printed lines.
     EXPECT_EQ(PdfPages(pdf), 3);
-    EXPECT_FALSE(Windows().IsOpen<PrntFile>()) << "printing unloads the window";
+    EXPECT_FALSE(Windows().IsOpen<PrintFileWindow>()) << "printing unloads the window";
     auto after = ReadTextLines(JoinPath(dir, "PRNTFILE.XXX"));
     ASSERT_TRUE(after);
     EXPECT_NE(std::find(after->begin(), after->end(), "an edited line"), after->end())
@@ -217,13 +217,13 @@ TEST_F(DataWindowTest, LongLineGivesTheSmallFontAndCancelKeepsTheFile) {
     AppendLine(out, std::string(81, 'x'));
     ShowDataWindow(out);
     Data()->mnuPrintData_Click();
-    PrntFile* print = Windows().Find<PrntFile>();
+    PrintFileWindow* print = Windows().Find<PrintFileWindow>();
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->PrintSmallFont(), 1);
     const auto before = ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX"));
     print->txtContent->setPlainText("changed");
     QTest::mouseClick(print->btnCancel, Qt::LeftButton);
-    EXPECT_FALSE(Windows().IsOpen<PrntFile>());
+    EXPECT_FALSE(Windows().IsOpen<PrintFileWindow>());
     EXPECT_EQ(ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX")), before);
 }
 

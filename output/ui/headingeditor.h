@@ -8,11 +8,11 @@
 
 namespace korventa {
 
-class P_Name : public TextEditorWindow {
+class HeadingEditor : public TextEditorWindow {
     Q_OBJECT
 
 public:
-    P_Name(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
+    HeadingEditor(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
 
     // Loads PERSONAL.NAM from the program folder; a missing or unreadable
     // file gives an empty text box (Save then creates the file).

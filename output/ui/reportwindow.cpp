@@ -1,4 +1,4 @@
-#include "output/ui/report.h"
+#include "output/ui/reportwindow.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-Report::Report(WindowServices& services, const ReportWindowParts& parts, QWidget* parent)
+ReportWindow::ReportWindow(WindowServices& services, const ReportWindowParts& parts, QWidget* parent)
     : OneInstanceWindow<QWidget>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("Report"));
     setWindowTitle(QStringLiteral("Report"));
@@ -90,14 +90,14 @@ Report::Report(WindowServices& services, const ReportWindowParts& parts, QWidget
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 }
 
-void Report::Form_Load() {
+void ReportWindow::Form_Load() {
     ReportStore& store = parts_.Report;
     store.ReportPageLines = ReportScreenLines;
     store.ReportTopLine = 0;
     ShowReportPage();
 }
 
-void Report::ShowReportPage() {
+void ReportWindow::ShowReportPage() {
     auto& p = parts_;
     std::optional<std::string> text = ReportScreenText(p.Report);
     if (!text) return;
@@ -110,31 +110,31 @@ void Report::ShowReportPage() {
     cmdPageDOWN->setFocus();
 }
 
-std::string Report::Text() const { return txtContent->toPlainText().toStdString(); }
+std::string ReportWindow::Text() const { return txtContent->toPlainText().toStdString(); }
 
-void Report::cmdPageDOWN_Click() {
+void ReportWindow::cmdPageDOWN_Click() {
     if (korventa::ReportPageDown(parts_.Report)) ShowReportPage();
 }
 
-void Report::cmdPageUP_Click() {
+void ReportWindow::cmdPageUP_Click() {
     korventa::ReportPageUp(parts_.Report);
     ShowReportPage();
     cmdPageUP->setFocus();
 }
 
-void Report::cmdDown1_Click() { ScrollReportDown(); }
-void Report::cmdUp1_Click() { ScrollReportUp(); }
+void ReportWindow::cmdDown1_Click() { ScrollReportDown(); }
+void ReportWindow::cmdUp1_Click() { ScrollReportUp(); }
 
-void Report::ScrollReportDown() {
+void ReportWindow::ScrollReportDown() {
     if (korventa::ScrollReportDown(parts_.Report)) ShowReportPage();
 }
 
-void Report::ScrollReportUp() {
+void ReportWindow::ScrollReportUp() {
     korventa::ScrollReportUp(parts_.Report);
     ShowReportPage();
 }
 
-bool Report::PagingKey(int key) {
+bool ReportWindow::PagingKey(int key) {
     switch (key) {
         case Qt::Key_PageUp: cmdPageUP_Click(); return true;
         case Qt::Key_PageDown: cmdPageDOWN_Click(); return true;
@@ -144,11 +144,11 @@ bool Report::PagingKey(int key) {
     }
 }
 
-void Report::keyPressEvent(QKeyEvent* event) {
+void ReportWindow::keyPressEvent(QKeyEvent* event) {
     if (!PagingKey(event->key())) OneInstanceWindow<QWidget>::keyPressEvent(event);
 }
 
-bool Report::eventFilter(QObject* watched, QEvent* event) {
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // With a modifier (Ctrl+End, Shift+Home) the key keeps its editing
@@ -160,7 +160,7 @@ bool Report::eventFilter(QObject* watched, QEvent* event) {
     return OneInstanceWindow<QWidget>::eventFilter(watched, event);
 }
 
-void Report::btnPrint_Click() {
+void ReportWindow::btnPrint_Click() {
     std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Report"));
     if (!printer) return;
     BusyCursor busy;
@@ -178,7 +178,7 @@ void Report::btnPrint_Click() {
         services_.Messages().Show("The report could not be printed.", MsgIcon::Exclamation, MsgButtons::Ok, "Error!");
 }
 
-bool Report::WriteReportFile(const std::string& path) {
+bool ReportWindow::WriteReportFile(const std::string& path) {
     const auto& p = parts_;
     std::string error;
     if (WriteSavedReportFile(path, p.Report, ReportPageModelOf(p.Options), &error)) return true;
@@ -187,7 +187,7 @@ bool Report::WriteReportFile(const std::string& path) {
     return false;
 }
 
-void Report::cmdSave_Click() {
+void ReportWindow::cmdSave_Click() {
     auto& p = parts_;
     if (p.Report.ReportLineCount == 0) {
         services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -205,9 +205,9 @@ void Report::cmdSave_Click() {
     if (WriteReportFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
 }
 
-void Report::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(parts_.Chart.Birth.NatalName)); }
+void ReportWindow::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(parts_.Chart.Birth.NatalName)); }
 
-void Report::SaveAsWithSuggestion(const std::string& suggestion) {
+void ReportWindow::SaveAsWithSuggestion(const std::string& suggestion) {
     auto& p = parts_;
     if (p.Report.ReportLineCount == 0) {
         services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -229,10 +229,10 @@ void Report::SaveAsWithSuggestion(const std::string& suggestion) {
     }
 }
 
-void Report::btnCancel_Click() { close(); }
+void ReportWindow::btnCancel_Click() { close(); }
 
 void ShowReportWindow(WindowServices& services, const ReportWindowParts& parts) {
-    if (Report* open = services.Windows().Find<Report>()) {
+    if (ReportWindow* open = services.Windows().Find<ReportWindow>()) {
         // A new report is read from its first page, whatever page the old
         // one was left at.
         parts.Report.ReportTopLine = 0;
@@ -241,8 +241,8 @@ void ShowReportWindow(WindowServices& services, const ReportWindowParts& parts) 
         open->activateWindow();
         return;
     }
-    services.Windows().GetOrCreate<Report>([&] {
-        auto* w = new Report(services, parts);
+    services.Windows().GetOrCreate<ReportWindow>([&] {
+        auto* w = new ReportWindow(services, parts);
         w->Form_Load();
         return w;
     });

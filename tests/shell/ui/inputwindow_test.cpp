@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "output/ui/outputd1.h"
-#include "shell/ui/inputd.h"
+#include "output/ui/datawindow.h"
+#include "shell/ui/inputwindow.h"
 #include "tests/shell/ui/program_fixture.h"
 
 namespace korventa::testing {
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         ASSERT_TRUE(Start());
-        in = Windows().Find<InputD>();
+        in = Windows().Find<InputWindow>();
         ASSERT_NE(in, nullptr);
         messages.shown.clear();
     }
@@ -32,7 +32,7 @@ protected:
         messages.shown.clear();
         QTest::keyClicks(box, keys);
     }
-    InputD* in = nullptr;
+    InputWindow* in = nullptr;
 };
 
 TEST_F(InputDTest, TypingSeventeenGivesFivePm) {
@@ -199,7 +199,7 @@ TEST_F(InputDTest, EnterPressesOkAndEscDoesNotClose) {
     QTest::keyClick(in, Qt::Key_Escape);
     EXPECT_TRUE(in->isVisible());
     QTest::keyClick(in->txtName, Qt::Key_Return);
-    EXPECT_TRUE(Windows().IsOpen<OutputD1>() || !messages.shown.empty()) << "Enter ran the calculation";
+    EXPECT_TRUE(Windows().IsOpen<DataWindow>() || !messages.shown.empty()) << "Enter ran the calculation";
 }
 
 }  // namespace

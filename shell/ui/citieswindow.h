@@ -18,11 +18,11 @@ class QPushButton;
 
 namespace korventa {
 
-class Geograph : public OneInstanceWindow<QDialog> {
+class CitiesWindow : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    Geograph(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QWidget* parent = nullptr);
+    CitiesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QWidget* parent = nullptr);
 
     // Reads the current cities file; one that cannot be read gives a
     // message and an empty list.

@@ -1,4 +1,4 @@
-#include "shell/ui/timezone.h"
+#include "shell/ui/timezonewindow.h"
 
 #include <QFont>
 #include <QListWidget>
@@ -7,13 +7,13 @@
 
 #include "common/paths.h"
 #include "platform/messagebox.h"
-#include "shell/ui/inputd.h"
+#include "shell/ui/inputwindow.h"
 #include "shell/ui/listplacement.h"
 #include "shell/ui/sortedlist.h"
 
 namespace korventa {
 
-TimeZone::TimeZone(WindowServices& services, ListWindowLinks& links, const FilePaths& paths, QWidget* parent)
+TimeZoneWindow::TimeZoneWindow(WindowServices& services, ListWindowLinks& links, const FilePaths& paths, QWidget* parent)
     : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths) {
     setObjectName(QStringLiteral("TimeZone"));
     setWindowTitle(QStringLiteral("Time Zones"));
@@ -35,7 +35,7 @@ TimeZone::TimeZone(WindowServices& services, ListWindowLinks& links, const FileP
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void TimeZone::Form_Load() {
+void TimeZoneWindow::Form_Load() {
     std::string path = FindFileNoCase(paths_.AppDir, "TZ.DAT");
     TimeZoneFileData data = ReadTimeZoneFile(path);
     zones_ = data.Zones;
@@ -47,7 +47,7 @@ void TimeZone::Form_Load() {
                         "Error!");
 }
 
-void TimeZone::lstTimeZones_Click() {
+void TimeZoneWindow::lstTimeZones_Click() {
     QListWidgetItem* item = lstTimeZones->currentItem();
     if (!item) return;
     const int i = FindZone(zones_, ZoneKeyOfLine(item->text().toStdString()));
@@ -58,9 +58,9 @@ void TimeZone::lstTimeZones_Click() {
     links_.FillInputWindow(FillFromZone(zones_[static_cast<std::size_t>(i)]));
 }
 
-void TimeZone::Command1_Click() { close(); }
+void TimeZoneWindow::Command1_Click() { close(); }
 
-void TimeZone::PlaceOnFirstShow() {
+void TimeZoneWindow::PlaceOnFirstShow() {
     if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 

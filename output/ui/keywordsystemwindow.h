@@ -17,13 +17,13 @@ class QPushButton;
 
 namespace korventa {
 
-class KW_SYSTM : public OneInstanceWindow<QWidget> {
+class KeywordSystemWindow : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
     // `paths` gives the folder of the keyword files; `report` the top line
     // that a shown file resets.
-    KW_SYSTM(WindowServices& services, FilePaths& paths, ReportStore& report, QWidget* parent = nullptr);
+    KeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report, QWidget* parent = nullptr);
 
     // InterpsDir = the program folder, the three lists filled, shown.
     void Form_Load();
@@ -62,7 +62,7 @@ private:
 };
 
 // Keywords > Keyword System: unloads the window and loads it anew.
-KW_SYSTM* OpenKeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report);
+KeywordSystemWindow* OpenKeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report);
 
 // File > Exit's step: unloads the window when it is open.
 void UnloadKeywordSystemWindow(WindowRegistry& windows);

@@ -21,11 +21,11 @@ class QPushButton;
 
 namespace korventa {
 
-class Names : public OneInstanceWindow<QDialog> {
+class NamesWindow : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    Names(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
+    NamesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
           QWidget* parent = nullptr);
 
     // Reads the current names file (the default file when it cannot be

@@ -1,4 +1,4 @@
-#include "shell/ui/names.h"
+#include "shell/ui/nameswindow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 #include "common/textfile.h"
 #include "platform/messagebox.h"
 #include "shell/listinput.h"
-#include "shell/ui/inputd.h"
+#include "shell/ui/inputwindow.h"
 #include "shell/ui/listplacement.h"
 #include "shell/ui/sortedlist.h"
 
@@ -23,7 +23,7 @@ namespace {
 constexpr int LockScrollRows = 12;  // rows shown above a re-selected entry
 }  // namespace
 
-Names::Names(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
+NamesWindow::NamesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
              QWidget* parent)
     : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths), lock_(lock) {
     setObjectName(QStringLiteral("Names"));
@@ -64,7 +64,7 @@ Names::Names(WindowServices& services, ListWindowLinks& links, FilePaths& paths,
     connect(cmdNewFileList, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
 
-void Names::Form_Load() {
+void NamesWindow::Form_Load() {
     std::string path = links_.CurrentNamesFile();
     if (!ReadWholeFile(path)) {
         paths_.NamesFilePath.clear();
@@ -79,11 +79,11 @@ void Names::Form_Load() {
     LoadNamesList(path);
 }
 
-void Names::ShowNamesFileLabel() {
+void NamesWindow::ShowNamesFileLabel() {
     lblNamesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
 }
 
-void Names::LoadNamesList(const std::string& path) {
+void NamesWindow::LoadNamesList(const std::string& path) {
     listFile_ = path;
     NamesFileData data = ReadNamesFile(path);
     records_ = data.Records;
@@ -105,7 +105,7 @@ void Names::LoadNamesList(const std::string& path) {
     }
 }
 
-void Names::Check1_Click() {
+void NamesWindow::Check1_Click() {
     if (!lock_.Locked) {
         lock_.Locked = true;
         lock_.Index = static_cast<int16_t>(NamesOnFile->currentRow());
@@ -114,7 +114,7 @@ void Names::Check1_Click() {
     }
 }
 
-void Names::NamesOnFile_Click() {
+void NamesWindow::NamesOnFile_Click() {
     lock_.SkipLock = false;
     QListWidgetItem* item = NamesOnFile->currentItem();
     if (!item) return;
@@ -129,20 +129,20 @@ void Names::NamesOnFile_Click() {
     links_.FillInputWindow(*fill);
 }
 
-void Names::NamesOnFile_DblClick() {
+void NamesWindow::NamesOnFile_DblClick() {
     lock_.SkipLock = false;
     NamesOnFile_Click();
     close();
-    if (InputD* input = services_.Windows().Find<InputD>()) {
+    if (InputWindow* input = services_.Windows().Find<InputWindow>()) {
         input->activateWindow();
         input->setFocus();
     }
     links_.CalculateChart();
 }
 
-void Names::cmdEditList_Click() { links_.ShowNamesEditor(); }
+void NamesWindow::cmdEditList_Click() { links_.ShowNamesEditor(); }
 
-void Names::cmdNewFileList_Click() {
+void NamesWindow::cmdNewFileList_Click() {
     std::string chosen = links_.ChooseNamesFile("*.FIL");
     if (chosen.empty()) return;
     lock_.SkipLock = false;
@@ -152,18 +152,18 @@ void Names::cmdNewFileList_Click() {
     LoadNamesList(chosen);
 }
 
-void Names::Command1_Click() {
+void NamesWindow::Command1_Click() {
     close();
     links_.ReloadCitiesWindow();
 }
 
-void Names::keyPressEvent(QKeyEvent* event) {
+void NamesWindow::keyPressEvent(QKeyEvent* event) {
     // Esc does not close the list; its close box does.
     if (event->key() == Qt::Key_Escape) return;
     OneInstanceWindow<QDialog>::keyPressEvent(event);
 }
 
-void Names::PlaceOnFirstShow() {
+void NamesWindow::PlaceOnFirstShow() {
     if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 

@@ -1,4 +1,4 @@
-#include "output/ui/outputd1.h"
+#include "output/ui/datawindow.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -11,7 +11,7 @@
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/datawindow.h"
-#include "output/ui/prntfile.h"
+#include "output/ui/printfilewindow.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
@@ -29,7 +29,7 @@ QAction* MakeItem(QWidget* owner, const char* name, const QString& caption, cons
 }
 }  // namespace
 
-OutputD1::OutputD1(WindowServices& services, const DataWindowParts& parts, QWidget* parent)
+DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, QWidget* parent)
     : OneInstanceWindow<QMainWindow>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("OutputD1"));
     setWindowTitle(QStringLiteral("Data"));
@@ -80,7 +80,7 @@ OutputD1::OutputD1(WindowServices& services, const DataWindowParts& parts, QWidg
     connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
 
-void OutputD1::Form_Load() {
+void DataWindow::Form_Load() {
     const Settings& s = parts_.Config;
     dataLoading_ = true;
     // The stored place is brought inside the screen.
@@ -97,19 +97,19 @@ void OutputD1::Form_Load() {
     Text1->clear();
 }
 
-void OutputD1::Retire() {
+void DataWindow::Retire() {
     hide();
     retired_ = true;
 }
 
-void OutputD1::Reuse() {
+void DataWindow::Reuse() {
     retired_ = false;
     setWindowState(Qt::WindowNoState);
     setWindowTitle(QStringLiteral("Data"));
     Form_Load();
 }
 
-void OutputD1::ApplyFont() {
+void DataWindow::ApplyFont() {
     const auto& p = parts_;
     QFont font(QString::fromStdString(p.DataFontName));
     font.setStyleHint(QFont::TypeWriter);
@@ -122,16 +122,16 @@ void OutputD1::ApplyFont() {
         services_.Messages().Show(MissingFontMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
 }
 
-void OutputD1::SetText(const std::string& text) {
+void DataWindow::SetText(const std::string& text) {
     QString t = QString::fromStdString(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (t.endsWith('\n')) t.chop(1);  // the last line end starts no further line
     Text1->setPlainText(t);
 }
 
-std::string OutputD1::Text() const { return Text1->toPlainText().toStdString(); }
+std::string DataWindow::Text() const { return Text1->toPlainText().toStdString(); }
 
-void OutputD1::Form_Resize() {
+void DataWindow::Form_Resize() {
     if (dataLoading_) return;
     Settings& s = parts_.Config;
     // Clamped into the settings' 16-bit range, so a very large desktop
@@ -142,22 +142,22 @@ void OutputD1::Form_Resize() {
     s.DataHeight = RoundToInt16Clamped(PixelsToTwipsY(height()));
 }
 
-void OutputD1::resizeEvent(QResizeEvent* event) {
+void DataWindow::resizeEvent(QResizeEvent* event) {
     OneInstanceWindow<QMainWindow>::resizeEvent(event);
     Form_Resize();
 }
 
-void OutputD1::moveEvent(QMoveEvent* event) {
+void DataWindow::moveEvent(QMoveEvent* event) {
     OneInstanceWindow<QMainWindow>::moveEvent(event);
     Form_Resize();
 }
 
-void OutputD1::mnuClearBuffer_Click() {
+void DataWindow::mnuClearBuffer_Click() {
     EmptyOutputAll(parts_.Output);
     services_.Messages().Show(BufferClearedMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
 }
 
-bool OutputD1::WriteDataFile(const std::string& path) {
+bool DataWindow::WriteDataFile(const std::string& path) {
     std::string error;
     if (WriteSavedDataFile(path, parts_.Output, parts_.Options.Opt[45], &error)) return true;
     services_.Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
@@ -165,7 +165,7 @@ bool OutputD1::WriteDataFile(const std::string& path) {
     return false;
 }
 
-void OutputD1::mnuFileSave_Click() {
+void DataWindow::mnuFileSave_Click() {
     auto& p = parts_;
     if (p.Output.OutputAllCount == 0) {
         services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -183,11 +183,11 @@ void OutputD1::mnuFileSave_Click() {
     if (WriteDataFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
 }
 
-void OutputD1::mnuFileSaveAs_Click() {
+void DataWindow::mnuFileSaveAs_Click() {
     SaveAsWithSuggestion(DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
-void OutputD1::SaveAsWithSuggestion(const std::string& suggestion) {
+void DataWindow::SaveAsWithSuggestion(const std::string& suggestion) {
     auto& p = parts_;
     if (p.Output.OutputAllCount == 0) {
         services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -207,7 +207,7 @@ void OutputD1::SaveAsWithSuggestion(const std::string& suggestion) {
     }
 }
 
-void OutputD1::mnuFontsIncrease_Click() {
+void DataWindow::mnuFontsIncrease_Click() {
     Settings& s = parts_.Config;
     if (s.DataFontSize < 12) {
         s.DataFontSize = IncreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
@@ -218,7 +218,7 @@ void OutputD1::mnuFontsIncrease_Click() {
     RefreshAfterFontChange();
 }
 
-void OutputD1::mnuFontsDecrease_Click() {
+void DataWindow::mnuFontsDecrease_Click() {
     Settings& s = parts_.Config;
     if (s.DataFontSize > 8) {
         s.DataFontSize = DecreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
@@ -229,7 +229,7 @@ void OutputD1::mnuFontsDecrease_Click() {
     RefreshAfterFontChange();
 }
 
-void OutputD1::mnuFontsBold_Click() {
+void DataWindow::mnuFontsBold_Click() {
     QFont f = Text1->font();
     f.setBold(!f.bold());
     Text1->setFont(f);
@@ -238,7 +238,7 @@ void OutputD1::mnuFontsBold_Click() {
     RefreshAfterFontChange();
 }
 
-void OutputD1::mnuFontsItalic_Click() {
+void DataWindow::mnuFontsItalic_Click() {
     QFont f = Text1->font();
     f.setItalic(!f.italic());
     Text1->setFont(f);
@@ -247,7 +247,7 @@ void OutputD1::mnuFontsItalic_Click() {
     RefreshAfterFontChange();
 }
 
-void OutputD1::RefreshAfterFontChange() {
+void DataWindow::RefreshAfterFontChange() {
     auto& p = parts_;
     if (p.Output.OutputCurrentCount == 0) return;
     BusyCursor busy;
@@ -257,7 +257,7 @@ void OutputD1::RefreshAfterFontChange() {
     mnuFontsIncrease->setEnabled(p.Config.DataFontSize < 12);
 }
 
-void OutputD1::WritePrintFileAndShow(const std::vector<std::string>& lines) {
+void DataWindow::WritePrintFileAndShow(const std::vector<std::string>& lines) {
     BusyCursor busy;
     const std::string path = JoinPath(parts_.Paths.AppDir, PrintFileName);
     std::string error;
@@ -268,9 +268,9 @@ void OutputD1::WritePrintFileAndShow(const std::vector<std::string>& lines) {
     }
     // A print window left open shows the file it read before; it is
     // loaded anew so that it shows what was just written.
-    services_.Windows().Unload<PrntFile>();
-    PrntFile* w = services_.Windows().GetOrCreate<PrntFile>([this] {
-        auto* p = new PrntFile(services_, {parts_.Paths, parts_.Options});
+    services_.Windows().Unload<PrintFileWindow>();
+    PrintFileWindow* w = services_.Windows().GetOrCreate<PrintFileWindow>([this] {
+        auto* p = new PrintFileWindow(services_, {parts_.Paths, parts_.Options});
         p->Form_Load();
         return p;
     });
@@ -279,13 +279,13 @@ void OutputD1::WritePrintFileAndShow(const std::vector<std::string>& lines) {
     w->activateWindow();
 }
 
-void OutputD1::mnuPrint_Click() {
+void DataWindow::mnuPrint_Click() {
     const OutputBuffers& b = parts_.Output;
     if (b.OutputCurrentCount == 0) return;
     WritePrintFileAndShow(BufferLines(b.OutputCurrent, b.OutputCurrentCount));
 }
 
-void OutputD1::mnuPrintData_Click() {
+void DataWindow::mnuPrintData_Click() {
     const OutputBuffers& b = parts_.Output;
     if (b.OutputAllCount == 0) {
         services_.Messages().Show(NoDataToPrintMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -294,12 +294,12 @@ void OutputD1::mnuPrintData_Click() {
     WritePrintFileAndShow(BufferLines(b.OutputAll, b.OutputAllCount));
 }
 
-void OutputD1::mnuHelp_Click() {
+void DataWindow::mnuHelp_Click() {
     DataOutput out = services_.DataWindowOutput();
     ShowTextFile(out, parts_.Paths.AppDir, DataHelpFileName);
 }
 
-bool OutputD1::eventFilter(QObject* watched, QEvent* event) {
+bool DataWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         services_.FocusMainWindow();

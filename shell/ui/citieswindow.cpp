@@ -1,4 +1,4 @@
-#include "shell/ui/geograph.h"
+#include "shell/ui/citieswindow.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,14 +10,14 @@
 
 #include "platform/messagebox.h"
 #include "shell/listinput.h"
-#include "shell/ui/inputd.h"
+#include "shell/ui/inputwindow.h"
 #include "shell/ui/listplacement.h"
 #include "shell/ui/sortedlist.h"
 #include "widgets/frames.h"
 
 namespace korventa {
 
-Geograph::Geograph(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QWidget* parent)
+CitiesWindow::CitiesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QWidget* parent)
     : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths) {
     setObjectName(QStringLiteral("Geograph"));
     setWindowTitle(QStringLiteral("Cities"));
@@ -52,16 +52,16 @@ Geograph::Geograph(WindowServices& services, ListWindowLinks& links, FilePaths& 
     connect(cmdNewFileList, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
 
-void Geograph::Form_Load() {
+void CitiesWindow::Form_Load() {
     ShowCitiesFileLabel();
     LoadCitiesList(links_.CurrentCitiesFile());
 }
 
-void Geograph::ShowCitiesFileLabel() {
+void CitiesWindow::ShowCitiesFileLabel() {
     lblCitiesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentCitiesFile())));
 }
 
-void Geograph::LoadCitiesList(const std::string& path) {
+void CitiesWindow::LoadCitiesList(const std::string& path) {
     CitiesFileData data = ReadCitiesFile(path);
     cities_ = data.Cities;
     FillSortedList(CitiesOnFile, cities_, [](const CityRecord& c) { return c.CityName; });
@@ -72,7 +72,7 @@ void Geograph::LoadCitiesList(const std::string& path) {
                         "Error!");
 }
 
-void Geograph::CitiesOnFile_Click() {
+void CitiesWindow::CitiesOnFile_Click() {
     QListWidgetItem* item = CitiesOnFile->currentItem();
     if (!item) return;
     const int i = FindCity(cities_, item->text().toStdString());
@@ -85,9 +85,9 @@ void Geograph::CitiesOnFile_Click() {
     links_.FillInputWindow(*fill);
 }
 
-void Geograph::cmdEditList_Click() { links_.ShowCitiesEditor(); }
+void CitiesWindow::cmdEditList_Click() { links_.ShowCitiesEditor(); }
 
-void Geograph::cmdNewFileList_Click() {
+void CitiesWindow::cmdNewFileList_Click() {
     std::string chosen = links_.ChooseCitiesFile("*.LL");
     if (chosen.empty()) return;
     paths_.CitiesFilePath = chosen;
@@ -95,23 +95,23 @@ void Geograph::cmdNewFileList_Click() {
     LoadCitiesList(chosen);
 }
 
-void Geograph::Command1_Click() {
+void CitiesWindow::Command1_Click() {
     close();
     links_.ReloadNamesWindow();
 }
 
-void Geograph::paintEvent(QPaintEvent* event) {
+void CitiesWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QDialog>::paintEvent(event);
     QPainter painter(this);
     DrawControlFrame(painter, CitiesOnFile);
 }
 
-void Geograph::keyPressEvent(QKeyEvent* event) {
+void CitiesWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;
     OneInstanceWindow<QDialog>::keyPressEvent(event);
 }
 
-void Geograph::PlaceOnFirstShow() {
+void CitiesWindow::PlaceOnFirstShow() {
     if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 

@@ -28,11 +28,11 @@ struct DataWindowParts {
     const std::string& DataFontName;
 };
 
-class OutputD1 : public OneInstanceWindow<QMainWindow> {
+class DataWindow : public OneInstanceWindow<QMainWindow> {
     Q_OBJECT
 
 public:
-    OutputD1(WindowServices& services, const DataWindowParts& parts, QWidget* parent = nullptr);
+    DataWindow(WindowServices& services, const DataWindowParts& parts, QWidget* parent = nullptr);
 
     // Geometry from the settings, then the font (with a message for each
     // setting that cannot be applied), then an empty text.

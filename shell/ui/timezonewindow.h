@@ -16,11 +16,11 @@ class QPushButton;
 
 namespace korventa {
 
-class TimeZone : public OneInstanceWindow<QDialog> {
+class TimeZoneWindow : public OneInstanceWindow<QDialog> {
     Q_OBJECT
 
 public:
-    TimeZone(WindowServices& services, ListWindowLinks& links, const FilePaths& paths, QWidget* parent = nullptr);
+    TimeZoneWindow(WindowServices& services, ListWindowLinks& links, const FilePaths& paths, QWidget* parent = nullptr);
 
     // Fills the list from TZ.DAT in the program folder; a missing file gives
     // a message and an empty list.
