@@ -31,6 +31,11 @@ QPointF PainterWheelSurface::ToDevice(double x, double y) const {
 double PainterWheelSurface::UnitsPerPixelX() const { return std::fabs(ScaleWidth()) / rect_.width(); }
 double PainterWheelSurface::UnitsPerPixelY() const { return std::fabs(ScaleHeight()) / rect_.height(); }
 
+double PainterWheelSurface::YUnitsPerXUnit() const {
+    const double x = UnitsPerPixelX();
+    return x > 0 && std::isfinite(UnitsPerPixelY()) ? UnitsPerPixelY() / x : 1;
+}
+
 QString PainterWheelSurface::Shown(const std::string& text) const {
     if (IsGlyphFontName(FontName())) return GlyphFontText(text);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

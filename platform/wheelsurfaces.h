@@ -26,6 +26,7 @@ public:
     PainterWheelSurface(QPainter& painter, const QRectF& deviceRect);
 
     QPointF ToDevice(double x, double y) const;
+    double YUnitsPerXUnit() const override;
 
 protected:
     void DrawText(double x, double y, const std::string& text) override;

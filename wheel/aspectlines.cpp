@@ -26,7 +26,8 @@ int AspectLineKind(double lonA, double lonB, const OptionValues& opt) {
     return kind;
 }
 
-std::vector<AspectLine> SelectAspectLines(const BodyArray& lon, const BodyArray& angle, const OptionValues& opt) {
+std::vector<AspectLine> SelectAspectLines(const BodyArray& lon, const BodyArray& angle, const OptionValues& opt,
+                                          double yPerX) {
     std::vector<AspectLine> lines;
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
@@ -37,9 +38,9 @@ std::vector<AspectLine> SelectAspectLines(const BodyArray& lon, const BodyArray&
             l.j = j;
             l.kind = kind;
             l.x1 = AspectLineRadius * CosD(angle[i]);
-            l.y1 = AspectLineRadius * AspectLineYFactor * SinD(angle[i]);
+            l.y1 = AspectLineRadius * yPerX * SinD(angle[i]);
             l.x2 = AspectLineRadius * CosD(angle[j]);
-            l.y2 = AspectLineRadius * AspectLineYFactor * SinD(angle[j]);
+            l.y2 = AspectLineRadius * yPerX * SinD(angle[j]);
             lines.push_back(l);
         }
     }
@@ -64,7 +65,7 @@ int AspectLineColor(int kind, const OptionValues& opt, bool printing, bool white
 void DrawAspectLines(WheelSurface& s, const BodyArray& lon, const BodyArray& angle, const OptionValues& opt,
                      bool printing, bool whitePrint) {
     s.SetFontSize(printing ? opt.Opt[87] : opt.Opt[77]);
-    for (const AspectLine& l : SelectAspectLines(lon, angle, opt)) {
+    for (const AspectLine& l : SelectAspectLines(lon, angle, opt, s.YUnitsPerXUnit())) {
         s.SetForeColor(AspectLineColor(l.kind, opt, printing, whitePrint));
         s.Line(l.x1, l.y1, l.x2, l.y2);
         const std::string g = AspectGlyph(l.kind);

@@ -76,6 +76,12 @@ public:
     // Fills the whole surface with the background colour.
     void Clear();
 
+    // The y units that cover the same device length as one x unit, read
+    // from the real shape of the device area under the scale. A circle is
+    // round with it; a point at radius r and angle A is (r cos A, r k sin A).
+    // A surface without a device answers 1.
+    virtual double YUnitsPerXUnit() const { return 1; }
+
     // Paged surfaces: start a new page; end the document (true on success).
     // Other surfaces do nothing and report success.
     virtual void NewPage() {}

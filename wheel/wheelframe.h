@@ -15,8 +15,6 @@ namespace korventa {
 
 inline constexpr double WheelInnerRadius = 120;      // wheel units
 inline constexpr double WheelOuterRadius = 217;      // wheel units
-inline constexpr double SpokeInnerY = 116.1;         // 120 * 0.9675
-inline constexpr double SpokeOuterY = 209.9475;      // 217 * 0.9675
 inline constexpr double RimLabelRadius = 236 * 0.91984662;  // about 217.08, outside the rim
 inline constexpr double RimLabelShift = 4;           // x and y shift of rim labels
 
@@ -32,11 +30,12 @@ struct WheelFrame {
 // Ascendant, then each cusp's angle from it.
 std::vector<double> SpokeAngles(const CuspArray& wheelCusps, int typeChart);
 
-// The frame for the target. Window spokes take Opt(102), black while the
+// The frame for the target; yPerX is the surface's YUnitsPerXUnit, so that
+// the spokes run from circle to circle on the device. Window spokes take Opt(102), black while the
 // half-page print redraws the window (whitePrint); printer spokes Opt(116).
 // Circles Opt(101) on the window, Opt(115) on the printer.
 WheelFrame DrawWheelFrame(const CuspArray& wheelCusps, int typeChart, WheelTarget target,
-                          bool whitePrint, const OptionValues& opt);
+                          bool whitePrint, const OptionValues& opt, double yPerX);
 
 // The cusp working copy and the size of every house, both display order.
 struct WheelHouseSizes {

@@ -58,7 +58,8 @@ bool PaintWheelWindow(WheelSurface& s, WheelPaintInput& in, int16_t startScale) 
     s.Clear();
     s.SetScale(-S, S * r, S, -S * r);
     s.SetForeColor(PaletteBlack);
-    DrawItems(s, DrawWheelFrame(in.wheel.Snapshot.WheelCusps, in.typeChart, WheelTarget::Window, in.whitePrint, in.opt));
+    DrawItems(s, DrawWheelFrame(in.wheel.Snapshot.WheelCusps, in.typeChart, WheelTarget::Window, in.whitePrint, in.opt,
+                                 s.YUnitsPerXUnit()));
     if (!in.glyphFontAvailable) return false;
 
     DrawWheelBody(s, in, WheelTarget::Window, in.opt.Opt[69], in.opt.Opt[72]);
@@ -73,7 +74,8 @@ void PaintWheelPrinter(WheelSurface& s, WheelPaintInput& in, int16_t& startScale
     const double S = startScale;
     s.SetForeColor(PaletteBlack);
     s.SetScale(16 - S, 1.25 * S - 67, S + 16, -1.25 * S - 67);
-    DrawItems(s, DrawWheelFrame(in.wheel.Snapshot.WheelCusps, in.typeChart, WheelTarget::Printer, false, in.opt));
+    DrawItems(s, DrawWheelFrame(in.wheel.Snapshot.WheelCusps, in.typeChart, WheelTarget::Printer, false, in.opt,
+                                 s.YUnitsPerXUnit()));
 
     DrawWheelBody(s, in, WheelTarget::Printer, in.opt.Opt[79], in.opt.Opt[82]);
 

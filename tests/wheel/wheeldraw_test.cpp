@@ -168,7 +168,7 @@ TEST(AspectLines, PlanetsOnlyBothWaysAtTheLabelAngles) {
     lon[11] = 180;   // North Node opposite the Sun: never a line
     lon[14] = 90;    // Ascendant square the Sun: never a line
     angle[1] = 180, angle[10] = 300;
-    std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs());
+    std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs(), 0.96);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].i, 1);
     EXPECT_EQ(lines[0].j, 10);
@@ -187,10 +187,10 @@ TEST(AspectLines, SelfPairDrawsOnlyWithAnOrbReachingZero) {
     for (std::size_t p = 1; p <= 10; ++p) lon[p] = 7.0 * static_cast<double>(p);  // all within 63 degrees
     OptionValues o = LineOrbs();
     o.Opt[2] = 1;
-    for (const AspectLine& l : SelectAspectLines(lon, angle, o)) EXPECT_NE(l.i, l.j);
+    for (const AspectLine& l : SelectAspectLines(lon, angle, o, 1.0)) EXPECT_NE(l.i, l.j);
     o.Opt[2] = 60;
     int self = 0;
-    for (const AspectLine& l : SelectAspectLines(lon, angle, o)) self += l.i == l.j;
+    for (const AspectLine& l : SelectAspectLines(lon, angle, o, 1.0)) self += l.i == l.j;
     EXPECT_EQ(self, 10);
 }
 
@@ -216,10 +216,11 @@ TEST(AspectLines, ColoursAndGlyphAtTheMiddle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingSurface s;
+        s.yUnitsPerXUnit = 0.96;
         s.SetScale(-300, 225, 300, -225);
         DrawAspectLines(s, lon, angle, LineOrbs(), c.printing, c.whitePrint);
         EXPECT_EQ(s.FontSize(), c.printing ? 11 : 12);
-        std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs());
+        std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs(), 0.96);
         std::vector<RecordingSurface::Op> drawn = s.OfKind(Kind::Line);
         std::vector<RecordingSurface::Op> glyphs = s.OfKind(Kind::Text);
         ASSERT_EQ(drawn.size(), lines.size());
@@ -491,7 +492,7 @@ TEST_F(PaintFixture, AspectLinesOnlyWhenOptionIsExactlyOne) {
         const std::size_t frameLines = 12;
         const std::size_t lines = s.OfKind(Kind::Line).size() - frameLines;
         const std::size_t want =
-            SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelDisplayAngle, opt).size();
+            SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelDisplayAngle, opt, 1.0).size();
         ASSERT_GT(want, 0u);
         EXPECT_EQ(lines, c.lines ? want : 0u);
     }
@@ -499,6 +500,7 @@ TEST_F(PaintFixture, AspectLinesOnlyWhenOptionIsExactlyOne) {
 
 TEST_F(PaintFixture, AspectLinesEndWhereTheLabelsStand) {
     RecordingSurface s;
+    s.yUnitsPerXUnit = 0.94;  // the device's shape decides the y of the ends
     s.SetScale(0, 0, 800, -600);
     WheelPaintInput in = Input(1);
     PaintWheelWindow(s, in, 300);
@@ -507,7 +509,7 @@ TEST_F(PaintFixture, AspectLinesEndWhereTheLabelsStand) {
     std::set<std::pair<long, long>> ends;
     for (int p = 1; p <= 10; ++p) {
         const double a = wheel.Points.WheelDisplayAngle[static_cast<std::size_t>(p)];
-        ends.insert({std::lround(120 * CosD(a) * 1000), std::lround(120 * 0.96 * SinD(a) * 1000)});
+        ends.insert({std::lround(120 * CosD(a) * 1000), std::lround(120 * 0.94 * SinD(a) * 1000)});
     }
     for (std::size_t k = 12; k < lines.size(); ++k) {
         EXPECT_TRUE(ends.count({std::lround(lines[k].x1 * 1000), std::lround(lines[k].y1 * 1000)}));

@@ -29,7 +29,7 @@ OptionValues FrameOptions() {
 
 TEST(WheelFrame, AmericanHasTwelveSpokesFromCircleToCircle) {
     CuspArray cusps = EqualCusps(10);
-    WheelFrame f = DrawWheelFrame(cusps, WheelTypeAmerican, WheelTarget::Window, false, FrameOptions());
+    WheelFrame f = DrawWheelFrame(cusps, WheelTypeAmerican, WheelTarget::Window, false, FrameOptions(), 0.9675);
     ASSERT_EQ(f.spokes.size(), 12u);
     std::vector<double> angles = SpokeAngles(cusps, WheelTypeAmerican);
     ASSERT_EQ(angles.size(), 12u);
@@ -38,7 +38,8 @@ TEST(WheelFrame, AmericanHasTwelveSpokesFromCircleToCircle) {
     // The spoke at 0 runs exactly from circle to circle.
     EXPECT_FLOAT_EQ(f.spokes[0].x1, 120);
     EXPECT_FLOAT_EQ(f.spokes[0].x2, 217);
-    // The spoke at 90 runs from y = 116.1 to 209.9475, inside the circles' 120 and 217.
+    // The spoke at 90 runs from y = 116.1 to 209.9475: the circles' 120 and
+    // 217 on a device whose y unit is 1 / 0.9675 of an x unit.
     EXPECT_NEAR(f.spokes[3].y1, 116.1, 1e-4);
     EXPECT_NEAR(f.spokes[3].y2, 209.9475, 1e-4);
     EXPECT_NEAR(f.spokes[3].x1, 0, 1e-6);
@@ -74,7 +75,7 @@ TEST(WheelFrame, ColoursAndOrderByTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WheelFrame f = DrawWheelFrame(EqualCusps(0), WheelTypeEuropean, c.target, c.white, FrameOptions());
+        WheelFrame f = DrawWheelFrame(EqualCusps(0), WheelTypeEuropean, c.target, c.white, FrameOptions(), 1.0);
         EXPECT_EQ(f.spokes.front().colour, c.spoke);
         EXPECT_EQ(f.circles[0].colour, c.circle);
         EXPECT_EQ(f.circlesFirst, c.circlesFirst);

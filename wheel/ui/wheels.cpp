@@ -191,7 +191,15 @@ QImage Wheels::RenderWindowImage(QSize size, bool whitePrint) {
     image.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
     image.setDotsPerMeterY(static_cast<int>(canvas->logicalDpiY() / 0.0254));
     image.fill(Qt::white);
-    // The image stands for the window at that size: the scale follows its
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    RenderWindowOn(painter, size, whitePrint);
+    return image;
+}
+
+void Wheels::RenderWindowOn(QPainter& painter, QSize size, bool whitePrint) {
+    // The picture stands for the window at that size: the scale follows its
     // shape as a resize would.
     const double w0 = scaleW_, h0 = scaleH_;
     const QSize a0 = areaPx_.isValid() && !areaPx_.isEmpty() ? areaPx_ : size;
@@ -200,16 +208,10 @@ QImage Wheels::RenderWindowImage(QSize size, bool whitePrint) {
     ProgramState& p = Program();
     const int16_t keptScale = p.Config.StartScale;
     p.Config.StartScale = StartScaleForArea(scaleW_, scaleH_);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        Form_Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint);
-    }
+    Form_Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint);
     scaleW_ = w0;
     scaleH_ = h0;
     p.Config.StartScale = keptScale;
-    return image;
 }
 
 void Wheels::Form_KeyPress(int keyAscii) {

@@ -67,6 +67,8 @@ public:
     // The window copy as an image of `size` pixels (the half-page print, and
     // tests). whitePrint: on white, black spokes, sextiles and trines.
     QImage RenderWindowImage(QSize size, bool whitePrint);
+    // The same on any painter whose device area is `size` pixels.
+    void RenderWindowOn(QPainter& painter, QSize size, bool whitePrint);
 
     // The drawing area's current scale, user units (width, height > 0).
     double AreaScaleWidth() const { return scaleW_; }

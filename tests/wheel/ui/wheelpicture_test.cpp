@@ -1,0 +1,194 @@
+// The chart wheel as it comes out on a device: drawn on a recording device
+// of a window area's or a printed page's size and resolution, then measured
+// in device pixels. Six hard charts in both styles: a stellium, high
+// latitudes with intercepted signs, the southern hemisphere, a Meridian
+// chart far north, a tight conjunction and a crowded Equal-house 1st house.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "calc/driver.h"
+#include "common/angles.h"
+#include "platform/glyphfont.h"
+#include "platform/wheelsurfaces.h"
+#include "tests/fixtures/recording_paint_device.h"
+#include "tests/shell/ui/program_fixture.h"
+#include "wheel/tables.h"
+#include "wheel/ui/wheels.h"
+#include "wheel/wheelframe.h"
+#include "wheel/wheelsnapshot.h"
+
+namespace korventa::testing {
+namespace {
+
+using fixtures::DrawnPicture;
+using fixtures::RecordingPaintDevice;
+
+struct Birth {
+    const char* name;
+    const char* month;
+    const char* day;
+    const char* year;
+    const char* hour;
+    const char* minute;
+    bool am;
+    const char* zone;
+    bool east;
+    const char* longDeg;
+    const char* longMin;
+    const char* latDeg;
+    const char* latMin;
+    bool south;
+    const char* houses;
+};
+
+// The charts of the wheel's picture tests.
+const Birth HardCharts[] = {
+    {"stellium London 1962", "2", "4", "1962", "9", "0", false, "0", false, "0", "10", "51", "30", false, "P"},
+    {"60 N intercepted", "6", "15", "1975", "6", "0", true, "2", true, "24", "56", "60", "10", false, "P"},
+    {"Sydney", "1", "1", "1990", "12", "0", false, "10", true, "151", "13", "33", "52", true, "P"},
+    {"Meridian 66 N", "3", "21", "1980", "10", "0", true, "1", true, "18", "0", "66", "0", false, "M"},
+    {"Saturn Pluto 2020", "1", "12", "2020", "12", "0", false, "0", false, "0", "0", "51", "30", false, "P"},
+    {"Equal crowded 1st", "2", "4", "1962", "7", "0", true, "0", false, "0", "10", "51", "30", false, "EA"},
+};
+
+NatalInputFields InputOf(const Birth& b) {
+    NatalInputFields f;
+    f.txtName = b.name;
+    f.txtMonth = b.month;
+    f.txtDay = b.day;
+    f.txtYear = b.year;
+    f.txtBirthHour = b.hour;
+    f.txtBirthMinute = b.minute;
+    f.optAM = b.am;
+    f.txtTZ = b.zone;
+    f.optEast = b.east;
+    f.txtLongDeg = b.longDeg;
+    f.txtLongMin = b.longMin;
+    f.txtLatDeg = b.latDeg;
+    f.txtLatMin = b.latMin;
+    f.optSouth = b.south;
+    return f;
+}
+
+double Distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+// Display angle of a device direction (y down on the device), degrees.
+double DeviceAngle(QPointF from, QPointF to) {
+    return Norm360(std::atan2(-(to.y() - from.y()), to.x() - from.x()) * 180 / std::numbers::pi);
+}
+
+double AngleGap(double a, double b) {
+    double d = std::fabs(Norm360(a) - Norm360(b));
+    return d > 180 ? 360 - d : d;
+}
+
+// The frame as drawn: both circles round about one centre, every spoke from
+// the inner circle to the outer one along its cusp's angle, every aspect
+// line ending on the inner circle. `tolerance` in device pixels.
+void ExpectFrameMeets(const DrawnPicture& pic, const CuspArray& cusps, int typeChart, double tolerance) {
+    ASSERT_EQ(pic.ellipses.size(), 2u);
+    const QRectF outer = pic.ellipses[0], inner = pic.ellipses[1];
+    EXPECT_NEAR(outer.width(), outer.height(), 2 * tolerance) << "the outer circle is round";
+    const QPointF c = outer.center();
+    EXPECT_LE(Distance(inner.center(), c), tolerance);
+    const double ro = outer.width() / 2, ri = inner.width() / 2;
+    std::vector<double> want = SpokeAngles(cusps, typeChart);
+    std::vector<double> got;
+    int aspectEnds = 0;
+    for (const QLineF& l : pic.lines) {
+        const double d1 = Distance(l.p1(), c), d2 = Distance(l.p2(), c);
+        if (std::max(d1, d2) > ro * 1.1) continue;  // the printed grid below the wheel
+        if (std::max(d1, d2) > (ri + ro) / 2) {
+            const QPointF near = d1 < d2 ? l.p1() : l.p2(), far = d1 < d2 ? l.p2() : l.p1();
+            EXPECT_NEAR(std::min(d1, d2), ri, tolerance) << "a spoke starts on the inner circle";
+            EXPECT_NEAR(std::max(d1, d2), ro, tolerance) << "a spoke ends on the outer circle";
+            got.push_back(DeviceAngle(near, far));
+        } else if (d1 > ri * 0.9 && d2 > ri * 0.9 && Distance(l.p1(), l.p2()) > ri * 0.2) {
+            EXPECT_NEAR(d1, ri, tolerance) << "an aspect line ends on the inner circle";
+            EXPECT_NEAR(d2, ri, tolerance) << "an aspect line ends on the inner circle";
+            ++aspectEnds;
+        }
+    }
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(AngleGap(got[i], want[i]), 0.1) << "the spoke lies on its cusp";
+    }
+    EXPECT_GT(aspectEnds, 0);
+}
+
+class WheelPicture : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ASSERT_TRUE(Start());
+        ProgramState& p = Program();
+        LoadWheelDataFiles(p.Paths.AppDir, p.Wheel.Tables);
+        p.Options.Opt[47] = 1;  // aspect lines on
+    }
+
+    Wheels* OpenChart(const Birth& b) {
+        ComputeNatalChart(InputOf(b), b.houses, Program().Chart);
+        Wheels* w = OpenWheelWindow(Program());
+        QTest::qWait(20);
+        return w;
+    }
+
+    // The window copy at a window area's size, as the screen draws it.
+    DrawnPicture WindowPicture(Wheels* w, QSize size) {
+        RecordingPaintDevice device(size.width(), size.height(), w->canvas->logicalDpiX());
+        QPainter painter(&device);
+        w->RenderWindowOn(painter, size, false);
+        painter.end();
+        return device.Picture();
+    }
+
+    // The full-page copy on a letter page of a PDF printer at its resolution.
+    DrawnPicture PagePicture(QPrinter& printer) {
+        const QRectF page = PrinterPageRect(printer);
+        RecordingPaintDevice device(static_cast<int>(page.width()), static_cast<int>(page.height()),
+                                    printer.resolution());
+        QPainter painter(&device);
+        PrinterWheelSurface surface(painter, printer);
+        ProgramState& p = Program();
+        WheelPaintInput in{p.Wheel, p.Options, p.HouseStartAngle, p.Config.TypeChart, false, true,
+                           p.Paths.AppDir, p.Paths.OrbFilePath, {}};
+        int16_t scale = 0;
+        PaintWheelPrinter(surface, in, scale);
+        painter.end();
+        return device.Picture();
+    }
+};
+
+TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
+    const QSize shapes[] = {QSize(937, 747), QSize(500, 800), QSize(1400, 600)};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir + "/meet.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const double pageTolerance = 0.1 / 25.4 * printer.resolution();  // 0.1 mm
+    for (const Birth& b : HardCharts) {
+        SCOPED_TRACE(b.name);
+        for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+            SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
+            Program().Config.TypeChart = type;
+            Wheels* w = OpenChart(b);
+            const CuspArray cusps = Program().Wheel.Snapshot.WheelCusps;
+            for (QSize shape : shapes) {
+                SCOPED_TRACE(shape.width() * 10000 + shape.height());
+                ExpectFrameMeets(WindowPicture(w, shape), cusps, type, 1.0);
+            }
+            SCOPED_TRACE("paper");
+            ExpectFrameMeets(PagePicture(printer), cusps, type, pageTolerance);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korventa::testing
