@@ -6,10 +6,47 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "platform/glyphfont.h"
 
 namespace korventa {
+
+namespace {
+
+// What the wheel measures of one font on one kind of device, kept for the
+// life of the program: building font metrics is costly, and a wheel asks
+// for the same few fonts and characters hundreds of times in every paint.
+struct FontMeasures {
+    explicit FontMeasures(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
+    QFontMetricsF metrics;
+    std::unordered_map<QString, double> advance;
+    std::unordered_map<QString, QRectF> ink;
+    std::unordered_map<QString, QFont> letterFont;  // letter runs fitted to a symbol's room
+
+    double Advance(const QString& text) {
+        auto it = advance.find(text);
+        if (it == advance.end()) it = advance.emplace(text, metrics.horizontalAdvance(text)).first;
+        return it->second;
+    }
+    QRectF Ink(const QString& text) {
+        auto it = ink.find(text);
+        if (it == ink.end()) it = ink.emplace(text, metrics.tightBoundingRect(text)).first;
+        return it->second;
+    }
+};
+
+FontMeasures& MeasuresOf(const QFont& font, QPaintDevice* device) {
+    static std::unordered_map<QString, std::unique_ptr<FontMeasures>> cache;
+    const int dpiX = device ? device->logicalDpiX() : 96, dpiY = device ? device->logicalDpiY() : 96;
+    const QString key = font.key() + QLatin1Char('@') + QString::number(dpiX) + QLatin1Char('x') + QString::number(dpiY);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, std::make_unique<FontMeasures>(font, device)).first;
+    return *it->second;
+}
+
+}  // namespace
 
 QColor PaletteColor(int index) {
     const uint32_t rgb = PaletteRgb(index);
@@ -62,12 +99,12 @@ QPen PainterWheelSurface::Pen(int paletteIndex) const {
 void PainterWheelSurface::DrawText(double x, double y, const std::string& text) {
     painter_.setPen(PaletteColor(ForeColor()));
     const QPointF p = ToDevice(x, y);
-    const double ascent = QFontMetricsF(font_, painter_.device()).ascent();
+    const double ascent = MeasuresOf(font_, painter_.device()).metrics.ascent();
     double px = p.x();
     ForEachRun(text, [&](const QString& shown, const QFont& font) {
         painter_.setFont(font);
         painter_.drawText(QPointF(px, p.y() + ascent), shown);
-        px += QFontMetricsF(font, painter_.device()).horizontalAdvance(shown);
+        px += MeasuresOf(font, painter_.device()).Advance(shown);
     });
 }
 
@@ -89,13 +126,15 @@ void PainterWheelSurface::ForEachRun(const std::string& text,
 }
 
 QFont PainterWheelSurface::LetterFont(const QString& letters) const {
-    // A label steps on by the width of a symbol (the Part of Fortune's), so
-    // letters that would be wider are condensed and, if need be, made smaller
-    // until they fit that room; else "AC" and "MC" run into their degrees.
+    // Letters are condensed and, if need be, made smaller until they take no
+    // more room than a symbol (the Part of Fortune's); else "AC" and "MC"
+    // stand out of a label's row of symbols.
+    FontMeasures& base = MeasuresOf(font_, painter_.device());
+    if (auto it = base.letterFont.find(letters); it != base.letterFont.end()) return it->second;
     QFont small = font_;
     small.setStretch(QFont::Condensed);
     small.setPointSizeF(font_.pointSizeF() * LetterGlyphScale);
-    const double room = QFontMetricsF(font_, painter_.device()).horizontalAdvance(GlyphCodeText(236));
+    const double room = base.Advance(GlyphCodeText(236));
     // Widths do not shrink quite in step with the size (hinting), so a few
     // rounds may be needed.
     for (int round = 0; round < 8; ++round) {
@@ -103,6 +142,7 @@ QFont PainterWheelSurface::LetterFont(const QString& letters) const {
         if (wide <= room || wide <= 0 || small.pointSizeF() <= 1) break;
         small.setPointSizeF(std::max(1.0, small.pointSizeF() * std::min(room / wide, 0.97)));
     }
+    base.letterFont.emplace(letters, small);
     return small;
 }
 
@@ -123,17 +163,32 @@ void PainterWheelSurface::DrawClear(int paletteIndex) { painter_.fillRect(rect_,
 double PainterWheelSurface::MeasureWidth(const std::string& text) {
     double w = 0;
     ForEachRun(text, [&](const QString& shown, const QFont& font) {
-        w += QFontMetricsF(font, painter_.device()).horizontalAdvance(shown);
+        w += MeasuresOf(font, painter_.device()).Advance(shown);
     });
     return w * UnitsPerPixelX();
+}
+
+TextInk PainterWheelSurface::MeasureInk(const std::string& text) {
+    // Each run's ink about the baseline where DrawText puts it.
+    const double ascent = MeasuresOf(font_, painter_.device()).metrics.ascent();
+    double px = 0;
+    QRectF all;
+    ForEachRun(text, [&](const QString& shown, const QFont& font) {
+        FontMeasures& m = MeasuresOf(font, painter_.device());
+        const QRectF ink = m.Ink(shown).translated(px, ascent);
+        if (!ink.isEmpty()) all = all.isNull() ? ink : all.united(ink);
+        px += m.Advance(shown);
+    });
+    if (all.isNull()) return {0, 0, 0, 0};
+    const double ux = UnitsPerPixelX(), uy = UnitsPerPixelY();
+    return {all.left() * ux, all.right() * ux, all.top() * uy, all.bottom() * uy};
 }
 
 double PainterWheelSurface::MeasureHeight(const std::string&) {
     // The full line, leading included: labels step inward by three quarters
     // of this height, and without the leading the digits of a label read
     // along the vertical touch and overlap.
-    QFontMetricsF fm(font_, painter_.device());
-    return fm.lineSpacing() * UnitsPerPixelY();
+    return MeasuresOf(font_, painter_.device()).metrics.lineSpacing() * UnitsPerPixelY();
 }
 
 namespace {

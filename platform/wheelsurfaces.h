@@ -35,6 +35,7 @@ protected:
     void DrawClear(int paletteIndex) override;
     double MeasureWidth(const std::string& text) override;
     double MeasureHeight(const std::string& text) override;
+    TextInk MeasureInk(const std::string& text) override;
     void FontChanged() override;
 
     QPainter& painter_;

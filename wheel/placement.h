@@ -67,19 +67,32 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
                                       const WheelDrawingTables& tables,
                                       const WheelPointResults& previous);
 
-// The label of a placed point, read inward from (R cos A, R sin A): point
-// glyph, degrees (bold), sign glyph, minutes, and the retrograde mark for a
-// retrograde body 1..10; in reversed order on the American wheel's houses
-// 4 to 9 (3 to 8 when Opt(28) is 1) and the European wheel's angles below 75
-// or from 255. Steps and sizes come from the metrics of the target's font.
+// The label of a placed point, read inward along its display angle A:
+// point glyph, degrees (bold), sign glyph, minutes, and the retrograde mark
+// for a retrograde body 1..10; in reversed order on the American wheel's
+// houses 4 to 9 (3 to 8 when Opt(28) is 1) and the European wheel's angles
+// below 75 or from 255. Every item is centred on the ray at angle A and
+// steps on by its own measured ink box, so no two items of a label touch;
+// the glyph's outer edge is at the radius R, or further out when the label
+// would otherwise reach the inner circle. yPerX is the surface's
+// YUnitsPerXUnit.
 std::vector<WheelText> DrawPointLabel(const PlacedPoint& point, int typeChart, WheelTarget target,
                                       const std::string& retroFlags, const OptionValues& opt,
-                                      const WheelTextMetrics& metrics);
+                                      const WheelTextMetrics& metrics, double yPerX);
 
-// All labels of a placement, in placement order.
+// All labels of a placement, one list of texts per placed point in
+// placement order. A label that would run into one laid out before it
+// slides along its ray to the nearest place that is clear, inside the ring
+// between the circles.
+std::vector<std::vector<WheelText>> LayOutPointLabels(const PointPlacement& placement, int typeChart,
+                                                      WheelTarget target, const std::string& retroFlags,
+                                                      const OptionValues& opt, const WheelTextMetrics& metrics,
+                                                      double yPerX);
+
+// The same, as one list.
 std::vector<WheelText> DrawPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
                                        const std::string& retroFlags, const OptionValues& opt,
-                                       const WheelTextMetrics& metrics);
+                                       const WheelTextMetrics& metrics, double yPerX);
 
 // The label cursor and its steps. The vertical part of a step is shrunk by
 // 4/3 on the window and 1.25 on the printer.

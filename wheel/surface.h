@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "wheel/drawitems.h"
+
 namespace korventa {
 
 // The wheel's glyph font; every wheel text is drawn in it. Its codes:
@@ -65,6 +67,9 @@ public:
     // Line height of the text in the current font, user units, with the sign
     // of the scale height (negative on the wheel scales).
     double TextHeight(const std::string& text);
+    // The ink box of the text in the current font and bold state, printed at
+    // the current position (see TextInk; distances are positive user units).
+    TextInk Ink(const std::string& text) { return MeasureInk(text); }
 
     // A line in the foreground colour, or in the palette colour given.
     void Line(double x1, double y1, double x2, double y2);
@@ -96,6 +101,10 @@ protected:
     // Width (positive) and line height (positive) of a text, user units.
     virtual double MeasureWidth(const std::string& text) = 0;
     virtual double MeasureHeight(const std::string& text) = 0;
+    // The ink box; without a finer measure, the whole text box.
+    virtual TextInk MeasureInk(const std::string& text) {
+        return {0, MeasureWidth(text), 0, MeasureHeight(text)};
+    }
     // The font name, size or bold state changed.
     virtual void FontChanged() {}
     virtual void ScaleChanged() {}

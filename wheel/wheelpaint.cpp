@@ -41,7 +41,8 @@ void DrawWheelBody(WheelSurface& s, WheelPaintInput& in, WheelTarget target, flo
     const PointPlacement placement =
         PlacePointsAroundWheel(w.Snapshot, sizes, in.typeChart, in.houseStartAngle, w.Tables, w.Points);
     w.Points = placement.results;
-    DrawItems(s, DrawPointLabels(placement, in.typeChart, target, w.Snapshot.WheelRetroFlags, in.opt, metrics));
+    DrawItems(s, DrawPointLabels(placement, in.typeChart, target, w.Snapshot.WheelRetroFlags, in.opt, metrics,
+                                 s.YUnitsPerXUnit()));
 
     if (in.opt.Opt[47] == 1.0f) {
         DrawAspectLines(s, w.Snapshot.WheelLongitude, w.Points.WheelDisplayAngle, in.opt,

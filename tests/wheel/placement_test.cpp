@@ -228,7 +228,7 @@ TEST(PointPlacement, RandomChartsEndWithEveryIndexInItsTable) {
             ASSERT_LE(p.radius, 199);
         }
         std::vector<WheelText> labels =
-            DrawPointLabels(r, type, WheelTarget::Window, std::string(15, 'R'), OptionValues{}, FixedMetrics{});
+            DrawPointLabels(r, type, WheelTarget::Window, std::string(15, 'R'), OptionValues{}, FixedMetrics{}, 1.0);
         for (const WheelText& t : labels) ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y));
         previous = r.results;
     }
@@ -315,23 +315,47 @@ TEST(PointLabel, NormalOrderReadsInwardGlyphDegreesSignMinutes) {
     p.point = 2, p.lon = 125 + 7.0 / 60, p.house = 11, p.angle = 180, p.radius = 200;  // 05 Leo 07
     FixedMetrics m;
     std::vector<WheelText> t = DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, std::string(15, ' '),
-                                              LabelOptions(), m);
+                                              LabelOptions(), m, 1.0);
     ASSERT_EQ(t.size(), 6u);
     EXPECT_EQ(t[0].text, PointGlyph(2));
-    EXPECT_FLOAT_EQ(t[0].x, -200);
     EXPECT_EQ(t[1].text + t[2].text, "05");
     EXPECT_TRUE(t[1].bold && t[2].bold);
     EXPECT_EQ(t[3].text, SignGlyph(5));
     EXPECT_EQ(t[4].text + t[5].text, "07");
-    // Glyph step: width of the Part of Fortune glyph at 16 points = 12;
-    // digit step at 9 points: 4.5 -> 4 (halves to even).
-    EXPECT_FLOAT_EQ(t[1].x, -188);
-    EXPECT_FLOAT_EQ(t[2].x, -184);
-    EXPECT_FLOAT_EQ(t[3].x, -180);
     EXPECT_EQ(t[3].fontSize, 10);
     EXPECT_EQ(t[3].colour, 4);
-    // Past the sign glyph by its own width at 10 points: 7.5 -> 8.
-    EXPECT_FLOAT_EQ(t[4].x, -172);
+    // Each item steps on by its own box (glyphs 0.75 of the size wide,
+    // digits 0.5) and a small gap: 0.3 inside a number, 1.2 between parts.
+    // The glyph's outer edge is at the radius.
+    EXPECT_FLOAT_EQ(t[0].x, -200);
+    EXPECT_FLOAT_EQ(t[1].x, -200 + 12 + 1.2);
+    EXPECT_FLOAT_EQ(t[2].x, -200 + 12 + 1.2 + 4.5 + 0.3);
+    EXPECT_FLOAT_EQ(t[3].x, -200 + 12 + 1.2 + 4.5 + 0.3 + 4.5 + 1.2);
+    EXPECT_FLOAT_EQ(t[4].x, -200 + 12 + 1.2 + 4.5 + 0.3 + 4.5 + 1.2 + 7.5 + 1.2);
+    // Every item's box is centred on the ray (0.8 of its size high).
+    for (const WheelText& w : t) EXPECT_FLOAT_EQ(w.y, 0.4f * w.fontSize);
+}
+
+TEST(PointLabel, ItemsCentredOnTheRayOfAnyAngleOnAnyDevice) {
+    // Read downward from the top on a device whose y unit is shorter than
+    // its x unit: the centres keep x = 0, and each item's room along the ray
+    // is its height counted in x units.
+    PlacedPoint p;
+    p.point = 1, p.lon = 10, p.house = 10, p.angle = 90, p.radius = 200;
+    const double k = 0.94;
+    std::vector<WheelText> t =
+        DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, std::string(15, ' '), LabelOptions(), FixedMetrics{}, k);
+    ASSERT_EQ(t.size(), 6u);
+    double outer = 200;  // the glyph's outer edge, x units
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        SCOPED_TRACE(i);
+        FixedMetrics m;
+        const double w = m.TextWidth(t[i].text, t[i].fontSize), h = 0.8 * t[i].fontSize;
+        EXPECT_NEAR(t[i].x, -w / 2, 1e-4);
+        EXPECT_NEAR(t[i].y, outer * k, 1e-3) << "the top of the item's box";
+        const double gap = i == 1 || i == 4 ? 0.3 : 1.2;
+        outer -= h / k + gap;
+    }
 }
 
 TEST(PointLabel, ReadingDirectionByHouseAndAngle) {
@@ -360,7 +384,7 @@ TEST(PointLabel, ReadingDirectionByHouseAndAngle) {
         PlacedPoint p;
         p.point = 1, p.lon = 10, p.house = c.house, p.angle = c.angle, p.radius = 190;
         std::vector<WheelText> t = DrawPointLabel(p, c.type, WheelTarget::Window, std::string(15, ' '), o,
-                                                  FixedMetrics{});
+                                                  FixedMetrics{}, 1.0);
         ASSERT_EQ(t.size(), 6u);
         // Normal order prints the degree tens (bold) second, reversed order the minute units.
         EXPECT_EQ(!t[1].bold, c.reversed);
@@ -380,7 +404,7 @@ TEST(PointLabel, RetrogradeMarkAtTheInnerEnd) {
         PlacedPoint p;
         p.point = c.point, p.lon = 10, p.house = 11, p.angle = 124, p.radius = 200;
         std::vector<WheelText> t =
-            DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, retro, LabelOptions(), FixedMetrics{});
+            DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, retro, LabelOptions(), FixedMetrics{}, 1.0);
         ASSERT_EQ(t.size(), c.mark ? 7u : 6u);
         if (!c.mark) continue;
         EXPECT_EQ(t.back().text, std::string(1, static_cast<char>(RetrogradeMarkCode)));

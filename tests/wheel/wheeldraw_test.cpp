@@ -460,9 +460,18 @@ TEST_F(PaintFixture, WindowScaleFrameAndOrder) {
         SCOPED_TRACE(p);
         const auto g = s.TextsOf(PointGlyph(p));
         ASSERT_EQ(g.size(), 1u);
-        const double r = std::hypot(g[0].x1, g[0].y1);
-        EXPECT_NEAR(r, 200, 1e-4);  // texts stand at single-precision places
         EXPECT_DOUBLE_EQ(g[0].fontSize, 10);
+        // The glyph's box (0.6 by 1.2 of 10 points at 0.75 units a point)
+        // lies between the circles, its centre on the point's ray.
+        const double w = 0.6 * 10 * 0.75, h = 1.2 * 10 * 0.75;
+        const double cx = g[0].x1 + w / 2, cy = g[0].y1 - h / 2;
+        for (double x : {g[0].x1, g[0].x1 + w})
+            for (double y : {g[0].y1, g[0].y1 - h}) {
+                EXPECT_GT(std::hypot(x, y), 120);
+                EXPECT_LT(std::hypot(x, y), 217);
+            }
+        const double a = wheel.Points.WheelDisplayAngle[static_cast<std::size_t>(p)];
+        EXPECT_NEAR(cx * SinD(a) - cy * CosD(a), 0, 1e-3) << "on the ray";
     }
     EXPECT_EQ(s.TextsOf(std::string(1, static_cast<char>(RetrogradeMarkCode))).size(), 1u) << "Mercury's retrograde mark";
 

@@ -12,7 +12,14 @@
 #include <cstdlib>
 #include <numbers>
 
+#include <random>
+
 #include "calc/driver.h"
+#include "shell/options.h"
+#include "shell/startup.h"
+#include "tests/wheel/wheel_fixtures.h"
+#include "wheel/glyphprint.h"
+#include "wheel/placement.h"
 #include "common/angles.h"
 #include "platform/glyphfont.h"
 #include "platform/wheelsurfaces.h"
@@ -180,6 +187,11 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             Program().Config.TypeChart = type;
             Wheels* w = OpenChart(b);
             const CuspArray cusps = Program().Wheel.Snapshot.WheelCusps;
+            if (const char* pictures = std::getenv("KORVENTA_PICTURES")) {
+                // For a person to look at.
+                const QString name = QString::fromLatin1(b.name).replace(' ', '-') + (type ? "-eu" : "-am");
+                w->RenderWindowImage(shapes[0], false).save(QString::fromUtf8(pictures) + "/" + name + ".png");
+            }
             for (QSize shape : shapes) {
                 SCOPED_TRACE(shape.width() * 10000 + shape.height());
                 ExpectFrameMeets(WindowPicture(w, shape), cusps, type, 1.0);
@@ -188,6 +200,102 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             ExpectFrameMeets(PagePicture(printer), cusps, type, pageTolerance);
         }
     }
+}
+
+// A random chart: cusps of uneven houses, planets partly bunched round a
+// random place (stelliums), the nodes opposite, the angles on their cusps,
+// some bodies retrograde.
+WheelSnapshot RandomChart(std::mt19937& rng) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    CuspArray cusps{};
+    double sizes[13], total = 0;
+    for (int h = 1; h <= 12; ++h) total += sizes[h] = 10 + 40 * unit(rng);
+    double at = 360 * unit(rng);
+    for (int h = 1; h <= 12; ++h) {
+        cusps[static_cast<std::size_t>(DisplaySlotOfHouse(h))] = Norm360(at);
+        at += sizes[h] * 360 / total;
+    }
+    BodyArray lon{};
+    const double bunch = 360 * unit(rng), spread = 5 + 40 * unit(rng);
+    for (std::size_t p = 1; p <= 10; ++p)
+        lon[p] = Norm360(unit(rng) < 0.6 ? bunch + spread * (unit(rng) - 0.5) : 360 * unit(rng));
+    lon[11] = 360 * unit(rng);
+    lon[12] = Norm360(lon[11] + 180);
+    lon[13] = 360 * unit(rng);
+    lon[14] = cusps[4];
+    lon[15] = cusps[1];
+    WheelSnapshot snap = wheel_test::MakeSnapshot(lon, cusps);
+    snap.WheelRetroFlags = std::string(15, ' ');
+    for (std::size_t p = 1; p <= 10; ++p)
+        if (unit(rng) < 0.3) snap.WheelRetroFlags[p - 1] = 'R';
+    return snap;
+}
+
+bool Overlap(const QRectF& a, const QRectF& b) {
+    // Anti-aliased edges may share a quarter pixel.
+    return a.adjusted(0.25, 0.25, -0.25, -0.25).intersects(b.adjusted(0.25, 0.25, -0.25, -0.25));
+}
+
+// Point labels laid out with the real font metrics of a 937 by 747 window
+// area and drawn on a recording device: within a label no two items' ink
+// touch, and no two labels touch, over a thousand random charts in both
+// styles.
+TEST(WheelLabels, NoItemsOrLabelsOverlapOnRealFonts) {
+    OptionValues opt;
+    ASSERT_TRUE(LoadOptionsFile(std::string(KORVENTA_DATA_DIR) + "/OPTIONS.OPT", opt));
+    WheelDrawingTables tables;
+    ASSERT_TRUE(LoadWheelDataFiles(KORVENTA_DATA_DIR, tables).empty());
+    const std::array<int16_t, 13> starts = AmericanHouseStartAngles();
+    const QSize area(937, 747);
+    RecordingPaintDevice device(area.width(), area.height(), 96);
+    QPainter painter(&device);
+    PainterWheelSurface surface(painter, QRectF(0, 0, area.width(), area.height()));
+    const double r = static_cast<double>(area.height()) / area.width();
+    surface.SetScale(-300, 300 * r, 300, -300 * r);
+    surface.SetFontName(GlyphFontName);
+    SurfaceTextMetrics metrics(surface);
+
+    std::mt19937 rng(20261219);
+    int itemClashes = 0, labelClashes = 0, labels = 0;
+    std::string firstClash;
+    for (int chart = 0; chart < 1000; ++chart) {
+        const WheelSnapshot snap = RandomChart(rng);
+        const WheelHouseSizes sizes = ComputeHouseSizes(snap.WheelCusps);
+        for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+            const PointPlacement placed = PlacePointsAroundWheel(snap, sizes, type, starts, tables, {});
+            const auto laidOut = LayOutPointLabels(placed, type, WheelTarget::Window, snap.WheelRetroFlags, opt,
+                                                   metrics, surface.YUnitsPerXUnit());
+            std::vector<std::vector<QRectF>> inks;
+            for (const std::vector<WheelText>& label : laidOut) {
+                device.Forget();
+                DrawItems(surface, label);
+                std::vector<QRectF> boxes;
+                for (const auto& t : device.Picture().texts)
+                    if (!t.ink.isEmpty()) boxes.push_back(t.ink);
+                inks.push_back(boxes);
+            }
+            labels += static_cast<int>(inks.size());
+            for (std::size_t a = 0; a < inks.size(); ++a) {
+                for (std::size_t i = 0; i < inks[a].size(); ++i)
+                    for (std::size_t j = i + 1; j < inks[a].size(); ++j)
+                        if (Overlap(inks[a][i], inks[a][j])) ++itemClashes;
+                for (std::size_t b = a + 1; b < inks.size(); ++b) {
+                    bool clash = false;
+                    for (const QRectF& x : inks[a])
+                        for (const QRectF& y : inks[b]) clash = clash || Overlap(x, y);
+                    if (clash && firstClash.empty())
+                        firstClash = "chart " + std::to_string(chart) + (type ? " European" : " American") +
+                                     ", points " + std::to_string(placed.placed[a].point) + " and " +
+                                     std::to_string(placed.placed[b].point);
+                    labelClashes += clash;
+                }
+            }
+        }
+    }
+    painter.end();
+    EXPECT_GT(labels, 1000 * 2 * 13);
+    EXPECT_EQ(itemClashes, 0);
+    EXPECT_EQ(labelClashes, 0) << firstClash;
 }
 
 }  // namespace
