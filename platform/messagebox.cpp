@@ -2,12 +2,25 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace korventa {
 
-MsgAnswer QtMessageBox::Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
-                             const std::string& title) {
+namespace {
+QMessageBox::StandardButton StandardButtonOf(MsgAnswer a) {
+    switch (a) {
+        case MsgAnswer::Yes: return QMessageBox::Yes;
+        case MsgAnswer::No: return QMessageBox::No;
+        case MsgAnswer::Cancel: return QMessageBox::Cancel;
+        case MsgAnswer::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+}  // namespace
+
+MsgAnswer QtMessageBox::Show(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
+                             MsgAnswer defaultButton) {
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
@@ -23,6 +36,10 @@ MsgAnswer QtMessageBox::Show(const std::string& text, MsgIcon icon, MsgButtons b
         case MsgButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    if (defaultButton != MsgAnswer::Ok) {
+        if (QAbstractButton* b = box.button(StandardButtonOf(defaultButton)))
+            box.setDefaultButton(qobject_cast<QPushButton*>(b));
     }
     switch (box.exec()) {
         case QMessageBox::Yes: return MsgAnswer::Yes;

@@ -333,7 +333,8 @@ void Wheels::PrintHalfPage() {
 }
 
 void Wheels::mnuPrintChartwheel_Click() {
-    const MsgAnswer answer = Messages().Show(PrintQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, PrintQuestionTitle);
+    const MsgAnswer answer =
+        Messages().Show(PrintQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, PrintQuestionTitle, MsgAnswer::Cancel);
     if (answer == MsgAnswer::Yes)
         PrintFullPage();
     else if (answer == MsgAnswer::No)

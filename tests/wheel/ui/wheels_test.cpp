@@ -160,6 +160,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
               "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.");
     EXPECT_EQ(messages.shown[0].title, "Full page or half page chartwheel");
     EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(messages.shown[0].defaultButton, MsgAnswer::Cancel) << "Enter prints nothing";
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(w->LastPrinterStartScale(), 272);
     EXPECT_EQ(Program().Config.StartScale, normal);
