@@ -28,8 +28,8 @@ struct AspectLine {
 };
 
 // Every ordered pair (i, j) of points 1..10, a point with itself included,
-// that forms a line; the ends at the display angles (degrees) of the last
-// point placement, on the inner circle of radius 120 as the device shows it
+// that forms a line; the ends at the given display angles (degrees; the
+// wheel passes the points' true angles), on the inner circle of radius 120 as the device shows it
 // (y scaled by yPerX, the surface's YUnitsPerXUnit).
 std::vector<AspectLine> SelectAspectLines(const BodyArray& wheelLongitude, const BodyArray& displayAngle,
                                           const OptionValues& opt, double yPerX);

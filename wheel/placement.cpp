@@ -85,6 +85,7 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
                                       const WheelDrawingTables& tables, const WheelPointResults& previous) {
     PointPlacement out;
     out.results = previous;
+    out.spokeAngles = SpokeAngles(snap.WheelCusps, typeChart);
     SortedPoints sorted = SortPointsByLongitude(snap.WheelLongitude, BodyCount);
     CountPointsPerHouse(sorted, snap.WheelHouseText);
     std::array<bool, SlotTableSize> used{};
@@ -145,6 +146,17 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
             prevA = a;
         }
         PlacedPoint pp;
+        if (typeChart == WheelTypeEuropean) {
+            pp.trueAngle = Norm360(lon - cusps[10]);
+            pp.sectorStart = Norm360(sizes.WheelCuspCopy[At(q)] - cusps[10]);
+            pp.sectorSize = sizes.HouseSize[At(q)];
+        } else {
+            pp.sectorStart = AmericanSectorStart(h);
+            pp.sectorSize = 30;
+            const double houseSize = sizes.HouseSize[At(q)];
+            pp.trueAngle = Norm360(pp.sectorStart + (houseSize > 0 ? 30 * std::min(d, houseSize) / houseSize : 0));
+        }
+        out.results.WheelTrueAngle[At(p)] = pp.trueAngle;
         pp.point = p;
         pp.lon = lon;
         pp.house = h;
@@ -200,6 +212,8 @@ constexpr double RingGap = 2;
 // point's angle to find room, degrees.
 constexpr double LabelGap = 0.5;
 constexpr int MaxLabelTurn = 20;
+// Room kept between a label and a spoke.
+constexpr double SpokeGap = 1;
 
 // A label laid out along its ray: the items, their ink, and where each
 // item's centre lies, measured inward from the label's outer end. Lengths
@@ -340,57 +354,113 @@ std::vector<WheelText> DrawPointLabel(const PlacedPoint& pt, int typeChart, Whee
     return TextsAt(l, StartOuter(l, pt.radius));
 }
 
-std::vector<std::vector<WheelText>> LayOutPointLabels(const PointPlacement& placement, int typeChart,
-                                                      WheelTarget target, const std::string& retroFlags,
-                                                      const OptionValues& opt, const WheelTextMetrics& metrics,
-                                                      double yPerX) {
-    std::vector<std::vector<WheelText>> out;
+namespace {
+
+// Whether the segment from a to b passes through the box grown by `gap`.
+bool SegmentMeetsBox(double ax, double ay, double bx, double by, const RoundBox& box, double gap) {
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - (box.x0 - gap), (box.x1 + gap) - ax, ay - (box.y0 - gap), (box.y1 + gap) - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// How far the angle a lies counter-clockwise of `from`, [0, 360).
+double Past(double a, double from) { return Norm360(a - from); }
+
+}  // namespace
+
+PointLabelLayout LayOutPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
+                                   const std::string& retroFlags, const OptionValues& opt,
+                                   const WheelTextMetrics& metrics, double yPerX) {
+    PointLabelLayout out;
+    const double k = yPerX > 0 ? yPerX : 1;
     std::vector<RoundBox> taken;
+    const int markColour = LabelStyle(target, opt).glyphColour;
     for (const PlacedPoint& pt : placement.placed) {
-        // A label that would run into one laid out before it slides along
-        // its ray, nearest places first, as far as the ring allows; when the
-        // ray has no room it turns a degree at a time, up to MaxLabelTurn.
-        auto clear = [&](const LabelShape& l, double outer) {
-            for (const RoundBox& b : BoxesAt(l, outer))
+        auto clearOfLabels = [&](const std::vector<RoundBox>& boxes) {
+            for (const RoundBox& b : boxes)
                 for (const RoundBox& t : taken)
                     if (b.Meets(t, LabelGap)) return false;
             return true;
         };
-        auto clearPlace = [&](const LabelShape& l, double& outer) {
+        auto clearOfSpokes = [&](const std::vector<RoundBox>& boxes) {
+            for (double a : placement.spokeAngles) {
+                const double c = CosD(a), s = SinD(a);
+                for (const RoundBox& b : boxes)
+                    if (SegmentMeetsBox(WheelInnerRadius * c, WheelInnerRadius * s, WheelOuterRadius * c,
+                                        WheelOuterRadius * s, b, SpokeGap))
+                        return false;
+            }
+            return true;
+        };
+        // The outer end of a clear place for the label on its ray, if any.
+        auto clearPlace = [&](const LabelShape& l, bool spokes, double& outer) {
             const double start = StartOuter(l, pt.radius);
             const double lowest = WheelInnerRadius + RingGap + l.length;
             const double highest = WheelOuterRadius - RingGap;
-            if (clear(l, start)) return outer = start, true;
+            auto fits = [&](double o) {
+                const std::vector<RoundBox> boxes = BoxesAt(l, o);
+                return clearOfLabels(boxes) && (!spokes || clearOfSpokes(boxes));
+            };
+            if (fits(start)) return outer = start, true;
             for (double d = 1; d < highest - lowest + 1; d += 1) {
-                if (start - d >= lowest && clear(l, start - d)) return outer = start - d, true;
-                if (start + d <= highest && clear(l, start + d)) return outer = start + d, true;
+                if (start - d >= lowest && fits(start - d)) return outer = start - d, true;
+                if (start + d <= highest && fits(start + d)) return outer = start + d, true;
             }
             return false;
         };
-        const LabelShape first = ShapeLabel(pt, typeChart, target, retroFlags, opt, metrics, yPerX);
-        LabelShape chosen = first;
-        double outer = StartOuter(first, pt.radius);
-        if (!clearPlace(first, outer)) {
-            bool found = false;
-            for (int turn = 1; turn <= MaxLabelTurn && !found; ++turn) {
+        // The label's own angle first, then turned a degree at a time; with
+        // the spokes in view only angles inside the point's house count.
+        auto search = [&](bool spokes, LabelShape& chosen, double& outer) {
+            for (int turn = 0; turn <= MaxLabelTurn; ++turn) {
                 for (int sign : {1, -1}) {
+                    if (turn == 0 && sign < 0) continue;
                     PlacedPoint turned = pt;
                     turned.angle = Norm360(pt.angle + sign * turn);
+                    if (spokes && Past(turned.angle, pt.sectorStart) >= pt.sectorSize) continue;
                     LabelShape l = ShapeLabel(turned, typeChart, target, retroFlags, opt, metrics, yPerX);
-                    double o = 0;
-                    if (clearPlace(l, o)) {
+                    if (clearPlace(l, spokes, outer)) {
                         chosen = std::move(l);
-                        outer = o;
-                        found = true;
-                        break;
+                        return true;
                     }
                 }
             }
-            if (!found) outer = StartOuter(first, pt.radius);
-        }
+            return false;
+        };
+        LabelShape chosen = ShapeLabel(pt, typeChart, target, retroFlags, opt, metrics, yPerX);
+        double outer = StartOuter(chosen, pt.radius);
+        if (!search(true, chosen, outer) && !search(false, chosen, outer))
+            outer = StartOuter(chosen, pt.radius);
         const std::vector<RoundBox> boxes = BoxesAt(chosen, outer);
         taken.insert(taken.end(), boxes.begin(), boxes.end());
-        out.push_back(TextsAt(chosen, outer));
+        out.labels.push_back(TextsAt(chosen, outer));
+
+        // The tick at the true angle and, for a label turned away, the line
+        // from the tick to the label's inner end.
+        const double tc = CosD(pt.trueAngle), ts = SinD(pt.trueAngle) * k;
+        const double tickEnd = WheelInnerRadius + TickLength;
+        out.marks.push_back({static_cast<float>(WheelInnerRadius * tc), static_cast<float>(WheelInnerRadius * ts),
+                             static_cast<float>(tickEnd * tc), static_cast<float>(tickEnd * ts), markColour});
+        const double turnedBy = std::fabs(Norm360(chosen.angle - pt.trueAngle + 180) - 180);
+        if (turnedBy > LeaderMinTurn) {
+            const double inner = outer - chosen.length - LabelGap;
+            const double lc = CosD(chosen.angle), ls = SinD(chosen.angle) * k;
+            out.marks.push_back({static_cast<float>(tickEnd * tc), static_cast<float>(tickEnd * ts),
+                                 static_cast<float>(inner * lc), static_cast<float>(inner * ls), markColour});
+        }
     }
     return out;
 }
@@ -400,7 +470,7 @@ std::vector<WheelText> DrawPointLabels(const PointPlacement& placement, int type
                                        const WheelTextMetrics& metrics, double yPerX) {
     std::vector<WheelText> out;
     for (const std::vector<WheelText>& one :
-         LayOutPointLabels(placement, typeChart, target, retroFlags, opt, metrics, yPerX))
+         LayOutPointLabels(placement, typeChart, target, retroFlags, opt, metrics, yPerX).labels)
         out.insert(out.end(), one.begin(), one.end());
     return out;
 }

@@ -52,11 +52,15 @@ struct PlacedPoint {
     int slot = 0;        // s, 0..115 - (house - 1) * 7
     double angle = 0;    // display angle A, degrees (American: not reduced)
     int radius = 0;      // R from RadiusData
+    double trueAngle = 0;    // display angle of the longitude itself, degrees
+    double sectorStart = 0;  // display angles of the house: from its cusp's spoke
+    double sectorSize = 30;  // counter-clockwise to the next one, degrees
 };
 
 struct PointPlacement {
-    WheelPointResults results;          // WheelSlot, WheelDisplayAngle
+    WheelPointResults results;          // WheelSlot, WheelDisplayAngle, WheelTrueAngle
     std::vector<PlacedPoint> placed;    // in placement order (ascending longitude)
+    std::vector<double> spokeAngles;    // the frame's spokes, degrees
 };
 
 // Places the fifteen points. `previous` holds the results of the last
@@ -81,13 +85,22 @@ std::vector<WheelText> DrawPointLabel(const PlacedPoint& point, int typeChart, W
                                       const WheelTextMetrics& metrics, double yPerX);
 
 // All labels of a placement, one list of texts per placed point in
-// placement order. A label that would run into one laid out before it
-// slides along its ray to the nearest place that is clear, inside the ring
-// between the circles.
-std::vector<std::vector<WheelText>> LayOutPointLabels(const PointPlacement& placement, int typeChart,
-                                                      WheelTarget target, const std::string& retroFlags,
-                                                      const OptionValues& opt, const WheelTextMetrics& metrics,
-                                                      double yPerX);
+// placement order, and the marks that tie them to their points: a tick on
+// the inner circle at every point's true angle, and a thin line from the
+// tick to a label that stands more than 2 degrees away from it. Every label
+// stays inside its house's sector, clear of the spokes and of the labels
+// laid out before it: when its own place does not allow that it slides
+// along its ray, nearest places first, as far as the ring allows, then
+// turns a degree at a time. Ticks and lines take the point glyph's colour.
+struct PointLabelLayout {
+    std::vector<std::vector<WheelText>> labels;
+    std::vector<WheelLine> marks;  // ticks and leader lines
+};
+inline constexpr double TickLength = 6;      // wheel units, out from the inner circle
+inline constexpr double LeaderMinTurn = 2;   // degrees
+PointLabelLayout LayOutPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
+                                   const std::string& retroFlags, const OptionValues& opt,
+                                   const WheelTextMetrics& metrics, double yPerX);
 
 // The same, as one list.
 std::vector<WheelText> DrawPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,

@@ -41,11 +41,14 @@ void DrawWheelBody(WheelSurface& s, WheelPaintInput& in, WheelTarget target, flo
     const PointPlacement placement =
         PlacePointsAroundWheel(w.Snapshot, sizes, in.typeChart, in.houseStartAngle, w.Tables, w.Points);
     w.Points = placement.results;
-    DrawItems(s, DrawPointLabels(placement, in.typeChart, target, w.Snapshot.WheelRetroFlags, in.opt, metrics,
-                                 s.YUnitsPerXUnit()));
+    const PointLabelLayout labels = LayOutPointLabels(placement, in.typeChart, target, w.Snapshot.WheelRetroFlags,
+                                                      in.opt, metrics, s.YUnitsPerXUnit());
+    DrawItems(s, labels.marks);
+    for (const std::vector<WheelText>& label : labels.labels) DrawItems(s, label);
 
+    // The lines join the points' true places, where their ticks are.
     if (in.opt.Opt[47] == 1.0f) {
-        DrawAspectLines(s, w.Snapshot.WheelLongitude, w.Points.WheelDisplayAngle, in.opt,
+        DrawAspectLines(s, w.Snapshot.WheelLongitude, w.Points.WheelTrueAngle, in.opt,
                         target == WheelTarget::Printer, in.whitePrint);
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/placement.h"
+#include "wheel/wheelframe.h"
 
 namespace korventa {
 namespace {
@@ -413,6 +414,54 @@ TEST(PointLabel, RetrogradeMarkAtTheInnerEnd) {
         // Inner end: closer to the centre than every other item.
         double r = std::hypot(t.back().x, t.back().y);
         for (std::size_t i = 0; i + 1 < t.size(); ++i) EXPECT_LT(r, std::hypot(t[i].x, t[i].y));
+    }
+}
+
+
+// Every label stays in its own house, clear of the spokes: the Ascendant's
+// on the 1st-house side of the horizon even when points crowd the end of
+// the 12th, the Midheaven's on the 10th-house side of its spoke. A label
+// that had to turn more than 2 degrees from its point is joined to the
+// point's tick on the inner circle.
+TEST(PointLabel, LabelsKeepToTheirHouseAndTurnedOnesAreJoinedToTheirTicks) {
+    for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+        SCOPED_TRACE(type);
+        // Ascendant at 300 with equal houses; three points at the end of the
+        // 12th, five beside the Ascendant at the start of the 1st, the
+        // Midheaven on its cusp.
+        BodyArray lon{};
+        const double l[16] = {0, 297, 298, 299.5, 300.2, 300.6, 301, 301.5, 302, 200, 230, 44, 224, 150, 300, 210};
+        std::copy(std::begin(l), std::end(l), lon.begin());
+        const CuspArray cusps = EqualCusps(300);
+        const WheelSnapshot snap = MakeSnapshot(lon, cusps);
+        const PointPlacement placed = Place(snap, type);
+        const PointLabelLayout out = LayOutPointLabels(placed, type, WheelTarget::Window, std::string(15, ' '),
+                                                       LabelOptions(), FixedMetrics{}, 1.0);
+        ASSERT_EQ(out.labels.size(), placed.placed.size());
+        FixedMetrics m;
+        for (std::size_t i = 0; i < placed.placed.size(); ++i) {
+            const PlacedPoint& pt = placed.placed[i];
+            SCOPED_TRACE(pt.point);
+            // Every corner of every item inside the house's sector.
+            for (const WheelText& t : out.labels[i]) {
+                const double w = m.TextWidth(t.text, t.fontSize), h = 0.8 * t.fontSize;
+                for (double x : {t.x, t.x + static_cast<float>(w)})
+                    for (double y : {t.y, t.y - static_cast<float>(h)}) {
+                        const double a = Norm360(std::atan2(y, x) * 180 / PI);
+                        EXPECT_GT(Norm360(a - pt.sectorStart), 0.0);
+                        EXPECT_LT(Norm360(a - pt.sectorStart), pt.sectorSize);
+                    }
+            }
+        }
+        // A tick for every placed point; every leader starts at a tick's end.
+        std::size_t ticks = 0, leaders = 0;
+        for (const WheelLine& line : out.marks) {
+            if (std::fabs(std::hypot(line.x1, line.y1) - WheelInnerRadius) < 1e-3) ++ticks;
+            else if (std::fabs(std::hypot(line.x1, line.y1) - (WheelInnerRadius + TickLength)) < 1e-3) ++leaders;
+        }
+        EXPECT_EQ(ticks, placed.placed.size());
+        EXPECT_EQ(ticks + leaders, out.marks.size());
+        EXPECT_GT(leaders, 0u) << "the crowded 1st house turns some labels away";
     }
 }
 

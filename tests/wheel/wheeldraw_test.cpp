@@ -15,6 +15,7 @@
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/aspectlines.h"
 #include "wheel/glyphprint.h"
+#include "wheel/placement.h"
 #include "wheel/recordingsurface.h"
 #include "wheel/wheelaspects.h"
 #include "wheel/wheelpaint.h"
@@ -470,8 +471,11 @@ TEST_F(PaintFixture, WindowScaleFrameAndOrder) {
                 EXPECT_GT(std::hypot(x, y), 120);
                 EXPECT_LT(std::hypot(x, y), 217);
             }
+        // Near its placed angle: a label turns away only to clear a spoke or
+        // another label.
         const double a = wheel.Points.WheelDisplayAngle[static_cast<std::size_t>(p)];
-        EXPECT_NEAR(cx * SinD(a) - cy * CosD(a), 0, 1e-3) << "on the ray";
+        const double at = std::atan2(cy, cx) * 180 / PI;
+        EXPECT_LE(std::fabs(Norm360(at - a + 180) - 180), 20.5);
     }
     EXPECT_EQ(s.TextsOf(std::string(1, static_cast<char>(RetrogradeMarkCode))).size(), 1u) << "Mercury's retrograde mark";
 
@@ -498,31 +502,48 @@ TEST_F(PaintFixture, AspectLinesOnlyWhenOptionIsExactlyOne) {
         s.SetScale(0, 0, 800, -600);
         WheelPaintInput in = Input(0);
         PaintWheelWindow(s, in, 300);
-        const std::size_t frameLines = 12;
-        const std::size_t lines = s.OfKind(Kind::Line).size() - frameLines;
+        // Aspect lines run from the inner circle to the inner circle; the
+        // spokes, ticks and leader lines have an end outside it.
+        std::size_t lines = 0;
+        for (const auto& l : s.OfKind(Kind::Line))
+            lines += std::fabs(std::hypot(l.x1, l.y1) - 120) < 1e-3 && std::fabs(std::hypot(l.x2, l.y2) - 120) < 1e-3;
         const std::size_t want =
-            SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelDisplayAngle, opt, 1.0).size();
+            SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelTrueAngle, opt, 1.0).size();
         ASSERT_GT(want, 0u);
         EXPECT_EQ(lines, c.lines ? want : 0u);
     }
 }
 
-TEST_F(PaintFixture, AspectLinesEndWhereTheLabelsStand) {
-    RecordingSurface s;
-    s.yUnitsPerXUnit = 0.94;  // the device's shape decides the y of the ends
-    s.SetScale(0, 0, 800, -600);
-    WheelPaintInput in = Input(1);
-    PaintWheelWindow(s, in, 300);
-    const auto lines = s.OfKind(Kind::Line);
-    ASSERT_GT(lines.size(), 12u);
-    std::set<std::pair<long, long>> ends;
-    for (int p = 1; p <= 10; ++p) {
-        const double a = wheel.Points.WheelDisplayAngle[static_cast<std::size_t>(p)];
-        ends.insert({std::lround(120 * CosD(a) * 1000), std::lround(120 * 0.94 * SinD(a) * 1000)});
-    }
-    for (std::size_t k = 12; k < lines.size(); ++k) {
-        EXPECT_TRUE(ends.count({std::lround(lines[k].x1 * 1000), std::lround(lines[k].y1 * 1000)}));
-        EXPECT_TRUE(ends.count({std::lround(lines[k].x2 * 1000), std::lround(lines[k].y2 * 1000)}));
+// Every placed point has a tick at its true angle on the inner circle; the
+// aspect lines end there, not where a crowded label was pushed; a label
+// turned away from its point is joined to its tick.
+TEST_F(PaintFixture, TicksAndAspectLinesAtTheTrueLongitudes) {
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        RecordingSurface s;
+        s.yUnitsPerXUnit = 0.94;  // the device's shape decides the y of the ends
+        s.SetScale(0, 0, 800, -600);
+        WheelPaintInput in = Input(type);
+        PaintWheelWindow(s, in, 300);
+        auto key = [](double x, double y) { return std::make_pair(std::lround(x * 1000), std::lround(y * 1000)); };
+        std::set<std::pair<long, long>> onCircle, tickEnds;
+        for (int p = 1; p <= 15; ++p) {
+            const double a = wheel.Points.WheelTrueAngle[static_cast<std::size_t>(p)];
+            onCircle.insert(key(120 * CosD(a), 120 * 0.94 * SinD(a)));
+            tickEnds.insert(key((120 + TickLength) * CosD(a), (120 + TickLength) * 0.94 * SinD(a)));
+        }
+        int ticks = 0, aspects = 0, leaders = 0;
+        for (const auto& l : s.OfKind(Kind::Line)) {
+            const bool from = onCircle.count(key(l.x1, l.y1)) > 0, to = onCircle.count(key(l.x2, l.y2)) > 0;
+            if (from && to) ++aspects;
+            else if (from && tickEnds.count(key(l.x2, l.y2))) ++ticks;
+            else if (tickEnds.count(key(l.x1, l.y1))) ++leaders;
+        }
+        EXPECT_EQ(ticks, 15);
+        EXPECT_EQ(static_cast<std::size_t>(aspects),
+                  SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelTrueAngle, opt, 0.94).size());
+        EXPECT_EQ(aspects + ticks + leaders + 12, static_cast<int>(s.OfKind(Kind::Line).size()))
+            << "every line is a spoke, tick, leader or aspect line";
     }
 }
 
@@ -603,7 +624,10 @@ TEST_F(PaintFixture, PrinterScalesGridAndPersonalLines) {
         ASSERT_EQ(longLine.size(), 1u);
         EXPECT_NEAR(shortLine[0].x1 + 5 * 6.0, longLine[0].x1 + 18 * 6.0, 1e-9);
         EXPECT_LT(longLine[0].x1, shortLine[0].x1);
-        const std::size_t gridLines = s.OfKind(Kind::Line).size() - 12;
+        // The grid's lines lie below the wheel, outside its outer circle.
+        std::size_t gridLines = 0;
+        for (const auto& l : s.OfKind(Kind::Line))
+            gridLines += std::min(std::hypot(l.x1, l.y1), std::hypot(l.x2, l.y2)) > 217;
         EXPECT_EQ(gridLines, c.gridDrawn ? 30u : 0u);
         EXPECT_TRUE(in.messages.empty());
     }

@@ -27,6 +27,7 @@
 #include "tests/shell/ui/program_fixture.h"
 #include "wheel/tables.h"
 #include "wheel/ui/wheels.h"
+#include "wheel/aspectlines.h"
 #include "wheel/wheelframe.h"
 #include "wheel/wheelsnapshot.h"
 
@@ -97,9 +98,11 @@ double AngleGap(double a, double b) {
 
 // The frame as drawn: both circles round about one centre, every spoke from
 // the inner circle to the outer one along its cusp's angle, every aspect
-// line ending on the inner circle. `tolerance` in device pixels.
-void ExpectFrameMeets(const DrawnPicture& pic, const CuspArray& cusps, int typeChart, double tolerance) {
-    ASSERT_EQ(pic.ellipses.size(), 2u);
+// line ending on the inner circle, and a tick on it for every placed point.
+// `tolerance` in device pixels.
+void ExpectFrameMeets(const DrawnPicture& pic, const CuspArray& cusps, int typeChart, std::size_t aspectLines,
+                      std::size_t points, double tolerance) {
+    ASSERT_GE(pic.ellipses.size(), 2u);
     const QRectF outer = pic.ellipses[0], inner = pic.ellipses[1];
     EXPECT_NEAR(outer.width(), outer.height(), 2 * tolerance) << "the outer circle is round";
     const QPointF c = outer.center();
@@ -107,19 +110,22 @@ void ExpectFrameMeets(const DrawnPicture& pic, const CuspArray& cusps, int typeC
     const double ro = outer.width() / 2, ri = inner.width() / 2;
     std::vector<double> want = SpokeAngles(cusps, typeChart);
     std::vector<double> got;
-    int aspectEnds = 0;
+    std::size_t aspects = 0, ticks = 0;
     for (const QLineF& l : pic.lines) {
         const double d1 = Distance(l.p1(), c), d2 = Distance(l.p2(), c);
         if (std::max(d1, d2) > ro * 1.1) continue;  // the printed grid below the wheel
-        if (std::max(d1, d2) > (ri + ro) / 2) {
-            const QPointF near = d1 < d2 ? l.p1() : l.p2(), far = d1 < d2 ? l.p2() : l.p1();
+        const QPointF near = d1 < d2 ? l.p1() : l.p2(), far = d1 < d2 ? l.p2() : l.p1();
+        const bool radial = AngleGap(DeviceAngle(c, near), DeviceAngle(c, far)) < 0.5;
+        if (radial && std::max(d1, d2) > (ri + ro) / 2) {
             EXPECT_NEAR(std::min(d1, d2), ri, tolerance) << "a spoke starts on the inner circle";
             EXPECT_NEAR(std::max(d1, d2), ro, tolerance) << "a spoke ends on the outer circle";
             got.push_back(DeviceAngle(near, far));
-        } else if (d1 > ri * 0.9 && d2 > ri * 0.9 && Distance(l.p1(), l.p2()) > ri * 0.2) {
+        } else if (std::fabs(d1 / ri - 1) < 0.03 && std::fabs(d2 / ri - 1) < 0.03 && l.length() > ri * 0.1) {
             EXPECT_NEAR(d1, ri, tolerance) << "an aspect line ends on the inner circle";
             EXPECT_NEAR(d2, ri, tolerance) << "an aspect line ends on the inner circle";
-            ++aspectEnds;
+            ++aspects;
+        } else if (radial && std::fabs(std::min(d1, d2) - ri) <= tolerance && std::max(d1, d2) < ri * 1.1) {
+            ++ticks;
         }
     }
     ASSERT_EQ(got.size(), want.size());
@@ -127,7 +133,8 @@ void ExpectFrameMeets(const DrawnPicture& pic, const CuspArray& cusps, int typeC
         SCOPED_TRACE(i);
         EXPECT_LE(AngleGap(got[i], want[i]), 0.1) << "the spoke lies on its cusp";
     }
-    EXPECT_GT(aspectEnds, 0);
+    EXPECT_EQ(aspects, aspectLines);
+    EXPECT_EQ(ticks, points) << "a tick for every point, on the inner circle";
 }
 
 class WheelPicture : public ProgramFixture {
@@ -187,6 +194,20 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             Program().Config.TypeChart = type;
             Wheels* w = OpenChart(b);
             const CuspArray cusps = Program().Wheel.Snapshot.WheelCusps;
+            // Counted once the window has painted.
+            QTest::qWait(10);
+            WindowPicture(w, shapes[0]);
+            const WheelState& wheel = Program().Wheel;
+            const std::size_t lines =
+                SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelTrueAngle, Program().Options, 1).size();
+            std::size_t points = 0;
+            for (std::size_t p = 1; p <= 15; ++p) points += wheel.Snapshot.WheelHouseText.size() >= 10 * p;
+            if (points == 15 && HouseOfPoint(wheel.Snapshot.WheelHouseText, 12) != 0) {
+                // A house of more than seven shows neither its South Node nor its Part of Fortune.
+                int count[13] = {};
+                for (int p = 1; p <= 15; ++p) ++count[HouseOfPoint(wheel.Snapshot.WheelHouseText, p)];
+                for (int p : {12, 13}) points -= count[HouseOfPoint(wheel.Snapshot.WheelHouseText, p)] > 7;
+            }
             if (const char* pictures = std::getenv("KORVENTA_PICTURES")) {
                 // For a person to look at.
                 const QString name = QString::fromLatin1(b.name).replace(' ', '-') + (type ? "-eu" : "-am");
@@ -194,10 +215,10 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             }
             for (QSize shape : shapes) {
                 SCOPED_TRACE(shape.width() * 10000 + shape.height());
-                ExpectFrameMeets(WindowPicture(w, shape), cusps, type, 1.0);
+                ExpectFrameMeets(WindowPicture(w, shape), cusps, type, lines, points, 1.0);
             }
             SCOPED_TRACE("paper");
-            ExpectFrameMeets(PagePicture(printer), cusps, type, pageTolerance);
+            ExpectFrameMeets(PagePicture(printer), cusps, type, lines, points, pageTolerance);
         }
     }
 }
@@ -264,7 +285,8 @@ TEST(WheelLabels, NoItemsOrLabelsOverlapOnRealFonts) {
         for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
             const PointPlacement placed = PlacePointsAroundWheel(snap, sizes, type, starts, tables, {});
             const auto laidOut = LayOutPointLabels(placed, type, WheelTarget::Window, snap.WheelRetroFlags, opt,
-                                                   metrics, surface.YUnitsPerXUnit());
+                                                   metrics, surface.YUnitsPerXUnit())
+                                     .labels;
             std::vector<std::vector<QRectF>> inks;
             for (const std::vector<WheelText>& label : laidOut) {
                 device.Forget();
