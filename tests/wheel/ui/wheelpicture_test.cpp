@@ -203,7 +203,7 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             std::size_t points = 0;
             for (std::size_t p = 1; p <= 15; ++p) points += wheel.Snapshot.WheelHouseText.size() >= 10 * p;
             if (points == 15 && HouseOfPoint(wheel.Snapshot.WheelHouseText, 12) != 0) {
-                // A house of more than seven shows neither its South Node nor its Part of Fortune.
+                // Over seven points in a house: its South Node and Fortune go unlabelled.
                 int count[13] = {};
                 for (int p = 1; p <= 15; ++p) ++count[HouseOfPoint(wheel.Snapshot.WheelHouseText, p)];
                 for (int p : {12, 13}) points -= count[HouseOfPoint(wheel.Snapshot.WheelHouseText, p)] > 7;
