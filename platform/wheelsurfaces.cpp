@@ -78,12 +78,18 @@ QString PainterWheelSurface::Shown(const std::string& text) const {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+void PainterWheelSurface::SetFontScale(double scale) {
+    fontScale_ = scale > 0 ? scale : 1;
+    FontChanged();
+}
+
 void PainterWheelSurface::FontChanged() {
+    const double points = FontSize() * fontScale_;
     if (IsGlyphFontName(FontName())) {
-        font_ = GlyphFont(FontSize(), Bold());
+        font_ = GlyphFont(points, Bold());
     } else {
         font_ = QFont(QString::fromStdString(FontName()));
-        font_.setPointSizeF(FontSize() > 0 ? FontSize() : 1);
+        font_.setPointSizeF(points > 0 ? points : 1);
         font_.setBold(Bold());
     }
 }

@@ -27,6 +27,9 @@ public:
 
     QPointF ToDevice(double x, double y) const;
     double YUnitsPerXUnit() const override;
+    // Every font is drawn at this multiple of its point size (1 unless set):
+    // a picture laid out for one size drawn at another keeps its proportions.
+    void SetFontScale(double scale);
 
 protected:
     void DrawText(double x, double y, const std::string& text) override;
@@ -53,6 +56,7 @@ private:
     QPen Pen(int paletteIndex) const;
 
     QFont font_;
+    double fontScale_ = 1;
 };
 
 // Draws on an image the caller keeps; the image's density (dots per meter)

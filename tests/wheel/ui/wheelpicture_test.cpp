@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QAction>
 #include <QPrinter>
 #include <QTest>
 #include <cmath>
@@ -221,6 +222,57 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             ExpectFrameMeets(PagePicture(printer), cusps, type, lines, points, pageTolerance);
         }
     }
+}
+
+// Pixel height of the tallest text drawn in a font of `pointSize` points or
+// more at the device's resolution: the largest glyphs of a wheel.
+double LargestTextPixels(const DrawnPicture& pic, int dpi) {
+    double most = 0;
+    for (const auto& t : pic.texts) most = std::max(most, t.font.pointSizeF() * dpi / 72.0);
+    return most;
+}
+
+// The half page is drawn as lines and text in the upper half of the page,
+// its text as large beside its wheel as the full page's beside its own.
+TEST_F(WheelPicture, HalfPageIsDrawnAsVectorsScaledLikeTheFullPage) {
+    Wheels* w = OpenChart(HardCharts[0]);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir + "/sizes.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QRectF page = PrinterPageRect(printer);
+    const int dpi = printer.resolution();
+
+    const DrawnPicture full = PagePicture(printer);
+    RecordingPaintDevice device(static_cast<int>(page.width()), static_cast<int>(page.height()), dpi);
+    QPainter painter(&device);
+    w->DrawHalfPage(painter, page, WheelPageRect(printer));
+    painter.end();
+    const DrawnPicture half = device.Picture();
+
+    ASSERT_GE(full.ellipses.size(), 2u);
+    ASSERT_GE(half.ellipses.size(), 2u);
+    const double wheelRatio = half.ellipses[0].width() / full.ellipses[0].width();
+    EXPECT_GT(wheelRatio, 0.5);
+    EXPECT_LE(half.ellipses[0].bottom(), page.height() / 2) << "the wheel stays in the upper half";
+    const double textRatio = LargestTextPixels(half, dpi) / LargestTextPixels(full, dpi);
+    EXPECT_NEAR(textRatio, wheelRatio, 0.05) << "text scales with the wheel";
+    EXPECT_GT(half.texts.size(), 100u) << "labels as text, not as a picture";
+
+    // The printed file holds the heading as text.
+    const std::string pdf = dir + "/half.pdf";
+    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    messages.answers.push_back(MsgAnswer::No);
+    w->mnuPrintChartwheel->trigger();
+    std::string text;
+    if (FILE* p = popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) text += buf;
+        pclose(p);
+    }
+    EXPECT_NE(text.find("stellium London 1962 - natal"), std::string::npos) << text;
+    if (const char* pictures = std::getenv("KORVENTA_PICTURES"))
+        std::system(("pdftoppm -r 90 -png -singlefile '" + pdf + "' '" + pictures + "/half-page'").c_str());
 }
 
 // A random chart: cusps of uneven houses, planets partly bunched round a
