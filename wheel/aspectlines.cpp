@@ -1,5 +1,6 @@
 #include "wheel/aspectlines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/angles.h"
@@ -71,8 +72,21 @@ void DrawAspectLines(WheelSurface& s, const BodyArray& lon, const BodyArray& ang
         const std::string g = AspectGlyph(l.kind);
         const double w = s.TextWidth(g);
         const double h = std::fabs(s.TextHeight(g));
-        s.SetCurrentX((l.x1 + l.x2) / 2 - w / 2);
-        s.SetCurrentY((l.y1 + l.y2) / 2 + h / 2);
+        double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+        // The middle of a short line lies near the inner circle: the glyph
+        // moves toward the centre until its box is inside the circle.
+        const double k = s.YUnitsPerXUnit() > 0 ? s.YUnitsPerXUnit() : 1;
+        const TextInk ink = s.Ink(g);
+        const double reach = std::hypot(ink.Width() / 2, ink.Height() / k / 2);
+        const double r = std::hypot(mx, my / k);
+        const double room = AspectLineRadius - 1 - reach;
+        if (r > room && r > 0) {
+            const double f = std::max(0.0, room) / r;
+            mx *= f;
+            my *= f;
+        }
+        s.SetCurrentX(mx - w / 2);
+        s.SetCurrentY(my + h / 2);
         s.Print(g);
     }
 }

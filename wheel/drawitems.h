@@ -63,6 +63,12 @@ public:
     virtual double TextHeight(const std::string& text, float fontSize) const = 0;
     // Distance one print moves the current position down, positive.
     virtual double LineHeight(float fontSize) const = 0;
+    // How far the text moves the pen on, in the given weight; without a finer
+    // measure, its width.
+    virtual double Advance(const std::string& text, float fontSize, bool bold) const {
+        (void)bold;
+        return TextWidth(text, fontSize);
+    }
     // The ink box of the text; without a finer measure, the whole text box.
     virtual TextInk Ink(const std::string& text, float fontSize, bool bold) const {
         (void)bold;

@@ -62,6 +62,14 @@ TextInk SurfaceTextMetrics::Ink(const std::string& text, float fontSize, bool bo
     return ink;
 }
 
+double SurfaceTextMetrics::Advance(const std::string& text, float fontSize, bool bold) const {
+    const bool boldBefore = s_->Bold();
+    if (boldBefore != bold) s_->SetBold(bold);
+    const double w = AtSize(*s_, fontSize, [&] { return s_->TextWidth(text); });
+    if (boldBefore != bold) s_->SetBold(boldBefore);
+    return w;
+}
+
 void DrawItems(WheelSurface& s, const std::vector<WheelText>& texts) {
     for (const WheelText& t : texts) {
         if (s.FontSize() != t.fontSize) s.SetFontSize(t.fontSize);

@@ -424,13 +424,13 @@ PointLabelLayout LayOutPointLabels(const PointPlacement& placement, int typeChar
         };
         // The label's own angle first, then turned a degree at a time; with
         // the spokes in view only angles inside the point's house count.
-        auto search = [&](bool spokes, LabelShape& chosen, double& outer) {
+        auto search = [&](bool spokes, bool ownHouse, LabelShape& chosen, double& outer) {
             for (int turn = 0; turn <= MaxLabelTurn; ++turn) {
                 for (int sign : {1, -1}) {
                     if (turn == 0 && sign < 0) continue;
                     PlacedPoint turned = pt;
                     turned.angle = Norm360(pt.angle + sign * turn);
-                    if (spokes && Past(turned.angle, pt.sectorStart) >= pt.sectorSize) continue;
+                    if (ownHouse && Past(turned.angle, pt.sectorStart) >= pt.sectorSize) continue;
                     LabelShape l = ShapeLabel(turned, typeChart, target, retroFlags, opt, metrics, yPerX);
                     if (clearPlace(l, spokes, outer)) {
                         chosen = std::move(l);
@@ -442,7 +442,10 @@ PointLabelLayout LayOutPointLabels(const PointPlacement& placement, int typeChar
         };
         LabelShape chosen = ShapeLabel(pt, typeChart, target, retroFlags, opt, metrics, yPerX);
         double outer = StartOuter(chosen, pt.radius);
-        if (!search(true, chosen, outer) && !search(false, chosen, outer))
+        // A house too full to hold its labels lets them out, clear of the
+        // spokes still if that can be had.
+        if (!search(true, true, chosen, outer) && !search(true, false, chosen, outer) &&
+            !search(false, false, chosen, outer))
             outer = StartOuter(chosen, pt.radius);
         const std::vector<RoundBox> boxes = BoxesAt(chosen, outer);
         taken.insert(taken.end(), boxes.begin(), boxes.end());

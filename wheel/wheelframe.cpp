@@ -141,7 +141,7 @@ std::vector<WheelText> DrawInterceptedSigns(const CuspArray& wheelCusps, int typ
 
 std::vector<WheelText> DrawCuspLabels(const CuspArray& wheelCusps, const CuspArray& cuspCopy, int typeChart,
                                       WheelTarget target, const WheelDrawingTables& tables,
-                                      const OptionValues& opt) {
+                                      const OptionValues& opt, const WheelTextMetrics& metrics) {
     std::vector<WheelText> out;
     CuspLabelStyle st = CuspStyle(target, opt);
     const bool window = IsWindow(target);
@@ -181,6 +181,15 @@ std::vector<WheelText> DrawCuspLabels(const CuspArray& wheelCusps, const CuspArr
             t.fontSize = sizes[j];
             t.colour = colours[j];
             t.bold = j < 2;
+            if (j > 0) {
+                const WheelText& before = out.back();
+                if (t.y == before.y) {
+                    // On the line of the item before: right after it, with a
+                    // space where a new part (sign, minutes) begins.
+                    t.x = static_cast<float>(before.x + metrics.Advance(before.text, before.fontSize, before.bold) +
+                                             (j == 2 || j == 3 ? CuspLabelPartSpace : 0));
+                }
+            }
             out.push_back(t);
         }
     }

@@ -61,12 +61,16 @@ std::vector<WheelText> DrawInterceptedSigns(const CuspArray& wheelCusps, int typ
                                             WheelTarget target, const OptionValues& opt);
 
 // The twelve cusp labels (degree tens and units bold, sign glyph, minute
-// tens and units), five texts per cusp in slot order. American labels and
-// the 1st and 7th cusps of the European wheel stand at the HcData places;
-// the other European labels beside their cusps. wheelCusps gives the angle,
-// cuspCopy the text.
+// tens and units), five texts per cusp in slot order. All American labels,
+// and the European ones of the Ascendant and the Descendant, stand at the
+// HcData places; the other European labels beside their cusps. Each line of a label is
+// set from its first item's place: the next item of the same line follows
+// at the advance of the one before (a small space between the degrees, the
+// sign and the minutes), so a number's digits stand together. wheelCusps
+// gives the angle, cuspCopy the text.
+inline constexpr double CuspLabelPartSpace = 2;  // wheel units
 std::vector<WheelText> DrawCuspLabels(const CuspArray& wheelCusps, const CuspArray& cuspCopy,
                                       int typeChart, WheelTarget target, const WheelDrawingTables& tables,
-                                      const OptionValues& opt);
+                                      const OptionValues& opt, const WheelTextMetrics& metrics);
 
 }  // namespace korventa

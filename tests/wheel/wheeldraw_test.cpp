@@ -233,10 +233,20 @@ TEST(AspectLines, ColoursAndGlyphAtTheMiddle) {
             EXPECT_EQ(drawn[k].color, want);
             EXPECT_EQ(glyphs[k].color, want);
             EXPECT_EQ(static_cast<unsigned char>(glyphs[k].text[0]), 159 + lines[k].kind);
-            // Glyph centred on the middle of the line: w = 0.6 size, h = 1.2 size.
+            // Glyph (w = 0.6 size, h = 1.2 size) centred on the middle of the
+            // line, or nearer the centre on the way there so that it stays
+            // inside the inner circle.
             const double size = c.printing ? 11 : 12;
-            EXPECT_NEAR(glyphs[k].x1, (lines[k].x1 + lines[k].x2) / 2 - 0.3 * size, 1e-9);
-            EXPECT_NEAR(glyphs[k].y1, (lines[k].y1 + lines[k].y2) / 2 + 0.6 * size, 1e-9);
+            const double gx = glyphs[k].x1 + 0.3 * size, gy = glyphs[k].y1 - 0.6 * size;
+            const double mx = (lines[k].x1 + lines[k].x2) / 2, my = (lines[k].y1 + lines[k].y2) / 2;
+            EXPECT_NEAR(gx * my - gy * mx, 0, 1e-6) << "on the way from the middle to the centre";
+            EXPECT_LE(std::hypot(gx, gy), std::hypot(mx, my) + 1e-9);
+            for (double x : {glyphs[k].x1, glyphs[k].x1 + 0.6 * size})
+                for (double y : {glyphs[k].y1, glyphs[k].y1 - 1.2 * size}) EXPECT_LT(std::hypot(x, y / 0.96), 120);
+            if (std::hypot(mx, my / 0.96) < 100) {
+                EXPECT_NEAR(gx, mx, 1e-9);
+                EXPECT_NEAR(gy, my, 1e-9);
+            }
         }
     }
 }
@@ -391,9 +401,10 @@ TEST(WheelPaint, StartScaleFromTheDrawingArea) {
     constexpr Case cases[] = {
         {"the load size, 4 to 3", 800, 600, 300},
         {"640 by 480", 640, -480, 300},
-        {"square", 500, 500, 225},
+        {"square: room for the labels beside the rim", 500, 500, 270},
+        {"a little wider than high", 600, 520, 270},
         {"wide", 1000, 450, 500},
-        {"taller than wide", 400, 401, 244},
+        {"taller than wide", 400, 401, 270},
         {"no height", 400, 0, 244},
     };
     for (const Case& c : cases) {

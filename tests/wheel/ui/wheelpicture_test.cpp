@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QPrinter>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -220,6 +221,57 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             }
             SCOPED_TRACE("paper");
             ExpectFrameMeets(PagePicture(printer), cusps, type, lines, points, pageTolerance);
+        }
+    }
+}
+
+// Nearest and farthest distance of a box's points from c.
+std::pair<double, double> Reach(const QRectF& box, QPointF c) {
+    const double nx = std::clamp(c.x(), box.left(), box.right()), ny = std::clamp(c.y(), box.top(), box.bottom());
+    const double fx = std::max(std::fabs(box.left() - c.x()), std::fabs(box.right() - c.x()));
+    const double fy = std::max(std::fabs(box.top() - c.y()), std::fabs(box.bottom() - c.y()));
+    return {std::hypot(nx - c.x(), ny - c.y()), std::hypot(fx, fy)};
+}
+
+bool LineMeetsBox(const QLineF& l, const QRectF& box) {
+    // Sampled finely enough for boxes of a few pixels.
+    const int steps = static_cast<int>(l.length()) + 1;
+    for (int i = 0; i <= steps; ++i)
+        if (box.contains(l.pointAt(static_cast<double>(i) / steps))) return true;
+    return false;
+}
+
+// At any window shape every text of the wheel lies inside the window, and
+// none touches a spoke or runs across a circle.
+TEST_F(WheelPicture, LabelsInsideTheWindowAndClearOfSpokesAndCircles) {
+    const QSize shapes[] = {QSize(750, 1000), QSize(800, 800), QSize(937, 747), QSize(1400, 600)};
+    for (const Birth& b : HardCharts) {
+        SCOPED_TRACE(b.name);
+        for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+            SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
+            Program().Config.TypeChart = type;
+            Wheels* w = OpenChart(b);
+            for (QSize shape : shapes) {
+                SCOPED_TRACE(shape.width() * 10000 + shape.height());
+                const DrawnPicture pic = WindowPicture(w, shape);
+                ASSERT_GE(pic.ellipses.size(), 2u);
+                const QPointF c = pic.ellipses[0].center();
+                const double ro = pic.ellipses[0].width() / 2, ri = pic.ellipses[1].width() / 2;
+                std::vector<QLineF> spokes;
+                for (const QLineF& l : pic.lines)
+                    if (std::max(Distance(l.p1(), c), Distance(l.p2(), c)) > ro - 2 &&
+                        std::min(Distance(l.p1(), c), Distance(l.p2(), c)) < ri + 2)
+                        spokes.push_back(l);
+                const QRectF window(0, 0, shape.width(), shape.height());
+                for (const auto& t : pic.texts) {
+                    if (t.ink.isEmpty()) continue;
+                    SCOPED_TRACE(t.text.toStdString());
+                    EXPECT_TRUE(window.contains(t.ink)) << "inside the window";
+                    const auto [nearest, farthest] = Reach(t.ink, c);
+                    for (double r : {ri, ro}) EXPECT_FALSE(nearest < r && r < farthest) << "across a circle";
+                    for (const QLineF& l : spokes) EXPECT_FALSE(LineMeetsBox(l, t.ink)) << "on a spoke";
+                }
+            }
         }
     }
 }

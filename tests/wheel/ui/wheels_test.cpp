@@ -121,10 +121,10 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
     EXPECT_FALSE(w->mnuCTAmerican->isChecked());
     const int16_t normal = Program().Config.StartScale;
     EXPECT_EQ(normal, StartScaleForArea(w->AreaScaleWidth(), w->AreaScaleHeight()));
-    // A window taller than wide fits the wheel by its width.
+    // A window taller than wide fits the wheel and its labels by its width.
     w->resize(400, 700);
     QTest::qWait(20);
-    EXPECT_EQ(Program().Config.StartScale, 244);
+    EXPECT_EQ(Program().Config.StartScale, 270);
     w->mnuCTAmerican->trigger();
     Wheels* again = Open();
     EXPECT_NE(again, nullptr);
