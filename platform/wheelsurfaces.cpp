@@ -13,13 +13,11 @@
 
 namespace korventa {
 
-namespace {
-
 // What the wheel measures of one font on one kind of device, kept for the
 // life of the program: building font metrics is costly, and a wheel asks
 // for the same few fonts and characters hundreds of times in every paint.
-struct FontMeasures {
-    explicit FontMeasures(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
+struct WheelFontMeasures {
+    explicit WheelFontMeasures(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
     QFontMetricsF metrics;
     std::unordered_map<QString, double> advance;
     std::unordered_map<QString, QRectF> ink;
@@ -37,16 +35,25 @@ struct FontMeasures {
     }
 };
 
-FontMeasures& MeasuresOf(const QFont& font, QPaintDevice* device) {
-    static std::unordered_map<QString, std::unique_ptr<FontMeasures>> cache;
+namespace {
+
+int g_measureSetsBuilt = 0;
+
+WheelFontMeasures& MeasuresOf(const QFont& font, QPaintDevice* device) {
+    static std::unordered_map<QString, std::unique_ptr<WheelFontMeasures>> cache;
     const int dpiX = device ? device->logicalDpiX() : 96, dpiY = device ? device->logicalDpiY() : 96;
     const QString key = font.key() + QLatin1Char('@') + QString::number(dpiX) + QLatin1Char('x') + QString::number(dpiY);
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, std::make_unique<FontMeasures>(font, device)).first;
+    if (it == cache.end()) {
+        it = cache.emplace(key, std::make_unique<WheelFontMeasures>(font, device)).first;
+        ++g_measureSetsBuilt;
+    }
     return *it->second;
 }
 
 }  // namespace
+
+int FontMeasureSetsBuilt() { return g_measureSetsBuilt; }
 
 QColor PaletteColor(int index) {
     const uint32_t rgb = PaletteRgb(index);
@@ -84,14 +91,38 @@ void PainterWheelSurface::SetFontScale(double scale) {
 }
 
 void PainterWheelSurface::FontChanged() {
+    // A paint changes the size hundreds of times among a few fonts: each
+    // font and its measures are made once and looked up by name, size and
+    // weight.
+    struct Made {
+        QFont font;
+        WheelFontMeasures* measures = nullptr;
+    };
+    static std::unordered_map<std::string, Made> made;
     const double points = FontSize() * fontScale_;
-    if (IsGlyphFontName(FontName())) {
-        font_ = GlyphFont(points, Bold());
-    } else {
-        font_ = QFont(QString::fromStdString(FontName()));
-        font_.setPointSizeF(points > 0 ? points : 1);
-        font_.setBold(Bold());
+    QPaintDevice* device = painter_.device();
+    std::string key = FontName();
+    key += '|';
+    key += std::to_string(std::llround(points * 1000));
+    key += Bold() ? "|b|" : "|r|";
+    key += std::to_string(device ? device->logicalDpiX() : 96);
+    key += 'x';
+    key += std::to_string(device ? device->logicalDpiY() : 96);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        Made m;
+        if (IsGlyphFontName(FontName())) {
+            m.font = GlyphFont(points, Bold());
+        } else {
+            m.font = QFont(QString::fromStdString(FontName()));
+            m.font.setPointSizeF(points > 0 ? points : 1);
+            m.font.setBold(Bold());
+        }
+        m.measures = &MeasuresOf(m.font, device);
+        it = made.emplace(std::move(key), std::move(m)).first;
     }
+    font_ = it->second.font;
+    current_ = it->second.measures;
 }
 
 QPen PainterWheelSurface::Pen(int paletteIndex) const {
@@ -105,7 +136,7 @@ QPen PainterWheelSurface::Pen(int paletteIndex) const {
 void PainterWheelSurface::DrawText(double x, double y, const std::string& text) {
     painter_.setPen(PaletteColor(ForeColor()));
     const QPointF p = ToDevice(x, y);
-    const double ascent = MeasuresOf(font_, painter_.device()).metrics.ascent();
+    const double ascent = Current().metrics.ascent();
     double px = p.x();
     ForEachRun(text, [&](const QString& shown, const QFont& font) {
         painter_.setFont(font);
@@ -135,7 +166,7 @@ QFont PainterWheelSurface::LetterFont(const QString& letters) const {
     // Letters are condensed and, if need be, made smaller until they take no
     // more room than a symbol (the Part of Fortune's); else "AC" and "MC"
     // stand out of a label's row of symbols.
-    FontMeasures& base = MeasuresOf(font_, painter_.device());
+    WheelFontMeasures& base = Current();
     if (auto it = base.letterFont.find(letters); it != base.letterFont.end()) return it->second;
     QFont small = font_;
     small.setStretch(QFont::Condensed);
@@ -176,11 +207,11 @@ double PainterWheelSurface::MeasureWidth(const std::string& text) {
 
 TextInk PainterWheelSurface::MeasureInk(const std::string& text) {
     // Each run's ink about the baseline where DrawText puts it.
-    const double ascent = MeasuresOf(font_, painter_.device()).metrics.ascent();
+    const double ascent = Current().metrics.ascent();
     double px = 0;
     QRectF all;
     ForEachRun(text, [&](const QString& shown, const QFont& font) {
-        FontMeasures& m = MeasuresOf(font, painter_.device());
+        WheelFontMeasures& m = MeasuresOf(font, painter_.device());
         const QRectF ink = m.Ink(shown).translated(px, ascent);
         if (!ink.isEmpty()) all = all.isNull() ? ink : all.united(ink);
         px += m.Advance(shown);
@@ -194,7 +225,7 @@ double PainterWheelSurface::MeasureHeight(const std::string&) {
     // The full line, leading included: labels step inward by three quarters
     // of this height, and without the leading the digits of a label read
     // along the vertical touch and overlap.
-    return MeasuresOf(font_, painter_.device()).metrics.lineSpacing() * UnitsPerPixelY();
+    return Current().metrics.lineSpacing() * UnitsPerPixelY();
 }
 
 namespace {

@@ -19,6 +19,8 @@ namespace korventa {
 
 QColor PaletteColor(int index);
 
+struct WheelFontMeasures;
+
 class PainterWheelSurface : public WheelSurface {
 public:
     // The painter must be active for the life of the surface; deviceRect is
@@ -54,10 +56,17 @@ private:
     double UnitsPerPixelX() const;
     double UnitsPerPixelY() const;
     QPen Pen(int paletteIndex) const;
+    WheelFontMeasures& Current() const { return *current_; }
 
     QFont font_;
     double fontScale_ = 1;
+    WheelFontMeasures* current_ = nullptr;  // the measures of font_
 };
+
+// How many sets of font measures (one per font and device resolution) the
+// wheel surfaces have built since the program started; they are kept, so a
+// repeated paint builds none.
+int FontMeasureSetsBuilt();
 
 // Draws on an image the caller keeps; the image's density (dots per meter)
 // decides how large a point size is.

@@ -276,6 +276,20 @@ TEST_F(WheelPicture, LabelsInsideTheWindowAndClearOfSpokesAndCircles) {
     }
 }
 
+// Font measures are built once per font and kept: painting the same wheel
+// again measures nothing anew.
+TEST_F(WheelPicture, ARepeatedPaintBuildsNoFontMeasures) {
+    for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+        SCOPED_TRACE(type);
+        Program().Config.TypeChart = type;
+        Wheels* w = OpenChart(HardCharts[0]);
+        w->RenderWindowImage(QSize(1024, 768), false);
+        const int built = FontMeasureSetsBuilt();
+        w->RenderWindowImage(QSize(1024, 768), false);
+        EXPECT_EQ(FontMeasureSetsBuilt(), built);
+    }
+}
+
 // Pixel height of the tallest text drawn in a font of `pointSize` points or
 // more at the device's resolution: the largest glyphs of a wheel.
 double LargestTextPixels(const DrawnPicture& pic, int dpi) {
