@@ -156,6 +156,24 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
             const double houseSize = sizes.HouseSize[At(q)];
             pp.trueAngle = Norm360(pp.sectorStart + (houseSize > 0 ? 30 * std::min(d, houseSize) / houseSize : 0));
         }
+        // The Ascendant and the Midheaven standing on their cusps keep their
+        // labels on the side of the 1st and the 10th house, whichever house
+        // the house text gives them.
+        const int ownHouse = p == 14 ? 1 : p == 15 ? 10 : 0;
+        if (ownHouse != 0 && ownHouse != h) {
+            const int slot = DisplaySlotOfHouse(ownHouse);
+            const double off = Norm360(lon - sizes.WheelCuspCopy[At(slot)] + 180) - 180;
+            if (std::fabs(off) < 1.0 / 3600) {
+                if (typeChart == WheelTypeEuropean) {
+                    pp.sectorStart = Norm360(sizes.WheelCuspCopy[At(slot)] - cusps[10]);
+                    pp.sectorSize = sizes.HouseSize[At(slot)];
+                } else {
+                    pp.sectorStart = AmericanSectorStart(ownHouse);
+                    pp.sectorSize = 30;
+                    pp.trueAngle = pp.sectorStart;
+                }
+            }
+        }
         out.results.WheelTrueAngle[At(p)] = pp.trueAngle;
         pp.point = p;
         pp.lon = lon;

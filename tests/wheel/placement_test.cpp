@@ -465,5 +465,40 @@ TEST(PointLabel, LabelsKeepToTheirHouseAndTurnedOnesAreJoinedToTheirTicks) {
     }
 }
 
+// The Midheaven on its cusp keeps its label on the 10th-house side of the
+// spoke even when the house text counts it in the 9th, among crowded points
+// at the end of the 9th.
+TEST(PointLabel, MidheavenOnItsCuspStaysInTheTenth) {
+    for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+        SCOPED_TRACE(type);
+        BodyArray lon{};
+        const double l[16] = {0, 205, 206, 207, 208.5, 100, 130, 150, 160, 170, 20, 200, 60, 40, 300, 210};
+        std::copy(std::begin(l), std::end(l), lon.begin());
+        const CuspArray cusps = EqualCusps(300);  // 10th cusp at 210
+        WheelSnapshot snap = MakeSnapshot(lon, cusps);
+        snap.WheelHouseText.replace(10 * 14, 2, " 9");  // the Midheaven's house as the 9th
+        const PointPlacement placed = Place(snap, type);
+        const PointLabelLayout out = LayOutPointLabels(placed, type, WheelTarget::Window, std::string(15, ' '),
+                                                       LabelOptions(), FixedMetrics{}, 1.0);
+        const double tenth = type == WheelTypeAmerican ? 90 : Norm360(210 - 120);
+        FixedMetrics m;
+        bool seen = false;
+        for (std::size_t i = 0; i < placed.placed.size(); ++i) {
+            if (placed.placed[i].point != 15) continue;
+            seen = true;
+            for (const WheelText& t : out.labels[i]) {
+                const double w = m.TextWidth(t.text, t.fontSize), h = 0.8 * t.fontSize;
+                for (double x : {t.x, t.x + static_cast<float>(w)})
+                    for (double y : {t.y, t.y - static_cast<float>(h)}) {
+                        const double past = Norm360(std::atan2(y, x) * 180 / PI - tenth);
+                        EXPECT_GT(past, 0.0);
+                        EXPECT_LT(past, 30.0);
+                    }
+            }
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
 }  // namespace
 }  // namespace korventa

@@ -214,6 +214,7 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
                 // For a person to look at.
                 const QString name = QString::fromLatin1(b.name).replace(' ', '-') + (type ? "-eu" : "-am");
                 w->RenderWindowImage(shapes[0], false).save(QString::fromUtf8(pictures) + "/" + name + ".png");
+                w->grab().save(QString::fromUtf8(pictures) + "/" + name + "-window.png");
             }
             for (QSize shape : shapes) {
                 SCOPED_TRACE(shape.width() * 10000 + shape.height());
