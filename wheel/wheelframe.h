@@ -33,7 +33,7 @@ std::vector<double> SpokeAngles(const CuspArray& wheelCusps, int typeChart);
 // The frame for the target; yPerX is the surface's YUnitsPerXUnit, so that
 // the spokes run from circle to circle on the device. Window spokes take Opt(102), black while the
 // half-page print redraws the window (whitePrint); printer spokes Opt(116).
-// Circles Opt(101) on the window, Opt(115) on the printer.
+// Circles take Opt(101) (window) or Opt(115) (printer).
 WheelFrame DrawWheelFrame(const CuspArray& wheelCusps, int typeChart, WheelTarget target,
                           bool whitePrint, const OptionValues& opt, double yPerX);
 
