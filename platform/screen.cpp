@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace korventa {
@@ -44,6 +46,19 @@ PixelRect AvailableScreenArea() {
     if (!s) return {0, 0, 1024, 768};
     const QRect a = s->availableGeometry();
     return {a.x(), a.y(), a.width(), a.height()};
+}
+
+void KeepFrameOnScreen(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const PixelRect area = AvailableScreenArea();
+    const int extraWidth = frame.width() - inner.width();
+    const int extraHeight = frame.height() - inner.height();
+    const PixelRect kept = KeepInsideArea({frame.x(), frame.y(), frame.width(), frame.height()}, area,
+                                          frame.width(), frame.height());
+    if (kept.width != frame.width() || kept.height != frame.height())
+        window->resize(std::max(1, kept.width - extraWidth), std::max(1, kept.height - extraHeight));
+    if (kept.x != frame.x() || kept.y != frame.y()) window->move(kept.x, kept.y);
 }
 
 int TwipsToPixelsX(double twips) { return SaturatedPixels(twips / TwipsPerPixelX()); }

@@ -4,6 +4,8 @@
 
 #include "common/windowplace.h"
 
+class QWidget;
+
 namespace korventa {
 
 // Width of the primary screen in pixels (device-independent).
@@ -15,6 +17,10 @@ double TwipsPerPixelY();
 
 // The primary screen's area that windows may use (without task bars).
 PixelRect AvailableScreenArea();
+
+// Moves (and if need be narrows) a shown top-level window so that its
+// frame, title bar included, lies inside the available area.
+void KeepFrameOnScreen(QWidget* window);
 
 // Conversions for window positions and sizes, rounded to whole units. A
 // twips value beyond any screen gives a pixel value clamped far outside
