@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -49,8 +50,17 @@ PixelRect AvailableScreenArea() {
 }
 
 void KeepFrameOnScreen(QWidget* window) {
-    const QRect frame = window->frameGeometry();
+    QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
+    // A window manager frames a new window a moment after it is shown; until
+    // then the frame is taken to be a title bar and thin borders, so that a
+    // window moved to the bottom edge keeps its menu on the screen.
+    if (frame == inner) {
+        const int title = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 24) + 8;
+        const int border = 4;
+        frame = inner.adjusted(-border, -title, border, border);
+        frame.moveTopLeft(window->pos());
+    }
     const PixelRect area = AvailableScreenArea();
     const int extraWidth = frame.width() - inner.width();
     const int extraHeight = frame.height() - inner.height();
