@@ -291,6 +291,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
         Messages().Show(problem, MsgIcon::Information, MsgButtons::Ok, "Warning!");
 
     show();
+    KeepFrameOnScreen(this);
     Timer1->start();
     p.NamesSkipLock = 1;
     InputD* input = OpenInputWindow();
