@@ -285,6 +285,7 @@ bool MainWindow::Form_Load(const std::string& appDir) {
         app_.Messages().Show(problem, MsgIcon::Information, MsgButtons::Ok, "Warning!");
 
     show();
+    KeepFrameOnScreen(this);
     Timer1->start();
     p.NamesLock.SkipLock = true;
     InputWindow* input = LoadInputWindow(app_);

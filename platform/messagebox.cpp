@@ -4,22 +4,35 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace korventa {
 
-MsgAnswer QtMessageBox::Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
-                             const std::string& title) {
-    return ShowBox(text, icon, buttons, title, false);
+namespace {
+QMessageBox::StandardButton StandardButtonOf(MsgAnswer a) {
+    switch (a) {
+        case MsgAnswer::Yes: return QMessageBox::Yes;
+        case MsgAnswer::No: return QMessageBox::No;
+        case MsgAnswer::Cancel: return QMessageBox::Cancel;
+        case MsgAnswer::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+}  // namespace
+
+MsgAnswer QtMessageBox::Show(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
+                             MsgAnswer defaultButton) {
+    return ShowBox(text, icon, buttons, title, false, defaultButton);
 }
 
 MsgAnswer QtMessageBox::ShowFixedPitch(const std::string& text, MsgIcon icon, MsgButtons buttons,
                                        const std::string& title) {
-    return ShowBox(text, icon, buttons, title, true);
+    return ShowBox(text, icon, buttons, title, true, MsgAnswer::Ok);
 }
 
 MsgAnswer QtMessageBox::ShowBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
-                                const std::string& title, bool fixedPitch) {
+                                const std::string& title, bool fixedPitch, MsgAnswer defaultButton) {
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     if (fixedPitch) {
@@ -49,6 +62,10 @@ MsgAnswer QtMessageBox::ShowBox(const std::string& text, MsgIcon icon, MsgButton
         case MsgButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    if (defaultButton != MsgAnswer::Ok) {
+        if (QAbstractButton* b = box.button(StandardButtonOf(defaultButton)))
+            box.setDefaultButton(qobject_cast<QPushButton*>(b));
     }
     switch (box.exec()) {
         case QMessageBox::Yes: return MsgAnswer::Yes;

@@ -1,14 +1,20 @@
 // The desktop layer: the one-instance registry, the Save As filter in both
 // letter cases, the twips conversions and the lazily breaking line printer.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QPdfWriter>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "platform/filedialogs.h"
+#include "platform/messagebox.h"
 #include "platform/lineprinter.h"
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
@@ -74,6 +80,40 @@ TEST(Screen, TwipsRoundTrip) {
 }
 
 using fixtures::PdfPages;
+
+// Enter in a question box presses the default button the caller names; a
+// box named none keeps the desktop's first button.
+TEST(QtMessageBoxDefault, EnterPressesTheNamedButton) {
+    struct Case {
+        const char* name;
+        MsgButtons buttons;
+        MsgAnswer defaultButton, want;
+    };
+    const Case cases[] = {
+        {"Cancel of Yes, No, Cancel", MsgButtons::YesNoCancel, MsgAnswer::Cancel, MsgAnswer::Cancel},
+        {"No of Yes, No, Cancel", MsgButtons::YesNoCancel, MsgAnswer::No, MsgAnswer::No},
+        {"No of Yes, No", MsgButtons::YesNo, MsgAnswer::No, MsgAnswer::No},
+        {"none named: the first", MsgButtons::YesNoCancel, MsgAnswer::Ok, MsgAnswer::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool pressed = false;
+        // Presses Enter once the box is up; polls the event loop until it is.
+        std::function<void()> press = [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                QTimer::singleShot(10, press);
+                return;
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+            pressed = true;
+        };
+        QTimer::singleShot(0, press);
+        QtMessageBox messages;
+        EXPECT_EQ(messages.Show("Question?", MsgIcon::Question, c.buttons, "Title", c.defaultButton), c.want);
+        EXPECT_TRUE(pressed);
+    }
+}
 
 // Each case prints into a PDF file in the test's own folder.
 using LinePrinterPdf = TempFolderTest;

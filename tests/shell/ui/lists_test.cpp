@@ -383,6 +383,40 @@ TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
     EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
 }
 
+// A folder under a data file's name is said like a missing file, never
+// shown as an empty list without a word.
+TEST_F(ListWindowsTest, AFolderInsteadOfAFileGetsTheMissingFileMessage) {
+    ASSERT_TRUE(Start());
+    for (const char* name : {"GA_MA.LL", "TZ.DAT"}) {
+        fs::remove(JoinPath(dir, name));
+        fs::create_directory(JoinPath(dir, name));
+    }
+    State().Paths.CitiesFilePath = JoinPath(dir, "GA_MA.LL");
+    messages.shown.clear();
+    ReloadCitiesWindow(*app);
+    EXPECT_EQ(Windows().Find<CitiesWindow>()->CitiesOnFile->count(), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, CitiesFileMissingText(JoinPath(dir, "GA_MA.LL")));
+    messages.shown.clear();
+    ShowTimeZoneWindow(*app, Input());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, TimeZoneFileMissingText(JoinPath(dir, "TZ.DAT")));
+}
+
+// A stored time of 99999999999999.00 fills the input window at once.
+TEST_F(ListWindowsTest, AHugeStoredTimeFillsTheInputWindowAtOnce) {
+    {
+        std::ofstream(JoinPath(dir, "NAMES.FIL"), std::ios::binary)
+            << "Huge,05 Jul 1990,99999999999999.00,A,5,081.23,45.30\r\n";
+    }
+    ASSERT_TRUE(Start());
+    NamesWindow* names = Windows().Find<NamesWindow>();
+    ASSERT_NE(names, nullptr);
+    ClickEntry(names->NamesOnFile, "Huge");
+    EXPECT_EQ(Input()->txtBirthHour->text(), "3");
+    EXPECT_TRUE(Input()->optAM->isChecked()) << "the record's A.M. is set after the hour";
+}
+
 TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     ASSERT_TRUE(Start());
     ShowTimeZoneWindow(*app, Input());

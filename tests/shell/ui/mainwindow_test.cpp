@@ -2,6 +2,13 @@
 // caption clock, the commands of the menu, the calculation from the input
 // window and the one exit path with the settings kept for the next start.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,9 +26,11 @@
 #include "output/ui/reportwindow.h"
 #include "wheel/ui/wheels.h"
 #include "platform/screen.h"
+#include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
 #include "shell/startup.h"
+#include "shell/settings.h"
 #include "shell/ui/inputwindow.h"
 #include "shell/ui/nameswindow.h"
 #include "shell/ui/titlewindows.h"
@@ -503,6 +512,62 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     EXPECT_EQ(State().Paths.NamesFilePath, mine);
     EXPECT_EQ(main->pos(), QPoint(200, 150));
     EXPECT_EQ(main->width(), 550);
+}
+
+// A settings file with numbers no window can have: the main window opens
+// on the screen with its menu in reach, and every exit writes a file that
+// the next start reads.
+TEST_F(MainWindowTest, HostileSettingsKeepTheWindowOnTheScreenAndExitWrites) {
+    const std::string digits41 = "1" + std::string(40, '0');
+    struct Case {
+        const char* name;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"41-digit height and width", "KORVENTAHeight=" + digits41 + "\r\nKORVENTAWidth=" + digits41 + "\r\n"},
+        {"one twip wide, far off", "KORVENTAWidth= 1\r\nKORVENTATop= 9E+30\r\nKORVENTALeft=-9E+30\r\n"},
+        {"wider than any screen", "KORVENTAWidth= 3E+38\r\nKORVENTALeft= 1E+9\r\n"},
+    };
+    const std::string ini = JoinPath(dir, "Korventa.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream(ini, std::ios::binary) << c.lines;
+        }
+        ASSERT_TRUE(Start());
+        // The screen as the program sees it (the fixture's screen in tests).
+        const ScreenRect screen = AvailableScreenArea();
+        const QRect area(screen.x, screen.y, screen.width, screen.height);
+        EXPECT_TRUE(area.contains(main->frameGeometry())) << main->x() << "," << main->y() << " " << main->width() << "x" << main->height();
+        EXPECT_GE(main->width(), main->menuBar()->minimumSizeHint().width()) << "the menu is in reach";
+        main->mnuFileExit_Click();
+        auto lines = ReadTextLines(ini);
+        ASSERT_TRUE(lines);
+        ASSERT_GE(lines->size(), 8u);
+        EXPECT_EQ((*lines)[6].rfind("KORVENTAHeight=", 0), 0u);
+        Settings back;
+        FilePaths paths;
+        ReadSettingsFile(dir, back, paths);
+        EXPECT_GT(back.MainWidth, 0);
+        EXPECT_TRUE(std::isfinite(back.MainHeight));
+    }
+}
+
+// Temporary files that interrupted saves left in the program folder are
+// gone after the next start.
+TEST_F(MainWindowTest, StartUpRemovesStaleTemporaryFiles) {
+    const std::string stale = JoinPath(dir, ".korventa-Qx7Zp2");
+    {
+        std::ofstream(stale) << "half a names file";
+    }
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), times, 0), 0);
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(JoinPath(dir, "NAMES.FIL")));
 }
 
 }  // namespace
