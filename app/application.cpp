@@ -8,18 +8,14 @@
 
 namespace korventa {
 
-namespace {
-Application* g_current = nullptr;
-}  // namespace
+Application::Application() : dataWindow_(*this) {}
 
-Application::Application() : dataWindow_(*this) { g_current = this; }
+Application::~Application() { registry_.UnloadAll(); }
 
-Application::~Application() {
-    registry_.UnloadAll();
-    if (g_current == this) g_current = nullptr;
+WheelWindowParts Application::WheelParts() {
+    ProgramState& s = state_;
+    return {s.Config, s.Wheel, s.Chart, s.Paths, s.Options, s.HouseStartAngle, s.Geometry, s.TitlePrefix};
 }
-
-Application* Application::Current() { return g_current; }
 
 AtlasLink& Application::Atlas() {
     if (!atlas_) atlas_ = std::make_unique<AtlasLink>(*this, *this, state_.Paths);
@@ -64,10 +60,5 @@ void Application::ShowNamesWindow() { korventa::ShowNamesWindow(*this); }
 void Application::CloseTimeZoneWindow() { korventa::CloseTimeZoneWindow(*this); }
 void Application::ShowNamesEditor() { korventa::ShowNamesEditor(*this); }
 void Application::ShowCitiesEditor() { korventa::ShowCitiesEditor(*this); }
-
-// The chart-wheel windows' way to the registry and the message box until
-// they are given them like the other windows.
-WindowRegistry& Windows() { return Application::Current()->Windows(); }
-MessageBoxPort& Messages() { return Application::Current()->Messages(); }
 
 }  // namespace korventa

@@ -12,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "platform/windowregistry.h"
 #include "shell/ui/listlinks.h"
+#include "wheel/ui/wheelwindow.h"
 #include "widgets/windowservices.h"
 
 namespace korventa {
@@ -35,6 +36,9 @@ public:
     // The input window's atlas link.
     AtlasLink& Atlas();
 
+    // The parts of the state the chart-wheel window works on.
+    WheelWindowParts WheelParts();
+
     // What every window is given.
     WindowRegistry& Windows() override { return registry_; }
     MessageBoxPort& Messages() override { return qtMessages_; }
@@ -56,10 +60,6 @@ public:
     void CloseTimeZoneWindow() override;
     void ShowNamesEditor() override;
     void ShowCitiesEditor() override;
-
-    // The running application (the chart-wheel windows still reach the
-    // state and the registry through it).
-    static Application* Current();
 
 private:
     ProgramState state_;

@@ -36,7 +36,7 @@
 #include "shell/ui/nameswindow.h"
 #include "shell/ui/titlewindows.h"
 #include "wheel/tables.h"
-#include "wheel/ui/wheels.h"
+#include "wheel/ui/wheelwindow.h"
 
 namespace korventa {
 
@@ -131,8 +131,6 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
 MainWindow::~MainWindow() {
     if (app_.Main() == this) app_.SetMainWindow(nullptr);
 }
-
-MainWindow* MainWindow::Instance() { return Application::Current() ? Application::Current()->Main() : nullptr; }
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
@@ -332,7 +330,7 @@ void MainWindow::mnuInputData_Click() {
     EmptyOutputAll(p.Output);
     if (p.Chart.Birth.NatalName != "Now") p.NamesLock.SkipLock = false;
     p.Paths.SaveFileName.clear();
-    CloseWheelWindows();
+    CloseWheelWindows(app_.Windows());
     CloseMeaningsWindow(app_.Windows());
     if (DataWindow* data = app_.Windows().Find<DataWindow>()) data->Retire();
     InputWindow* input = LoadInputWindow(app_);
@@ -412,7 +410,7 @@ void MainWindow::mnuDataNatalData_Click() {
 }
 
 void MainWindow::mnuDataMeanings_Click() { OpenMeaningsWindow(app_, app_.State().Paths); }
-void MainWindow::mnuWheels_Click() { OpenWheelWindow(app_.State()); }
+void MainWindow::mnuWheels_Click() { OpenWheelWindow(app_, app_.WheelParts()); }
 void MainWindow::mnuReportNatal_Click() {
     ProgramState& s = app_.State();
     ReportNatalCommand(app_, {s.Report, s.Paths, s.Options, s.Chart, s.TitlePrefix});

@@ -24,8 +24,6 @@ public:
     explicit MainWindow(Application& app, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The main window while it exists.
-    static MainWindow* Instance();
 
     // The start-up sequence, with appDir as the program folder. False when
     // the program cannot go on (no options file); the message has been shown.

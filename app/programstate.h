@@ -30,10 +30,4 @@ struct ProgramState {
     NamesListLock NamesLock;   // the Names window's lock
 };
 
-// The running application's state, for the chart-wheel windows until they
-// are given their parts like the other windows.
-ProgramState& Program();
-class WindowServices;
-WindowServices& ProgramServices();
-
 }  // namespace korventa

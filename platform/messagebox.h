@@ -27,10 +27,6 @@ private:
     QWidget* parent_;
 };
 
-// The running application's message box. Only the chart-wheel windows
-// still reach it this way; the application defines it.
-MessageBoxPort& Messages();
-
 // A one-line question with an OK/Cancel pair: the text typed, or nothing
 // when the user cancelled.
 struct InputBoxResult {

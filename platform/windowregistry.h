@@ -68,10 +68,6 @@ private:
     std::map<std::type_index, QPointer<QWidget>> windows_;
 };
 
-// The running application's registry. Only the chart-wheel windows still
-// reach it this way; the application defines it.
-WindowRegistry& Windows();
-
 // Base for a one-instance window: closing it by its close box (or close())
 // unloads it from the registry that made it. On its first showing it is
 // placed inside the screen's available area and off the main window's menu

@@ -24,7 +24,7 @@
 #include "output/ui/datawindow.h"
 #include "output/ui/headingeditor.h"
 #include "output/ui/reportwindow.h"
-#include "wheel/ui/wheels.h"
+#include "wheel/ui/wheelwindow.h"
 #include "platform/screen.h"
 #include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
@@ -413,14 +413,14 @@ TEST_F(MainWindowTest, ChartWindowsOpenFromTheMenuAndCloseWithTheInputCommand) {
     ASSERT_TRUE(messages.shown.empty());
     main->findChild<QAction*>("mnuWheels")->trigger();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(Windows().IsOpen<Wheels>());
+    EXPECT_TRUE(Windows().IsOpen<WheelWindow>());
     main->findChild<QAction*>("mnuReportNatal")->trigger();
     EXPECT_TRUE(Windows().IsOpen<ReportWindow>());
     EXPECT_GT(State().Report.ReportLineCount, 0);
     main->findChild<QAction*>("mnuDataMeanings")->trigger();
     ASSERT_TRUE(Windows().IsOpen<MeaningsWindow>());
     main->mnuInputData_Click();
-    EXPECT_FALSE(Windows().IsOpen<Wheels>()) << "the Input command closes the wheel";
+    EXPECT_FALSE(Windows().IsOpen<WheelWindow>()) << "the Input command closes the wheel";
     EXPECT_FALSE(Windows().IsOpen<MeaningsWindow>()) << "and the Meanings window";
 }
 
@@ -612,7 +612,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
         ASSERT_NE(Data(), nullptr);
         main->mnuWheels_Click();
-        Wheels* wheel = Windows().Find<Wheels>();
+        WheelWindow* wheel = Windows().Find<WheelWindow>();
         ASSERT_NE(wheel, nullptr);
         for (const QWidget* w : {static_cast<const QWidget*>(Data()), static_cast<const QWidget*>(wheel)}) {
             const ScreenRect r = RectOf(w);

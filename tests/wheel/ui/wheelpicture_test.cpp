@@ -28,7 +28,7 @@
 #include "tests/fixtures/recording_paint_device.h"
 #include "tests/shell/ui/program_fixture.h"
 #include "wheel/tables.h"
-#include "wheel/ui/wheels.h"
+#include "wheel/ui/wheelwindow.h"
 #include "wheel/aspectlines.h"
 #include "wheel/wheelframe.h"
 #include "wheel/wheelsnapshot.h"
@@ -149,15 +149,15 @@ protected:
         p.Options.Opt[47] = 1;  // aspect lines on
     }
 
-    Wheels* OpenChart(const Birth& b) {
+    WheelWindow* OpenChart(const Birth& b) {
         ComputeNatalChart(InputOf(b), b.houses, State().Chart);
-        Wheels* w = OpenWheelWindow(State());
+        WheelWindow* w = OpenWheelWindow(*app, app->WheelParts());
         QTest::qWait(20);
         return w;
     }
 
     // The window copy at a window area's size, as the screen draws it.
-    DrawnPicture WindowPicture(Wheels* w, QSize size) {
+    DrawnPicture WindowPicture(WheelWindow* w, QSize size) {
         RecordingPaintDevice device(size.width(), size.height(), w->canvas->logicalDpiX());
         QPainter painter(&device);
         w->RenderWindowOn(painter, size, false);
@@ -194,7 +194,7 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
         for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
             SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
             State().Config.TypeChart = type;
-            Wheels* w = OpenChart(b);
+            WheelWindow* w = OpenChart(b);
             const CuspArray cusps = State().Wheel.Snapshot.WheelCusps;
             // Counted once the window has painted.
             QTest::qWait(10);
@@ -251,7 +251,7 @@ TEST_F(WheelPicture, LabelsInsideTheWindowAndClearOfSpokesAndCircles) {
         for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
             SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
             State().Config.TypeChart = type;
-            Wheels* w = OpenChart(b);
+            WheelWindow* w = OpenChart(b);
             for (QSize shape : shapes) {
                 SCOPED_TRACE(shape.width() * 10000 + shape.height());
                 const DrawnPicture pic = WindowPicture(w, shape);
@@ -283,7 +283,7 @@ TEST_F(WheelPicture, ARepeatedPaintBuildsNoFontMeasures) {
     for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
         SCOPED_TRACE(type);
         State().Config.TypeChart = type;
-        Wheels* w = OpenChart(HardCharts[0]);
+        WheelWindow* w = OpenChart(HardCharts[0]);
         w->RenderWindowImage(QSize(1024, 768), false);
         const int built = FontMeasureSetsBuilt();
         w->RenderWindowImage(QSize(1024, 768), false);
@@ -302,7 +302,7 @@ double LargestTextPixels(const DrawnPicture& pic, int dpi) {
 // The half page is drawn as lines and text in the upper half of the page,
 // its text as large beside its wheel as the full page's beside its own.
 TEST_F(WheelPicture, HalfPageIsDrawnAsVectorsScaledLikeTheFullPage) {
-    Wheels* w = OpenChart(HardCharts[0]);
+    WheelWindow* w = OpenChart(HardCharts[0]);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(dir + "/sizes.pdf"));

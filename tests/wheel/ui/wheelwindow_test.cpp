@@ -21,8 +21,8 @@
 #include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
 #include "wheel/tables.h"
-#include "wheel/ui/cwaspect.h"
-#include "wheel/ui/wheels.h"
+#include "wheel/ui/aspectswindow.h"
+#include "wheel/ui/wheelwindow.h"
 #include "wheel/wheelaspects.h"
 
 namespace korventa::testing {
@@ -73,8 +73,8 @@ protected:
         ComputeNatalChart(JaneInput(), "P", p.Chart);
     }
 
-    Wheels* Open() {
-        Wheels* w = OpenWheelWindow(State());
+    WheelWindow* Open() {
+        WheelWindow* w = OpenWheelWindow(*app, app->WheelParts());
         QTest::qWait(50);
         return w;
     }
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
     State().Config.TypeChart = 0;
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->mnuCTAmerican->isChecked());
@@ -116,7 +116,7 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
 
 TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
     State().Config.TypeChart = 1;
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     EXPECT_TRUE(w->mnuCTEuropean->isChecked());
     EXPECT_FALSE(w->mnuCTAmerican->isChecked());
     const int16_t normal = State().Config.StartScale;
@@ -126,14 +126,14 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
     QTest::qWait(20);
     EXPECT_EQ(State().Config.StartScale, 270);
     w->mnuCTAmerican->trigger();
-    Wheels* again = Open();
+    WheelWindow* again = Open();
     EXPECT_NE(again, nullptr);
     EXPECT_TRUE(again->mnuCTAmerican->isChecked());
     EXPECT_FALSE(again->mnuCTEuropean->isChecked());
 }
 
 TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     const BodyArray before = State().Wheel.Snapshot.WheelLongitude;
     const std::string houses = State().Wheel.Snapshot.WheelHouseText;
     QImage first = w->canvas->grab().toImage();
@@ -148,7 +148,7 @@ TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
 
 TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
     State().Config.TypeChart = 1;
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     const int16_t normal = State().Config.StartScale;
     const std::string pdf = Out("wheel-full.pdf");
     State().Options.Opt[188] = 11;  // the grid fully on the page
@@ -170,7 +170,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
 }
 
 TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     const std::string pdf = Out("wheel-half.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::No);
@@ -186,7 +186,7 @@ TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
 }
 
 TEST_F(WheelsWindow, AMissingOrbFileIsToldAfterThePrintedGrid) {
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     State().Paths.OrbFilePath = Out("GONE.ORB");
     const std::string pdf = Out("wheel-gone.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
@@ -198,7 +198,7 @@ TEST_F(WheelsWindow, AMissingOrbFileIsToldAfterThePrintedGrid) {
 }
 
 TEST_F(WheelsWindow, CancelPrintsNothing) {
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     const std::string pdf = Out("wheel-none.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::Cancel);
@@ -209,10 +209,10 @@ TEST_F(WheelsWindow, CancelPrintsNothing) {
 }
 
 TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
-    Wheels* w = Open();
-    EXPECT_FALSE(Windows().IsOpen<CWAspect>()) << "the load opens none";
+    WheelWindow* w = Open();
+    EXPECT_FALSE(Windows().IsOpen<AspectsWindow>()) << "the load opens none";
     w->mnuAspects->trigger();
-    CWAspect* a = Windows().Find<CWAspect>();
+    AspectsWindow* a = Windows().Find<AspectsWindow>();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(a->windowTitle(), "Aspects");
@@ -230,7 +230,7 @@ TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     // A new wheel window closes the Aspects window left open.
     Open();
     FlushDeletes();
-    EXPECT_FALSE(Windows().IsOpen<CWAspect>());
+    EXPECT_FALSE(Windows().IsOpen<AspectsWindow>());
 }
 
 TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
@@ -239,7 +239,7 @@ TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
     std::vector<std::string> lines(17, "0");
     lines[0] = "30";
     WriteTextLines(wide, lines);
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     std::string preset;
     SetPickerAnswer([&](const std::string& pattern, const std::string& p) {
         EXPECT_EQ(pattern, "*.ORB");
@@ -249,7 +249,7 @@ TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
     w->mnuOrbsChange->trigger();
     EXPECT_EQ(preset, DefaultOrbFilePath(State().Paths.AppDir));
     EXPECT_EQ(State().Paths.OrbFilePath, wide);
-    CWAspect* a = Windows().Find<CWAspect>();
+    AspectsWindow* a = Windows().Find<AspectsWindow>();
     ASSERT_NE(a, nullptr);
     EXPECT_FLOAT_EQ(State().Wheel.Orbs.Orbs[1], 30);
 
@@ -265,9 +265,9 @@ TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
 }
 
 TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     w->mnuOrbsEdit->trigger();
-    OrbsEdit* e = Windows().Find<OrbsEdit>();
+    OrbEditor* e = Windows().Find<OrbEditor>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle().toStdString(), "Edit: " + State().Paths.OrbFilePath);
     const std::string other = Out("OTHER.ORB");
@@ -278,7 +278,7 @@ TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
 }
 
 TEST_F(WheelsWindow, TextChartGoesToTheDataWindow) {
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     w->mnuAsciiChart->trigger();
     const OutputBuffers& b = State().Output;
     ASSERT_GE(b.OutputCurrentCount, 1 + 7 + 25);
@@ -288,7 +288,7 @@ TEST_F(WheelsWindow, TextChartGoesToTheDataWindow) {
 
 TEST_F(WheelsWindow, MissingGlyphFontIsToldOnceOutsideThePaint) {
     SetGlyphFontInstalledForTests(false);
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     w->canvas->repaint();
     w->canvas->repaint();
     SetGlyphFontInstalledForTests(true, true);
@@ -301,7 +301,7 @@ TEST_F(WheelsWindow, MissingGlyphFontIsToldOnceOutsideThePaint) {
 }
 
 TEST_F(WheelsWindow, EscapeGivesTheMainWindowTheFocus) {
-    Wheels* w = Open();
+    WheelWindow* w = Open();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QApplication::sendEvent(w, &esc);
     EXPECT_TRUE(esc.isAccepted());
@@ -317,7 +317,7 @@ TEST_F(WheelsWindow, RightButtonGivesTheMainWindowTheFocusAndTheLeftDoesNothing)
     };
     for (const Case& c : {Case{"left", Qt::LeftButton, false}, Case{"right", Qt::RightButton, true}}) {
         SCOPED_TRACE(c.name);
-        Wheels* w = Open();
+        WheelWindow* w = Open();
         w->activateWindow();
         QTest::qWait(10);
         ASSERT_EQ(QApplication::activeWindow(), w);

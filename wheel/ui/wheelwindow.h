@@ -11,22 +11,41 @@
 #include <cstdint>
 #include <string>
 
+#include <array>
+
+#include "common/chartstate.h"
+#include "common/records.h"
 #include "platform/windowregistry.h"
+#include "shell/settings.h"
+#include "wheel/ui/aspectswindow.h"
 #include "wheel/wheelpaint.h"
+#include "wheel/wheelstate.h"
+#include "widgets/windowservices.h"
 
 class QAction;
 class QMenu;
 
 namespace korventa {
 
-struct ProgramState;
-class Wheels;
+class WheelWindow;
+
+// The parts of the program's state the chart-wheel window works on.
+struct WheelWindowParts {
+    Settings& Config;
+    WheelState& Wheel;
+    ChartState& Chart;
+    FilePaths& Paths;
+    const OptionValues& Options;
+    const std::array<int16_t, 13>& HouseStartAngle;
+    const WindowGeometry& Geometry;
+    const std::string& TitlePrefix;
+};
 
 // The drawing area of the window.
 class WheelCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit WheelCanvas(Wheels* owner);
+    explicit WheelCanvas(WheelWindow* owner);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,14 +53,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Wheels* owner_;
+    WheelWindow* owner_;
 };
 
-class Wheels : public OneInstanceWindow<QMainWindow> {
+class WheelWindow : public OneInstanceWindow<QMainWindow> {
     Q_OBJECT
 
 public:
-    explicit Wheels(QWidget* parent = nullptr);
+    WheelWindow(WindowServices& services, const WheelWindowParts& parts, QWidget* parent = nullptr);
 
     // Takes the snapshot, sets the size and the Type marks, closes an
     // Aspects window left open.
@@ -51,7 +70,7 @@ public:
     void Form_Resize();
     // Draws the window copy on a painter over the drawing area (the canvas
     // or an image of it). False when it stopped after the frame.
-    bool Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint);
+    bool Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale);
     void Form_KeyPress(int keyAscii);
     void Form_MouseUp(Qt::MouseButton button);
 
@@ -101,6 +120,7 @@ protected:
 
 private:
     friend class WheelCanvas;
+    AspectsWindowParts AspectsParts() const;
     void CanvasResized(QSize size);
     void SetTypeMarks();
     WheelPaintInput PaintInput(bool whitePrint);
@@ -108,6 +128,8 @@ private:
     void PrintHalfPage();
     void ShowFileMessages(const std::vector<std::string>& messages);
 
+    WindowServices& services_;
+    WheelWindowParts parts_;
     bool loadScalePending_ = true;
     double scaleW_ = 640;  // the drawing area's scale, user units
     double scaleH_ = 480;
@@ -120,9 +142,9 @@ private:
 // back into the working chart, unloads any chart-wheel window and shows a
 // new one. Tells the user once, outside any paint, when the glyph font is
 // missing. Returns the new window.
-Wheels* OpenWheelWindow(ProgramState& p);
+WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& parts);
 
 // The Input command's part: closes the chart-wheel and Aspects windows.
-void CloseWheelWindows();
+void CloseWheelWindows(WindowRegistry& windows);
 
 }  // namespace korventa

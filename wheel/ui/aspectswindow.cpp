@@ -1,4 +1,4 @@
-#include "wheel/ui/cwaspect.h"
+#include "wheel/ui/aspectswindow.h"
 
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -8,9 +8,8 @@
 #include "platform/glyphfont.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "app/programstate.h"
 #include "wheel/orbs.h"
-#include "wheel/ui/wheels.h"
+#include "wheel/ui/wheelwindow.h"
 #include "wheel/wheelaspects.h"
 
 namespace korventa {
@@ -20,7 +19,8 @@ constexpr double AspectsClientWidthTwips = 1410;
 constexpr double AspectsClientHeightTwips = 5790;
 }  // namespace
 
-CWAspect::CWAspect(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
+AspectsWindow::AspectsWindow(WindowServices& services, const AspectsWindowParts& parts, QWidget* parent)
+    : OneInstanceWindow<QWidget>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("CWAspect"));
     setWindowTitle(QStringLiteral("Aspects"));
     Text1 = new QPlainTextEdit(this);
@@ -32,8 +32,8 @@ CWAspect::CWAspect(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     resize(std::max(TwipsToPixelsX(AspectsClientWidthTwips), 120), TwipsToPixelsY(AspectsClientHeightTwips));
 }
 
-void CWAspect::PlaceOnFirstShow() {
-    Wheels* wheel = Windows().Find<Wheels>();
+void AspectsWindow::PlaceOnFirstShow() {
+    WheelWindow* wheel = services_.Windows().Find<WheelWindow>();
     if (!wheel || !wheel->isVisible()) {
         OneInstanceWindow<QWidget>::PlaceOnFirstShow();
         return;
@@ -41,19 +41,19 @@ void CWAspect::PlaceOnFirstShow() {
     PlaceBesideWindow(this, wheel);
 }
 
-void CWAspect::Form_Load() {
+void AspectsWindow::Form_Load() {
     BusyCursor busy;
     show();
     Text1->clear();
     Text1->setFont(GlyphFont(12));
-    ProgramState& p = Program();
+    auto& p = parts_;
     const OrbReadResult r = LoadOrbFile(p.Paths.OrbFilePath, p.Wheel.Orbs);
     BuildAspectList();
-    if (!r.ok && !r.message.empty()) Messages().Show(r.message, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
+    if (!r.ok && !r.message.empty()) services_.Messages().Show(r.message, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
 }
 
-void CWAspect::BuildAspectList() {
-    const ProgramState& p = Program();
+void AspectsWindow::BuildAspectList() {
+    const auto& p = parts_;
     const std::string text = korventa::BuildAspectList(p.Wheel.Snapshot.WheelLongitude, p.Wheel.Orbs);
     QString shown = GlyphFontText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -61,38 +61,39 @@ void CWAspect::BuildAspectList() {
     Text1->setPlainText(shown);
 }
 
-void CWAspect::resizeEvent(QResizeEvent* event) {
+void AspectsWindow::resizeEvent(QResizeEvent* event) {
     OneInstanceWindow<QWidget>::resizeEvent(event);
     Text1->setGeometry(0, 0, width(), height());
 }
 
-CWAspect* ReopenAspectsWindow() {
-    Windows().Unload<CWAspect>();
-    CWAspect* w = Windows().GetOrCreate<CWAspect>([] { return new CWAspect; });
+AspectsWindow* ReopenAspectsWindow(WindowServices& services, const AspectsWindowParts& parts) {
+    services.Windows().Unload<AspectsWindow>();
+    AspectsWindow* w = services.Windows().GetOrCreate<AspectsWindow>([&] { return new AspectsWindow(services, parts); });
     w->Form_Load();
     return w;
 }
 
-OrbsEdit::OrbsEdit(QWidget* parent) : TextEditorWindow(ProgramServices(), "OrbsEdit", false, parent) {}
+OrbEditor::OrbEditor(WindowServices& services, const FilePaths& paths, QWidget* parent)
+    : TextEditorWindow(services, "OrbsEdit", false, parent), paths_(paths) {}
 
-bool OrbsEdit::Form_Load() {
-    const std::string path = Program().Paths.OrbFilePath;
+bool OrbEditor::Form_Load() {
+    const std::string path = paths_.OrbFilePath;
     return LoadFile(path, "Edit: " + path, false);
 }
 
-bool OrbsEdit::SaveText(const std::string& text) {
-    const std::string path = Program().Paths.OrbFilePath;
+bool OrbEditor::SaveText(const std::string& text) {
+    const std::string path = paths_.OrbFilePath;
     std::string error;
     if (SaveOrbEditor(path, text, &error)) return true;
-    Messages().Show("The file " + path + " was not saved and is unchanged: " + error + ".", MsgIcon::Critical,
+    services_.Messages().Show("The file " + path + " was not saved and is unchanged: " + error + ".", MsgIcon::Critical,
                     MsgButtons::Ok, "Error!");
     return false;
 }
 
-OrbsEdit* ShowOrbsEditor() {
-    OrbsEdit* w = Windows().GetOrCreate<OrbsEdit>([] { return new OrbsEdit; });
+OrbEditor* ShowOrbsEditor(WindowServices& services, const FilePaths& paths) {
+    OrbEditor* w = services.Windows().GetOrCreate<OrbEditor>([&] { return new OrbEditor(services, paths); });
     if (!w->isVisible() && !w->Form_Load()) {
-        Windows().Unload<OrbsEdit>();
+        services.Windows().Unload<OrbEditor>();
         return nullptr;
     }
     w->show();

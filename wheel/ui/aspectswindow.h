@@ -4,18 +4,28 @@
 
 #include <QWidget>
 
+#include "common/records.h"
 #include "platform/windowregistry.h"
+#include "wheel/wheelstate.h"
 #include "widgets/texteditorwindow.h"
+#include "widgets/windowservices.h"
 
 class QPlainTextEdit;
 
 namespace korventa {
 
-class CWAspect : public OneInstanceWindow<QWidget> {
+// What the Aspects window reads: the wheel's snapshot and orbs, and the
+// current orb file.
+struct AspectsWindowParts {
+    WheelState& Wheel;
+    const FilePaths& Paths;
+};
+
+class AspectsWindow : public OneInstanceWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit CWAspect(QWidget* parent = nullptr);
+    AspectsWindow(WindowServices& services, const AspectsWindowParts& parts, QWidget* parent = nullptr);
 
     // Shows the window, reads the orb file and builds the list.
     void Form_Load();
@@ -27,25 +37,32 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Beside the chart wheel when it is shown, so the wheel stays in view.
     void PlaceOnFirstShow() override;
+
+private:
+    WindowServices& services_;
+    AspectsWindowParts parts_;
 };
 
 // Unloads an open Aspects window and opens a new one (the wheel's Aspects
 // menu and a newly chosen orb file).
-CWAspect* ReopenAspectsWindow();
+AspectsWindow* ReopenAspectsWindow(WindowServices& services, const AspectsWindowParts& parts);
 
 // The orb-file editor: the current orb file in a text box, Save and Quit.
 // Save writes the orb file current at the moment of saving.
-class OrbsEdit : public TextEditorWindow {
+class OrbEditor : public TextEditorWindow {
     Q_OBJECT
 public:
-    explicit OrbsEdit(QWidget* parent = nullptr);
+    OrbEditor(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
     bool Form_Load();
 
 protected:
     bool SaveText(const std::string& text) override;
+
+private:
+    const FilePaths& paths_;
 };
 
 // Shows the orb-file editor (not modal), loaded from the current orb file.
-OrbsEdit* ShowOrbsEditor();
+OrbEditor* ShowOrbsEditor(WindowServices& services, const FilePaths& paths);
 
 }  // namespace korventa

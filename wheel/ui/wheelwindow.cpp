@@ -1,4 +1,4 @@
-#include "wheel/ui/wheels.h"
+#include "wheel/ui/wheelwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,23 +9,21 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <cmath>
 
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/outputbuffers.h"
-#include "app/datawindowlink.h"
 #include "platform/busycursor.h"
 #include "platform/glyphfont.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/wheelsurfaces.h"
-#include "app/programstate.h"
-#include "app/mainwindow.h"
 #include "widgets/windowservices.h"
 #include "wheel/headings.h"
 #include "wheel/orbs.h"
-#include "wheel/ui/cwaspect.h"
+#include "wheel/ui/aspectswindow.h"
 #include "wheel/wheelsnapshot.h"
 
 namespace korventa {
@@ -39,20 +37,13 @@ QAction* NewItem(QObject* owner, const char* name, const char* caption, const ch
     return a;
 }
 
-void FocusMainWindow() {
-    if (MainWindow* main = MainWindow::Instance()) {
-        main->raise();
-        main->activateWindow();
-    }
-}
-
 constexpr const char* PrintQuestion =
     "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.";
 constexpr const char* PrintQuestionTitle = "Full page or half page chartwheel";
 
 }  // namespace
 
-WheelCanvas::WheelCanvas(Wheels* owner) : QWidget(owner), owner_(owner) {
+WheelCanvas::WheelCanvas(WheelWindow* owner) : QWidget(owner), owner_(owner) {
     setObjectName(QStringLiteral("WheelCanvas"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -61,7 +52,7 @@ void WheelCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    owner_->Form_Paint(painter, QRectF(rect()), owner_->WheelWhitePrint != 0);
+    owner_->Form_Paint(painter, QRectF(rect()), owner_->WheelWhitePrint != 0, owner_->parts_.Config.StartScale);
 }
 
 void WheelCanvas::resizeEvent(QResizeEvent* event) {
@@ -74,7 +65,8 @@ void WheelCanvas::mouseReleaseEvent(QMouseEvent* event) {
     owner_->Form_MouseUp(event->button());
 }
 
-Wheels::Wheels(QWidget* parent) : OneInstanceWindow<QMainWindow>(parent) {
+WheelWindow::WheelWindow(WindowServices& services, const WheelWindowParts& parts, QWidget* parent)
+    : OneInstanceWindow<QMainWindow>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("Wheels"));
     setWindowTitle(QStringLiteral("Chartwheels"));
     canvas = new WheelCanvas(this);
@@ -120,8 +112,8 @@ Wheels::Wheels(QWidget* parent) : OneInstanceWindow<QMainWindow>(parent) {
     connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
 
-void Wheels::Form_Load() {
-    ProgramState& p = Program();
+void WheelWindow::Form_Load() {
+    auto& p = parts_;
     p.Wheel.Snapshot = TakeWheelSnapshot(p.Chart);
     move(x(), 0);
     WheelWhitePrint = 0;
@@ -134,16 +126,16 @@ void Wheels::Form_Load() {
     scaleH_ = p.Geometry.WheelScaleH > 0 ? p.Geometry.WheelScaleH : 480;
     areaPx_ = QSize();
     SetTypeMarks();
-    Windows().Unload<CWAspect>();
+    services_.Windows().Unload<AspectsWindow>();
 }
 
-void Wheels::SetTypeMarks() {
-    const bool american = Program().Config.TypeChart == 0;
+void WheelWindow::SetTypeMarks() {
+    const bool american = parts_.Config.TypeChart == 0;
     mnuCTAmerican->setChecked(american);
     mnuCTEuropean->setChecked(!american);
 }
 
-void Wheels::CanvasResized(QSize size) {
+void WheelWindow::CanvasResized(QSize size) {
     if (size.width() <= 0 || size.height() <= 0) return;
     if (loadScalePending_ || !areaPx_.isValid() || areaPx_.isEmpty()) {
         loadScalePending_ = false;
@@ -156,27 +148,31 @@ void Wheels::CanvasResized(QSize size) {
     Form_Resize();
 }
 
-void Wheels::Form_Resize() {
-    Program().Config.StartScale = StartScaleForArea(scaleW_, scaleH_);
+void WheelWindow::Form_Resize() {
+    const int16_t startScale = StartScaleForArea(scaleW_, scaleH_);
+    parts_.Config.StartScale = startScale;
+    // The wheel is drawn on the scale (-S, S r)-(S, -S r) of the area's
+    // shape r; the area keeps that scale, so the next resize starts from it.
+    const double shape = scaleW_ != 0 ? std::fabs(scaleH_ / scaleW_) : 0.75;
+    scaleW_ = 2.0 * startScale;
+    scaleH_ = 2.0 * startScale * shape;
     if (NoRepaintOnResize != 1) canvas->update();
 }
 
-WheelPaintInput Wheels::PaintInput(bool whitePrint) {
-    ProgramState& p = Program();
+WheelPaintInput WheelWindow::PaintInput(bool whitePrint) {
+    auto& p = parts_;
     const std::string orbs = p.Paths.OrbFilePath.empty() ? DefaultOrbFilePath(p.Paths.AppDir) : p.Paths.OrbFilePath;
     WheelPaintInput in{p.Wheel,        p.Options, p.HouseStartAngle, p.Config.TypeChart, whitePrint,
                        IsGlyphFontInstalled(), p.Paths.AppDir, orbs, {}};
     return in;
 }
 
-bool Wheels::Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint) {
-    ProgramState& p = Program();
+bool WheelWindow::Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale) {
+    auto& p = parts_;
     PainterWheelSurface surface(painter, area);
     surface.SetScale(-scaleW_ / 2, scaleH_ / 2, scaleW_ / 2, -scaleH_ / 2);
     WheelPaintInput in = PaintInput(whitePrint);
-    const bool done = PaintWheelWindow(surface, in, p.Config.StartScale);
-    scaleW_ = surface.ScaleWidth();
-    scaleH_ = -surface.ScaleHeight();
+    const bool done = PaintWheelWindow(surface, in, startScale);
     if (done) {
         const QString caption = QString::fromStdString(p.TitlePrefix) + QString::fromLatin1(WheelCaptionText);
         if (windowTitle() != caption) setWindowTitle(caption);
@@ -184,7 +180,7 @@ bool Wheels::Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint) 
     return done;
 }
 
-QImage Wheels::RenderWindowImage(QSize size, bool whitePrint) {
+QImage WheelWindow::RenderWindowImage(QSize size, bool whitePrint) {
     QImage image(size, QImage::Format_RGB32);
     // Point sizes as large as on the screen.
     const double dpi = canvas->logicalDpiX();
@@ -198,27 +194,23 @@ QImage Wheels::RenderWindowImage(QSize size, bool whitePrint) {
     return image;
 }
 
-void Wheels::RenderWindowOn(QPainter& painter, QSize size, bool whitePrint) {
+void WheelWindow::RenderWindowOn(QPainter& painter, QSize size, bool whitePrint) {
     // The picture stands for the window at that size: the scale follows its
-    // shape as a resize would.
+    // shape as a resize would. The window's own scale is left as it is.
     const double w0 = scaleW_, h0 = scaleH_;
     const QSize a0 = areaPx_.isValid() && !areaPx_.isEmpty() ? areaPx_ : size;
     scaleW_ = w0 * size.width() / a0.width();
     scaleH_ = h0 * size.height() / a0.height();
-    ProgramState& p = Program();
-    const int16_t keptScale = p.Config.StartScale;
-    p.Config.StartScale = StartScaleForArea(scaleW_, scaleH_);
-    Form_Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint);
+    Form_Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint, StartScaleForArea(scaleW_, scaleH_));
     scaleW_ = w0;
     scaleH_ = h0;
-    p.Config.StartScale = keptScale;
 }
 
-void Wheels::Form_KeyPress(int keyAscii) {
-    if (keyAscii == 27) FocusMainWindow();
+void WheelWindow::Form_KeyPress(int keyAscii) {
+    if (keyAscii == 27) services_.FocusMainWindow();
 }
 
-void Wheels::keyPressEvent(QKeyEvent* event) {
+void WheelWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         Form_KeyPress(27);
         event->accept();
@@ -227,69 +219,69 @@ void Wheels::keyPressEvent(QKeyEvent* event) {
     OneInstanceWindow<QMainWindow>::keyPressEvent(event);
 }
 
-void Wheels::Form_MouseUp(Qt::MouseButton button) {
-    if (button == Qt::RightButton) FocusMainWindow();
+void WheelWindow::Form_MouseUp(Qt::MouseButton button) {
+    if (button == Qt::RightButton) services_.FocusMainWindow();
 }
 
-void Wheels::mnuAsciiChart_Click() {
-    ProgramState& p = Program();
-    DataOutput out = ProgramServices().DataWindowOutput();
+void WheelWindow::mnuAsciiChart_Click() {
+    auto& p = parts_;
+    DataOutput out = services_.DataWindowOutput();
     BeginOutput(out);
     AppendBlankLine(out);
     BuildAsciiChart(p.Wheel.WheelTitle, p.Wheel.Snapshot, p.Wheel.Points, out);
     ShowDataWindow(out);
 }
 
-void Wheels::mnuAspects_Click() { ReopenAspectsWindow(); }
+void WheelWindow::mnuAspects_Click() { ReopenAspectsWindow(services_, AspectsParts()); }
 
-void Wheels::mnuCTAmerican_Click() {
+void WheelWindow::mnuCTAmerican_Click() {
     BusyCursor busy;
     mnuCTEuropean->setChecked(false);
     mnuCTAmerican->setChecked(true);
-    Program().Config.TypeChart = 0;
-    canvas->repaint();
+    parts_.Config.TypeChart = 0;
+    canvas->update();
 }
 
-void Wheels::mnuCTEuropean_Click() {
+void WheelWindow::mnuCTEuropean_Click() {
     BusyCursor busy;
     mnuCTAmerican->setChecked(false);
     mnuCTEuropean->setChecked(true);
-    Program().Config.TypeChart = 1;
-    canvas->repaint();
+    parts_.Config.TypeChart = 1;
+    canvas->update();
 }
 
-void Wheels::mnuHelp_Click() {
-    DataOutput out = ProgramServices().DataWindowOutput();
-    ShowTextFile(out, Program().Paths.AppDir, "\\WHEELS.HLP");
+void WheelWindow::mnuHelp_Click() {
+    DataOutput out = services_.DataWindowOutput();
+    ShowTextFile(out, parts_.Paths.AppDir, "\\WHEELS.HLP");
 }
 
-void Wheels::mnuOrbsChange_Click() {
-    ProgramState& p = Program();
+void WheelWindow::mnuOrbsChange_Click() {
+    auto& p = parts_;
     std::string current = p.Paths.OrbFilePath.empty() ? DefaultOrbFilePath(p.Paths.AppDir) : p.Paths.OrbFilePath;
     if (!ReadTextLines(current)) {
-        Messages().Show("The orb file " + current + " cannot be read.", MsgIcon::Exclamation, MsgButtons::Ok,
+        services_.Messages().Show("The orb file " + current + " cannot be read.", MsgIcon::Exclamation, MsgButtons::Ok,
                         "Warning!");
         current = DefaultOrbFilePath(p.Paths.AppDir);
     }
-    const std::string chosen = ProgramServices().ChooseFile("*.ORB", current);
+    const std::string chosen = services_.ChooseFile("*.ORB", current);
     if (chosen.empty()) return;
     p.Paths.OrbFilePath = chosen;
-    ReopenAspectsWindow();
+    ReopenAspectsWindow(services_, AspectsParts());
 }
 
-void Wheels::mnuOrbsEdit_Click() { ShowOrbsEditor(); }
+void WheelWindow::mnuOrbsEdit_Click() { ShowOrbsEditor(services_, parts_.Paths); }
 
-void Wheels::ShowFileMessages(const std::vector<std::string>& messages) {
-    for (const std::string& m : messages) Messages().Show(m, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
+void WheelWindow::ShowFileMessages(const std::vector<std::string>& messages) {
+    for (const std::string& m : messages) services_.Messages().Show(m, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
 }
 
-void Wheels::PrintFullPage() {
+void WheelWindow::PrintFullPage() {
     std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
     if (!printer) return;
     BusyCursor busy;
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,
+        services_.Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,
                         MsgButtons::Ok, "Error!");
         return;
     }
@@ -298,20 +290,20 @@ void Wheels::PrintFullPage() {
     PrinterWheelSurface surface(painter, *printer);
     WheelPaintInput in = PaintInput(false);
     WheelPrinting = 1;
-    PaintWheelPrinter(surface, in, Program().Config.StartScale);
-    lastPrinterScale_ = Program().Config.StartScale;
+    PaintWheelPrinter(surface, in, parts_.Config.StartScale);
+    lastPrinterScale_ = parts_.Config.StartScale;
     surface.EndDoc();
     WheelPrinting = 0;
     ShowFileMessages(in.messages);
 }
 
-void Wheels::PrintHalfPage() {
+void WheelWindow::PrintHalfPage() {
     std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
     if (!printer) return;
     BusyCursor busy;
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,
+        services_.Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,
                         MsgButtons::Ok, "Error!");
         return;
     }
@@ -324,7 +316,7 @@ void Wheels::PrintHalfPage() {
     painter.end();
 }
 
-void Wheels::DrawHalfPage(QPainter& painter, const QRectF& page, const QRectF& fullPageWheel) {
+void WheelWindow::DrawHalfPage(QPainter& painter, const QRectF& page, const QRectF& fullPageWheel) {
     const QRectF half(page.left(), page.top(), page.width(), page.height() / 2);
     PainterWheelSurface surface(painter, half);
     // The area's own shape, as a window of that shape would have it.
@@ -334,7 +326,7 @@ void Wheels::DrawHalfPage(QPainter& painter, const QRectF& page, const QRectF& f
     // full page spans 2 S units of the printer's scale over its width, the
     // half page 2 S units of this one over its own.
     const double S = startScale;
-    const int16_t fullScale = Program().Config.TypeChart != 0 ? EuropeanPrintScale : AmericanPrintScale;
+    const int16_t fullScale = parts_.Config.TypeChart != 0 ? EuropeanPrintScale : AmericanPrintScale;
     const double fullUnitsPerPixel = 2.0 * fullScale / fullPageWheel.width();
     const double halfUnitsPerPixel = 2.0 * S / half.width();
     surface.SetFontScale(fullUnitsPerPixel / halfUnitsPerPixel);
@@ -342,9 +334,9 @@ void Wheels::DrawHalfPage(QPainter& painter, const QRectF& page, const QRectF& f
     PaintWheelWindow(surface, in, startScale);
 }
 
-void Wheels::mnuPrintChartwheel_Click() {
+void WheelWindow::mnuPrintChartwheel_Click() {
     const MsgAnswer answer =
-        Messages().Show(PrintQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, PrintQuestionTitle, MsgAnswer::Cancel);
+        services_.Messages().Show(PrintQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, PrintQuestionTitle, MsgAnswer::Cancel);
     if (answer == MsgAnswer::Yes)
         PrintFullPage();
     else if (answer == MsgAnswer::No)
@@ -356,24 +348,26 @@ void Wheels::mnuPrintChartwheel_Click() {
     canvas->update();
 }
 
-Wheels* OpenWheelWindow(ProgramState& p) {
+WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& p) {
     p.Wheel.WheelTitle = BuildWheelTitle(p.Chart.Birth, p.Chart.Snapshot);
     p.Paths.OrbFilePath = DefaultOrbFilePath(p.Paths.AppDir);
     RestoreChartForWheel(p.Chart);
-    Windows().Unload<Wheels>();
-    Wheels* w = Windows().GetOrCreate<Wheels>([] { return new Wheels; });
+    services.Windows().Unload<WheelWindow>();
+    WheelWindow* w = services.Windows().GetOrCreate<WheelWindow>([&] { return new WheelWindow(services, p); });
     w->Form_Load();
     w->show();
     w->raise();
     w->activateWindow();
     if (!IsGlyphFontInstalled())
-        Messages().Show(GlyphFontMissingMessage, MsgIcon::Critical, MsgButtons::Ok, GlyphFontMissingTitle);
+        services.Messages().Show(GlyphFontMissingMessage, MsgIcon::Critical, MsgButtons::Ok, GlyphFontMissingTitle);
     return w;
 }
 
-void CloseWheelWindows() {
-    Windows().Unload<Wheels>();
-    Windows().Unload<CWAspect>();
+AspectsWindowParts WheelWindow::AspectsParts() const { return {parts_.Wheel, parts_.Paths}; }
+
+void CloseWheelWindows(WindowRegistry& windows) {
+    windows.Unload<WheelWindow>();
+    windows.Unload<AspectsWindow>();
 }
 
 }  // namespace korventa
