@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 
 namespace korventa {
 

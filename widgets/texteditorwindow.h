@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QLabel;

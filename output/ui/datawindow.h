@@ -7,7 +7,7 @@
 
 #include "common/chartstate.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/settings.h"
 #include "widgets/windowservices.h"
 

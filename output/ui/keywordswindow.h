@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include "output/keywordsystem.h"
 #include "common/records.h"
 #include "output/reportstore.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QComboBox;

@@ -8,7 +8,7 @@
 
 #include "output/meanings.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QLabel;

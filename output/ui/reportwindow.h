@@ -8,7 +8,7 @@
 #include "common/chartstate.h"
 #include "common/records.h"
 #include "output/reportstore.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QKeyEvent;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/citiesfile.h"
 #include "shell/ui/listlinks.h"
 #include "widgets/windowservices.h"

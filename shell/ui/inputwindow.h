@@ -6,7 +6,7 @@
 
 #include "calc/natalinput.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/inputfill.h"
 #include "shell/inputwindow.h"
 #include "shell/ui/listlinks.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/nameslock.h"
 #include "shell/namesfile.h"
 #include "shell/ui/listlinks.h"

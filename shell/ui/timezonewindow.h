@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/timezonefile.h"
 #include "shell/ui/listlinks.h"
 #include "widgets/windowservices.h"

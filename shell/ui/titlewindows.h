@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 
 class QLabel;
 class QPushButton;

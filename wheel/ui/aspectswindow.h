@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "wheel/wheelstate.h"
 #include "widgets/texteditorwindow.h"
 #include "widgets/windowservices.h"

@@ -15,7 +15,7 @@
 
 #include "common/chartstate.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/settings.h"
 #include "wheel/ui/aspectswindow.h"
 #include "wheel/wheelpaint.h"
