@@ -261,7 +261,6 @@ bool MainWindow::Form_Load(const std::string& appDir) {
 
     const int screenWidth = ScreenWidthPixels();
     const double twipsPerPixel = TwipsPerPixelX();
-    p.NoNextDayPass = 0;
     p.Output.OutputAllCount = 0;
     p.NamesLock.SkipLock = false;
     p.NamesLock.Locked = false;

@@ -17,6 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/windowplacement.h"
+#include "widgets/savecommands.h"
 
 namespace korventa {
 
@@ -165,47 +166,25 @@ bool DataWindow::WriteDataFile(const std::string& path) {
     return false;
 }
 
+SaveCommands DataWindow::SaveSetup() {
+    SaveAsSetup setup;
+    setup.defaultExt = "doc";
+    setup.initDir = parts_.Paths.AppDir;
+    setup.filter = DataSaveFilter;
+    setup.confirmOverwrite = true;
+    return {this, parts_.Paths, services_.Messages(), SaveFileWriter::DataWindow, parts_.Output.OutputAllCount != 0,
+            NoDataToWriteMessage, setup, [this](const std::string& path) { return WriteDataFile(path); }};
+}
+
 void DataWindow::mnuFileSave_Click() {
-    auto& p = parts_;
-    if (p.Output.OutputAllCount == 0) {
-        services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    if (p.Paths.SaveFileName.empty()) {
-        mnuFileSaveAs_Click();
-        return;
-    }
-    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::DataWindow)) {
-        // The Report window wrote that file: ask, offering its name.
-        SaveAsWithSuggestion(p.Paths.SaveFileName);
-        return;
-    }
-    if (WriteDataFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
+    SaveToRememberedFile(SaveSetup(), DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
 void DataWindow::mnuFileSaveAs_Click() {
     SaveAsWithSuggestion(DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
-void DataWindow::SaveAsWithSuggestion(const std::string& suggestion) {
-    auto& p = parts_;
-    if (p.Output.OutputAllCount == 0) {
-        services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    SaveAsSetup setup;
-    setup.defaultExt = "doc";
-    setup.initDir = p.Paths.AppDir;
-    setup.fileName = suggestion;
-    setup.filter = DataSaveFilter;
-    setup.confirmOverwrite = true;
-    std::optional<std::string> chosen = SaveAsDialog(this, setup);
-    if (!chosen) return;
-    if (WriteDataFile(*chosen)) {
-        p.Paths.SaveFileName = *chosen;
-        p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
-    }
-}
+void DataWindow::SaveAsWithSuggestion(const std::string& suggestion) { SaveToChosenFile(SaveSetup(), suggestion); }
 
 void DataWindow::mnuFontsIncrease_Click() {
     Settings& s = parts_.Config;

@@ -17,6 +17,8 @@ class QPlainTextEdit;
 
 namespace korventa {
 
+struct SaveCommands;
+
 // The parts of the program's state the Data window works on.
 struct DataWindowParts {
     Settings& Config;
@@ -88,6 +90,8 @@ private:
     void RefreshAfterFontChange();
     // Writes OutputAll to the file; a failure says so in an "Error!" message.
     bool WriteDataFile(const std::string& path);
+    // Save and Save As as this window does them.
+    SaveCommands SaveSetup();
     void WritePrintFileAndShow(const std::vector<std::string>& lines);
 
     WindowServices& services_;

@@ -51,7 +51,7 @@ PrintFileWindow::PrintFileWindow(WindowServices& services, const PrintFileParts&
 }
 
 void PrintFileWindow::Form_Load() {
-    printSmallFont_ = 0;
+    printSmallFont_ = false;
     const auto& p = parts_;
     auto lines = ReadTextLines(JoinPath(p.Paths.AppDir, PrintFileName));
     if (!lines) {
@@ -60,7 +60,7 @@ void PrintFileWindow::Form_Load() {
         txtContent->clear();
         return;
     }
-    if (NeedsSmallPrintFont(*lines, p.Options.Opt[117])) printSmallFont_ = 1;
+    if (NeedsSmallPrintFont(*lines, p.Options.Opt[117])) printSmallFont_ = true;
     QString text;
     for (const std::string& line : *lines) text += QString::fromStdString(line) + '\n';
     txtContent->setPlainText(text);
@@ -85,7 +85,7 @@ void PrintFileWindow::btnPrint_Click() {
     if (!lines) lines.emplace();
     {
         LinePrinter lp(printer.get());
-        lp.SetFont(QStringLiteral("Courier New"), printSmallFont_ == 0 ? 12 : 10);
+        lp.SetFont(QStringLiteral("Courier New"), printSmallFont_ ? 10 : 12);
         PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
         lp.EndDoc();
     }

@@ -34,7 +34,7 @@ public:
     void btnPrint_Click();
     void btnCancel_Click();
 
-    int16_t PrintSmallFont() const { return printSmallFont_; }
+    bool PrintSmallFont() const { return printSmallFont_; }
 
     QPlainTextEdit* txtContent = nullptr;
     QPushButton* btnPrint = nullptr;
@@ -44,7 +44,7 @@ public:
 private:
     WindowServices& services_;
     PrintFileParts parts_;
-    int16_t printSmallFont_ = 0;
+    bool printSmallFont_ = false;
 };
 
 }  // namespace korventa

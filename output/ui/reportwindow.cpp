@@ -18,6 +18,7 @@
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "widgets/progresswindow.h"
+#include "widgets/savecommands.h"
 
 namespace korventa {
 
@@ -187,47 +188,23 @@ bool ReportWindow::WriteReportFile(const std::string& path) {
     return false;
 }
 
+SaveCommands ReportWindow::SaveSetup() {
+    SaveAsSetup setup;
+    setup.defaultExt = "txt";
+    setup.initDir = FindFileNoCase(parts_.Paths.AppDir, ReportsFolderName);
+    setup.filter = ReportSaveFilter;
+    setup.confirmOverwrite = true;
+    return {this, parts_.Paths, services_.Messages(), SaveFileWriter::ReportWindow, parts_.Report.ReportLineCount != 0,
+            NoDataMessage, setup, [this](const std::string& path) { return WriteReportFile(path); }};
+}
+
 void ReportWindow::cmdSave_Click() {
-    auto& p = parts_;
-    if (p.Report.ReportLineCount == 0) {
-        services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    if (p.Paths.SaveFileName.empty()) {
-        cmdSaveAs_Click();
-        return;
-    }
-    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::ReportWindow)) {
-        // The Data window wrote that file: ask, offering its name.
-        SaveAsWithSuggestion(p.Paths.SaveFileName);
-        return;
-    }
-    if (WriteReportFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
+    SaveToRememberedFile(SaveSetup(), DefaultReportFileName(parts_.Chart.Birth.NatalName));
 }
 
 void ReportWindow::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(parts_.Chart.Birth.NatalName)); }
 
-void ReportWindow::SaveAsWithSuggestion(const std::string& suggestion) {
-    auto& p = parts_;
-    if (p.Report.ReportLineCount == 0) {
-        services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    SaveAsSetup setup;
-    setup.defaultExt = "txt";
-    setup.initDir = FindFileNoCase(p.Paths.AppDir, ReportsFolderName);
-    setup.fileName = suggestion;
-    setup.filter = ReportSaveFilter;
-    setup.confirmOverwrite = true;
-    std::optional<std::string> chosen = SaveAsDialog(this, setup);
-    if (!chosen) return;
-    // The name is kept only once the file holds the report, as in the Data
-    // window: both windows' Save use it from then on.
-    if (WriteReportFile(*chosen)) {
-        p.Paths.SaveFileName = *chosen;
-        p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
-    }
-}
+void ReportWindow::SaveAsWithSuggestion(const std::string& suggestion) { SaveToChosenFile(SaveSetup(), suggestion); }
 
 void ReportWindow::btnCancel_Click() { close(); }
 

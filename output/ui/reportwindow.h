@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace korventa {
 
+struct SaveCommands;
+
 // The parts of the program's state the Report window works on.
 struct ReportWindowParts {
     ReportStore& Report;
@@ -77,6 +79,8 @@ private:
     bool PagingKey(int key);
     // Writes the saved report file; a failure says so in an "Error!" message.
     bool WriteReportFile(const std::string& path);
+    // Save and Save As as this window does them.
+    SaveCommands SaveSetup();
 };
 
 // Shows the Report window: loaded at the first page when it is not open; an

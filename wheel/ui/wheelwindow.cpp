@@ -52,7 +52,7 @@ void WheelCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    owner_->Form_Paint(painter, QRectF(rect()), owner_->WheelWhitePrint != 0, owner_->parts_.Config.StartScale);
+    owner_->Form_Paint(painter, QRectF(rect()), owner_->whitePrint_, owner_->parts_.Config.StartScale);
 }
 
 void WheelCanvas::resizeEvent(QResizeEvent* event) {
@@ -116,10 +116,10 @@ void WheelWindow::Form_Load() {
     auto& p = parts_;
     p.Wheel.Snapshot = TakeWheelSnapshot(p.Chart);
     move(x(), 0);
-    WheelWhitePrint = 0;
-    NoRepaintOnResize = 1;
+    whitePrint_ = false;
+    noRepaintOnResize_ = true;
     resize(TwipsToPixelsX(p.Geometry.WheelWinW), TwipsToPixelsY(p.Geometry.WheelWinH));
-    NoRepaintOnResize = 0;
+    noRepaintOnResize_ = false;
     // The drawing area takes the load scale once it has its size.
     loadScalePending_ = true;
     scaleW_ = p.Geometry.WheelScaleW > 0 ? p.Geometry.WheelScaleW : 640;
@@ -156,7 +156,7 @@ void WheelWindow::Form_Resize() {
     const double shape = scaleW_ != 0 ? std::fabs(scaleH_ / scaleW_) : 0.75;
     scaleW_ = 2.0 * startScale;
     scaleH_ = 2.0 * startScale * shape;
-    if (NoRepaintOnResize != 1) canvas->update();
+    if (!noRepaintOnResize_) canvas->update();
 }
 
 WheelPaintInput WheelWindow::PaintInput(bool whitePrint) {
@@ -289,11 +289,11 @@ void WheelWindow::PrintFullPage() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     PrinterWheelSurface surface(painter, *printer);
     WheelPaintInput in = PaintInput(false);
-    WheelPrinting = 1;
+    printing_ = true;
     PaintWheelPrinter(surface, in, parts_.Config.StartScale);
     lastPrinterScale_ = parts_.Config.StartScale;
     surface.EndDoc();
-    WheelPrinting = 0;
+    printing_ = false;
     ShowFileMessages(in.messages);
 }
 
@@ -309,10 +309,10 @@ void WheelWindow::PrintHalfPage() {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    WheelWhitePrint = 1;
-    WheelPrinting = 0;
+    whitePrint_ = true;
+    printing_ = false;
     DrawHalfPage(painter, PrinterPageRect(*printer), WheelPageRect(*printer));
-    WheelWhitePrint = 0;
+    whitePrint_ = false;
     painter.end();
 }
 
@@ -342,8 +342,8 @@ void WheelWindow::mnuPrintChartwheel_Click() {
     else if (answer == MsgAnswer::No)
         PrintHalfPage();
     // Back to the window's own size and colours.
-    WheelPrinting = 0;
-    WheelWhitePrint = 0;
+    printing_ = false;
+    whitePrint_ = false;
     Form_Resize();
     canvas->update();
 }

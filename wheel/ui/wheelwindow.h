@@ -66,7 +66,7 @@ public:
     // Aspects window left open.
     void Form_Load();
     // New StartScale from the drawing area; a repaint unless
-    // NoRepaintOnResize.
+    // the load's own resize.
     void Form_Resize();
     // Draws the window copy on a painter over the drawing area (the canvas
     // or an image of it). False when it stopped after the frame.
@@ -96,6 +96,9 @@ public:
     // The drawing area's current scale, user units (width, height > 0).
     double AreaScaleWidth() const { return scaleW_; }
     double AreaScaleHeight() const { return scaleH_; }
+    // A print is being drawn; the window draws on white for the half page.
+    bool Printing() const { return printing_; }
+    bool WhitePrint() const { return whitePrint_; }
     // StartScale during the last printer paint (265 or 272).
     int16_t LastPrinterStartScale() const { return lastPrinterScale_; }
 
@@ -111,9 +114,6 @@ public:
     QAction* mnuCTEuropean = nullptr;
     QAction* mnuHelp = nullptr;
 
-    int16_t WheelPrinting = 0;
-    int16_t WheelWhitePrint = 0;
-    int16_t NoRepaintOnResize = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -130,6 +130,9 @@ private:
 
     WindowServices& services_;
     WheelWindowParts parts_;
+    bool printing_ = false;
+    bool whitePrint_ = false;
+    bool noRepaintOnResize_ = false;  // while the load sets the window's size
     bool loadScalePending_ = true;
     double scaleW_ = 640;  // the drawing area's scale, user units
     double scaleH_ = 480;

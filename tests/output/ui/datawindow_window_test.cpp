@@ -195,7 +195,7 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->isVisible());
     EXPECT_EQ(print->windowTitle(), "Data To Be Printed");
-    EXPECT_EQ(print->PrintSmallFont(), 0);
+    EXPECT_FALSE(print->PrintSmallFont());
 
     const std::string pdf = Pdf("page.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
@@ -219,7 +219,7 @@ TEST_F(DataWindowTest, LongLineGivesTheSmallFontAndCancelKeepsTheFile) {
     Data()->mnuPrintData_Click();
     PrintFileWindow* print = Windows().Find<PrintFileWindow>();
     ASSERT_NE(print, nullptr);
-    EXPECT_EQ(print->PrintSmallFont(), 1);
+    EXPECT_TRUE(print->PrintSmallFont());
     const auto before = ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX"));
     print->txtContent->setPlainText("changed");
     QTest::mouseClick(print->btnCancel, Qt::LeftButton);

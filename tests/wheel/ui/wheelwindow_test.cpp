@@ -164,7 +164,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(w->LastPrinterStartScale(), 272);
     EXPECT_EQ(State().Config.StartScale, normal);
-    EXPECT_EQ(w->WheelPrinting, 0);
+    EXPECT_FALSE(w->Printing());
     EXPECT_EQ(PdfPages(pdf), 1);
     SavePdfPicture(pdf, "wheel-full");
 }
@@ -175,7 +175,7 @@ TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::No);
     w->mnuPrintChartwheel->trigger();
-    EXPECT_EQ(w->WheelWhitePrint, 0);
+    EXPECT_FALSE(w->WhitePrint());
     EXPECT_EQ(PdfPages(pdf), 1);
     SavePdfPicture(pdf, "wheel-half");
 
