@@ -17,18 +17,10 @@
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/windowplacement.h"
+#include "widgets/menuitem.h"
 #include "widgets/savecommands.h"
 
 namespace korventa {
-
-namespace {
-QAction* MakeItem(QWidget* owner, const char* name, const QString& caption, const QKeySequence& key = {}) {
-    auto* a = new QAction(caption, owner);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty()) a->setShortcut(key);
-    return a;
-}
-}  // namespace
 
 DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, QWidget* parent)
     : OneInstanceWindow<QMainWindow>(parent), services_(services), parts_(parts) {
@@ -48,25 +40,25 @@ DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, Q
     QMenuBar* bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileSave = MakeItem(this, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::Key_F5));
-    mnuFileSaveAs = MakeItem(this, "mnuFileSaveAs", QStringLiteral("Save &As"), QKeySequence(Qt::Key_F6));
+    mnuFileSave = NewMenuItem(this, "mnuFileSave", "&Save", "F5");
+    mnuFileSaveAs = NewMenuItem(this, "mnuFileSaveAs", "Save &As", "F6");
     mnuFile->addAction(mnuFileSave);
     mnuFile->addAction(mnuFileSaveAs);
 
     mnuFonts = bar->addMenu(QStringLiteral("F&ont"));
     mnuFonts->setObjectName(QStringLiteral("mnuFonts"));
-    mnuFontsIncrease = MakeItem(this, "mnuFontsIncrease", QStringLiteral("&Increase"), QKeySequence(Qt::Key_F7));
-    mnuFontsDecrease = MakeItem(this, "mnuFontsDecrease", QStringLiteral("&Decrease"), QKeySequence(Qt::Key_F8));
-    mnuFontsBold = MakeItem(this, "mnuFontsBold", QStringLiteral("&Bold"), QKeySequence(Qt::Key_F11));
-    mnuFontsItalic = MakeItem(this, "mnuFontsItalic", QStringLiteral("I&talic"), QKeySequence(Qt::Key_F12));
+    mnuFontsIncrease = NewMenuItem(this, "mnuFontsIncrease", "&Increase", "F7");
+    mnuFontsDecrease = NewMenuItem(this, "mnuFontsDecrease", "&Decrease", "F8");
+    mnuFontsBold = NewMenuItem(this, "mnuFontsBold", "&Bold", "F11");
+    mnuFontsItalic = NewMenuItem(this, "mnuFontsItalic", "I&talic", "F12");
     mnuFontsBold->setCheckable(true);
     mnuFontsItalic->setCheckable(true);
     for (QAction* a : {mnuFontsIncrease, mnuFontsDecrease, mnuFontsBold, mnuFontsItalic}) mnuFonts->addAction(a);
 
-    mnuClearBuffer = MakeItem(this, "mnuClearBuffer", QStringLiteral("&Clear all data"));
-    mnuPrint = MakeItem(this, "mnuPrint", QStringLiteral("&Print page"));
-    mnuPrintData = MakeItem(this, "mnuPrintData", QStringLiteral("Print &data"));
-    mnuHelp = MakeItem(this, "mnuHelp", QStringLiteral("&Help"));
+    mnuClearBuffer = NewMenuItem(this, "mnuClearBuffer", "&Clear all data");
+    mnuPrint = NewMenuItem(this, "mnuPrint", "&Print page");
+    mnuPrintData = NewMenuItem(this, "mnuPrintData", "Print &data");
+    mnuHelp = NewMenuItem(this, "mnuHelp", "&Help");
     for (QAction* a : {mnuClearBuffer, mnuPrint, mnuPrintData, mnuHelp}) bar->addAction(a);
 
     connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });

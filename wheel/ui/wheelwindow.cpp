@@ -20,6 +20,7 @@
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/wheelsurfaces.h"
+#include "widgets/menuitem.h"
 #include "widgets/windowservices.h"
 #include "wheel/headings.h"
 #include "wheel/orbs.h"
@@ -29,13 +30,6 @@
 namespace korventa {
 
 namespace {
-
-QAction* NewItem(QObject* owner, const char* name, const char* caption, const char* key = nullptr) {
-    auto* a = new QAction(QString::fromUtf8(caption), owner);
-    a->setObjectName(QString::fromLatin1(name));
-    if (key) a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    return a;
-}
 
 constexpr const char* PrintQuestion =
     "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.";
@@ -73,30 +67,30 @@ WheelWindow::WheelWindow(WindowServices& services, const WheelWindowParts& parts
     setCentralWidget(canvas);
 
     QMenuBar* bar = menuBar();
-    mnuAsciiChart = NewItem(this, "mnuAsciiChart", "AS&CII");
-    mnuAspects = NewItem(this, "mnuAspects", "&Aspects");
+    mnuAsciiChart = NewMenuItem(this, "mnuAsciiChart", "AS&CII");
+    mnuAspects = NewMenuItem(this, "mnuAspects", "&Aspects");
     bar->addAction(mnuAsciiChart);
     bar->addAction(mnuAspects);
     mnuOrbs = bar->addMenu(QStringLiteral("&Orbs"));
     mnuOrbs->setObjectName(QStringLiteral("mnuOrbs"));
     mnuOrbs->menuAction()->setObjectName(QStringLiteral("mnuOrbs"));
-    mnuOrbsChange = NewItem(this, "mnuOrbsChange", "&Select new orb file", "F11");
-    mnuOrbsEdit = NewItem(this, "mnuOrbsEdit", "&Edit orb file", "F12");
+    mnuOrbsChange = NewMenuItem(this, "mnuOrbsChange", "&Select new orb file", "F11");
+    mnuOrbsEdit = NewMenuItem(this, "mnuOrbsEdit", "&Edit orb file", "F12");
     mnuOrbs->addAction(mnuOrbsChange);
     mnuOrbs->addAction(mnuOrbsEdit);
-    mnuPrintChartwheel = NewItem(this, "mnuPrintChartwheel", "&Print");
+    mnuPrintChartwheel = NewMenuItem(this, "mnuPrintChartwheel", "&Print");
     bar->addAction(mnuPrintChartwheel);
     mnuChartType = bar->addMenu(QStringLiteral("&Type"));
     mnuChartType->setObjectName(QStringLiteral("mnuChartType"));
     mnuChartType->menuAction()->setObjectName(QStringLiteral("mnuChartType"));
-    mnuCTAmerican = NewItem(this, "mnuCTAmerican", "&American", "F7");
-    mnuCTEuropean = NewItem(this, "mnuCTEuropean", "&European", "F8");
+    mnuCTAmerican = NewMenuItem(this, "mnuCTAmerican", "&American", "F7");
+    mnuCTEuropean = NewMenuItem(this, "mnuCTEuropean", "&European", "F8");
     mnuCTAmerican->setCheckable(true);
     mnuCTEuropean->setCheckable(true);
     mnuCTAmerican->setChecked(true);
     mnuChartType->addAction(mnuCTAmerican);
     mnuChartType->addAction(mnuCTEuropean);
-    mnuHelp = NewItem(this, "mnuHelp", "&Help");
+    mnuHelp = NewMenuItem(this, "mnuHelp", "&Help");
     bar->addAction(mnuHelp);
     // Shortcuts of items on the bar and in submenus work while the window
     // has the focus.
