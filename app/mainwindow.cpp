@@ -331,11 +331,7 @@ void MainWindow::mnuInputData_Click() {
     input->raise();
     input->activateWindow();
     ReloadNamesWindow(app_);
-    if (input->txtName->text() == QStringLiteral("Now")) {
-        QDateTime now = QDateTime::currentDateTime();
-        input->FillDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                            now.time().minute());
-    }
+    input->RefreshPresentMoment();
 }
 
 void MainWindow::RecalculateChart() {

@@ -15,12 +15,11 @@
 #include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/sunkenframe.h"
 #include "shell/ui/listplacement.h"
+#include "widgets/frames.h"
 
 namespace korventa {
 
@@ -218,9 +217,15 @@ void InputWindow::Form_Load() {
 }
 
 void InputWindow::cmdNow_Click() {
-    QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
     FillPresentMoment(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                       now.time().minute());
+}
+
+void InputWindow::RefreshPresentMoment() {
+    if (txtName->text() != QStringLiteral("Now")) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    FillDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute());
 }
 
 void InputWindow::FillDateTime(int year, int month, int day, int hour, int minute) {
@@ -382,20 +387,7 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
 void InputWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QDialog>::paintEvent(event);
     QPainter painter(this);
-    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    const auto px = static_cast<int32_t>(std::lround(tx));
-    const auto py = static_cast<int32_t>(std::lround(ty));
-    for (QLabel* label : framedLabels_) {
-        const QRect g = label->geometry();
-        FrameRect rect = ControlFrameRect(
-            static_cast<int32_t>(std::lround(g.x() * tx)), static_cast<int32_t>(std::lround(g.y() * ty)),
-            static_cast<int32_t>(std::lround(g.width() * tx)),
-            static_cast<int32_t>(std::lround(g.height() * ty)));
-        for (const FrameLine& l : SunkenBorderLines(rect, px, py)) {
-            painter.setPen(QColor::fromRgb(static_cast<QRgb>(l.color)));
-            painter.drawLine(QPointF(l.x1 / tx, l.y1 / ty), QPointF(l.x2 / tx, l.y2 / ty));
-        }
-    }
+    for (QLabel* label : framedLabels_) DrawControlFrame(painter, label);
 }
 
 void InputWindow::mouseReleaseEvent(QMouseEvent* event) {

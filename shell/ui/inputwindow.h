@@ -36,6 +36,8 @@ public:
     // The present moment's date and time (0..23 hour) into the date and time
     // boxes; the zone and place are left alone.
     void FillDateTime(int year, int month, int day, int hour, int minute);
+    // For the person "Now": the clock's date and time into the boxes.
+    void RefreshPresentMoment();
     // The whole present-moment fill for a given moment.
     void FillPresentMoment(int year, int month, int day, int hour, int minute);
 
