@@ -33,8 +33,8 @@ W* ReloadAndShow(Application& app, Make&& make) {
 
 // Empties the lists of the open Names and Cities windows.
 void EmptyListsForNewFile(Application& app) {
-    if (NamesWindow* names = app.Windows().Find<NamesWindow>()) names->NamesOnFile->clear();
-    if (CitiesWindow* cities = app.Windows().Find<CitiesWindow>()) cities->CitiesOnFile->clear();
+    if (NamesWindow* names = app.Windows().Find<NamesWindow>()) names->EmptyList();
+    if (CitiesWindow* cities = app.Windows().Find<CitiesWindow>()) cities->EmptyList();
 }
 
 }  // namespace

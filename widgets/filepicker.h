@@ -46,13 +46,6 @@ public:
     void cmdSelect_Click();
     void cmdCancel_Click();
 
-    QComboBox* drvList = nullptr;
-    QLabel* lblFolder = nullptr;
-    QListWidget* dirList = nullptr;
-    QListWidget* filList = nullptr;
-    QPushButton* cmdSelect = nullptr;
-    QPushButton* cmdCancel = nullptr;
-
 public slots:
     void reject() override;  // Esc
 
@@ -60,6 +53,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QComboBox* drvList = nullptr;
+    QLabel* lblFolder = nullptr;
+    QListWidget* dirList = nullptr;
+    QListWidget* filList = nullptr;
+    QPushButton* cmdSelect = nullptr;
+    QPushButton* cmdCancel = nullptr;
     void FillFolderList();
     void FillFileList();
 

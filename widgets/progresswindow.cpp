@@ -47,6 +47,8 @@ ProgressWindow::ProgressWindow(QWidget* parent) : OneInstanceWindow<QDialog>(par
 
 void ProgressWindow::Form_Load() { show(); }
 
+void ProgressWindow::ClearBar() { Picture2->Clear(); }
+
 void ProgressWindow::ShowProgress(int16_t done, int16_t total) {
     Picture2->FillTo(ProgressBarWidth(done, total, Picture2->width()));
 }
@@ -57,7 +59,7 @@ ProgressWindow* OpenStatusDlg(WindowRegistry& windows) {
         w->Form_Load();
         return w;
     });
-    dlg->Picture2->Clear();
+    dlg->ClearBar();
     return dlg;
 }
 

@@ -36,7 +36,9 @@ public:
     // Draws the bar for done of total (total more than 0); done beyond total
     // fills the whole strip.
     void ShowProgress(int16_t done, int16_t total);
+    void ClearBar();
 
+private:
     ProgressStrip* Picture2 = nullptr;
 };
 

@@ -33,11 +33,6 @@ public:
     // The file loaded, the only one Save writes.
     const std::string& FilePath() const { return path_; }
 
-    QPlainTextEdit* txtContent = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnQuit = nullptr;
-    QLabel* Label1 = nullptr;
-
 protected:
     WindowServices& services_;
 
@@ -47,7 +42,13 @@ protected:
     virtual void Quit() { close(); }
     void keyPressEvent(QKeyEvent* event) override;
 
+    // The text box, for the editors that fill it their own way.
+    QPlainTextEdit* txtContent = nullptr;
+
 private:
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnQuit = nullptr;
+    QLabel* Label1 = nullptr;
     std::string path_;
 };
 

@@ -65,6 +65,12 @@ public:
     void mnuPrintData_Click();
     void mnuHelp_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
     QPlainTextEdit* Text1 = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuFileSave = nullptr;
@@ -78,13 +84,6 @@ public:
     QAction* mnuPrint = nullptr;
     QAction* mnuPrintData = nullptr;
     QAction* mnuHelp = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
-private:
     void Form_Resize();
     void ApplyFont();
     void RefreshAfterFontChange();

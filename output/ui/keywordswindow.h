@@ -27,15 +27,15 @@ public:
     // KeywordText in an information box titled with the current cell's text.
     void DisplayMsgBox();
 
-    QTableWidget* grdOutput = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
     std::string KeywordText;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QTableWidget* grdOutput = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
     WindowServices& services_;
     std::string CurrentCellText() const;
 };

@@ -40,6 +40,7 @@ public:
     void OKAspects_Click() { ShowButtonFile(KeywordButton::Aspects); }
     void Command1_Click();
 
+private:
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
     QComboBox* Combo3 = nullptr;
@@ -51,8 +52,6 @@ public:
     QPushButton* OKExample2 = nullptr;
     QPushButton* OKAspects = nullptr;
     QPushButton* Command1 = nullptr;
-
-private:
     WindowServices& services_;
     FilePaths& paths_;
     ReportStore& report_;

@@ -45,26 +45,26 @@ public:
 
     MeaningsSelection Selection;
 
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
     std::array<QRadioButton*, 12> Option1{};
     std::array<QRadioButton*, 12> Option2{};
     std::array<QRadioButton*, 9> Option3{};
     std::array<QRadioButton*, 3> Option4{};
     std::array<QRadioButton*, 9> Option5{};
-    QPushButton* OKSigns = nullptr;
-    QPushButton* OKHouses = nullptr;
-    QPushButton* OKRisingSign = nullptr;
-    QPushButton* OKAspects = nullptr;
-    QPushButton* Command1 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QPushButton* OKSigns = nullptr;
+    QPushButton* OKHouses = nullptr;
+    QPushButton* OKRisingSign = nullptr;
+    QPushButton* OKAspects = nullptr;
+    QPushButton* Command1 = nullptr;
     WindowServices& services_;
     const FilePaths& paths_;
     void Lookup(MeaningKind kind);

@@ -36,12 +36,11 @@ public:
 
     bool PrintSmallFont() const { return printSmallFont_; }
 
+private:
     QPlainTextEdit* txtContent = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnCancel = nullptr;
     QLabel* Label1 = nullptr;
-
-private:
     WindowServices& services_;
     PrintFileParts parts_;
     bool printSmallFont_ = false;

@@ -55,6 +55,13 @@ public:
 
     std::string Text() const;
 
+protected:
+    // Page Up, Page Down, End (one line down) and Home (one line up), on
+    // the window and on the two page buttons.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QPlainTextEdit* txtContent = nullptr;
     QPushButton* cmdPageDOWN = nullptr;
     QPushButton* cmdPageUP = nullptr;
@@ -64,14 +71,6 @@ public:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdSaveAs = nullptr;
     QPushButton* btnCancel = nullptr;
-
-protected:
-    // Page Up, Page Down, End (one line down) and Home (one line up), on
-    // the window and on the two page buttons.
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     WindowServices& services_;
     ReportWindowParts parts_;
 

@@ -29,7 +29,7 @@ AtlasLink::AtlasLink(WindowServices& services, ListWindowLinks& links, FilePaths
 void AtlasLink::RunAtlasProgram(InputWindow* input) {
     if (Waiting() || !input) return;
     input_ = input;
-    input_->Label2->setEnabled(false);
+    input_->EnableAtlasLink(false);
     StartOrAsk();
 }
 
@@ -99,7 +99,7 @@ void AtlasLink::ProgramEnded() {
 }
 
 void AtlasLink::End() {
-    if (input_) input_->Label2->setEnabled(true);
+    if (input_) input_->EnableAtlasLink(true);
     input_ = nullptr;
     emit exchangeEnded();
 }

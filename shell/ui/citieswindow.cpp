@@ -57,6 +57,8 @@ void CitiesWindow::Form_Load() {
     LoadCitiesList(links_.CurrentCitiesFile());
 }
 
+void CitiesWindow::EmptyList() { CitiesOnFile->clear(); }
+
 void CitiesWindow::ShowCitiesFileLabel() {
     lblCitiesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentCitiesFile())));
 }

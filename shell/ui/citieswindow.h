@@ -28,6 +28,8 @@ public:
     // message and an empty list.
     void Form_Load();
     void ShowCitiesFileLabel();
+    // Empties the list before it is read from a new file.
+    void EmptyList();
     void LoadCitiesList(const std::string& path);
 
     void CitiesOnFile_Click();
@@ -37,12 +39,6 @@ public:
 
     const std::vector<CityRecord>& Cities() const { return cities_; }
 
-    QListWidget* CitiesOnFile = nullptr;
-    QLabel* lblCitiesOnFile = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdEditList = nullptr;
-    QPushButton* cmdNewFileList = nullptr;
-
 protected:
     // Beside the input window when it is shown.
     void PlaceOnFirstShow() override;
@@ -50,6 +46,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QListWidget* CitiesOnFile = nullptr;
+    QLabel* lblCitiesOnFile = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdEditList = nullptr;
+    QPushButton* cmdNewFileList = nullptr;
     WindowServices& services_;
     ListWindowLinks& links_;
     FilePaths& paths_;

@@ -308,6 +308,8 @@ InputFields InputWindow::Texts() const {
     return f;
 }
 
+void InputWindow::EnableAtlasLink(bool enabled) { Label2->setEnabled(enabled); }
+
 void InputWindow::Apply(const InputFill& fill) {
     auto set = [](QLineEdit* box, const std::optional<std::string>& v) {
         if (v) box->setText(QString::fromStdString(*v));

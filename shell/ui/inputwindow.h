@@ -47,7 +47,25 @@ public:
     // Sets the fields present in the fill, in the order that keeps a stored
     // zone's sign (east/west before the zone text).
     void Apply(const InputFill& fill);
+    // The "Atlas" link is off while an atlas exchange waits.
+    void EnableAtlasLink(bool enabled);
 
+signals:
+    // The "Save to disk" button and the two links; the names, time-zone and
+    // atlas windows connect to them.
+    void saveToDiskClicked();
+    void tzHelpClicked();
+    void atlasClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Its own place, then the lists that opened before it go beside it.
+    void PlaceOnFirstShow() override;
+
+private:
     QLineEdit* txtName = nullptr;
     QLineEdit* txtMonth = nullptr;
     QLineEdit* txtDay = nullptr;
@@ -70,23 +88,6 @@ public:
     QPushButton* cmdNow = nullptr;
     QLabel* Label1 = nullptr;  // "TZ Help"
     QLabel* Label2 = nullptr;  // "Atlas"
-
-signals:
-    // The "Save to disk" button and the two links; the names, time-zone and
-    // atlas windows connect to them.
-    void saveToDiskClicked();
-    void tzHelpClicked();
-    void atlasClicked();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    // Its own place, then the lists that opened before it go beside it.
-    void PlaceOnFirstShow() override;
-
-private:
     WindowServices& services_;
     ListWindowLinks& links_;
     const OptionValues& options_;

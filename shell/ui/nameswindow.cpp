@@ -79,6 +79,8 @@ void NamesWindow::Form_Load() {
     LoadNamesList(path);
 }
 
+void NamesWindow::EmptyList() { NamesOnFile->clear(); }
+
 void NamesWindow::ShowNamesFileLabel() {
     lblNamesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
 }

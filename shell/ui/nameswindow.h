@@ -32,6 +32,8 @@ public:
     // read) and fills the list.
     void Form_Load();
     void ShowNamesFileLabel();
+    // Empties the list before it is read from a new file.
+    void EmptyList();
     void LoadNamesList(const std::string& path);
 
     void Check1_Click();
@@ -46,19 +48,18 @@ public:
     // The file the list was read from.
     const std::string& ListFile() const { return listFile_; }
 
-    QListWidget* NamesOnFile = nullptr;
-    QLabel* lblNamesOnFile = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdEditList = nullptr;
-    QPushButton* cmdNewFileList = nullptr;
-
 protected:
     // Beside the input window when it is shown.
     void PlaceOnFirstShow() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QListWidget* NamesOnFile = nullptr;
+    QLabel* lblNamesOnFile = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdEditList = nullptr;
+    QPushButton* cmdNewFileList = nullptr;
     WindowServices& services_;
     ListWindowLinks& links_;
     FilePaths& paths_;

@@ -30,14 +30,13 @@ public:
 
     const std::vector<ZoneRecord>& Zones() const { return zones_; }
 
-    QListWidget* lstTimeZones = nullptr;
-    QPushButton* Command1 = nullptr;
-
 protected:
     // Beside the input window when it is shown.
     void PlaceOnFirstShow() override;
 
 private:
+    QListWidget* lstTimeZones = nullptr;
+    QPushButton* Command1 = nullptr;
     WindowServices& services_;
     ListWindowLinks& links_;
     const FilePaths& paths_;

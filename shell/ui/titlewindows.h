@@ -21,6 +21,7 @@ public:
     explicit TitleWindow(QWidget* parent = nullptr);
     void cmdOK_Click() { accept(); }
 
+private:
     QLabel* Label1 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label8 = nullptr;
@@ -48,14 +49,13 @@ public:
     explicit AboutWindow(QWidget* parent = nullptr);
     void Form_Load();
 
-    QLabel* Label1 = nullptr;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* Label1 = nullptr;
     void DrawAboutTitle(QPainter& painter);
 };
 

@@ -31,14 +31,13 @@ public:
     void Form_Load();
     void BuildAspectList();
 
-    QPlainTextEdit* Text1 = nullptr;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Beside the chart wheel when it is shown, so the wheel stays in view.
     void PlaceOnFirstShow() override;
 
 private:
+    QPlainTextEdit* Text1 = nullptr;
     WindowServices& services_;
     AspectsWindowParts parts_;
 };

@@ -102,6 +102,10 @@ public:
     // StartScale during the last printer paint (265 or 272).
     int16_t LastPrinterStartScale() const { return lastPrinterScale_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     WheelCanvas* canvas = nullptr;
     QAction* mnuAsciiChart = nullptr;
     QAction* mnuAspects = nullptr;
@@ -113,12 +117,6 @@ public:
     QAction* mnuCTAmerican = nullptr;
     QAction* mnuCTEuropean = nullptr;
     QAction* mnuHelp = nullptr;
-
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     friend class WheelCanvas;
     AspectsWindowParts AspectsParts() const;
     void CanvasResized(QSize size);

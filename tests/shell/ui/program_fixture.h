@@ -72,6 +72,19 @@ private:
     RecordingMessages& messages_;
 };
 
+// A window's control found by its object name; a test fails when there is
+// none of that type.
+template <class T, class W>
+T* Child(W* window, const char* name) {
+    T* child = window ? window->template findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(child, nullptr) << "no " << name;
+    return child;
+}
+template <class T, class W>
+T* Child(const std::unique_ptr<W>& window, const char* name) {
+    return Child<T>(window.get(), name);
+}
+
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {

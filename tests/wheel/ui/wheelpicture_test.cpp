@@ -158,7 +158,7 @@ protected:
 
     // The window copy at a window area's size, as the screen draws it.
     DrawnPicture WindowPicture(WheelWindow* w, QSize size) {
-        RecordingPaintDevice device(size.width(), size.height(), w->canvas->logicalDpiX());
+        RecordingPaintDevice device(size.width(), size.height(), Child<WheelCanvas>(w, "WheelCanvas")->logicalDpiX());
         QPainter painter(&device);
         w->RenderWindowOn(painter, size, false);
         painter.end();
@@ -330,7 +330,7 @@ TEST_F(WheelPicture, HalfPageIsDrawnAsVectorsScaledLikeTheFullPage) {
     const std::string pdf = dir + "/half.pdf";
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::No);
-    w->mnuPrintChartwheel->trigger();
+    Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     std::string text;
     if (FILE* p = popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
         char buf[512];
