@@ -216,7 +216,7 @@ void MainWindow::BuildMenus() {
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
     connect(mnuHelpPrintHelp, &QAction::triggered, this, [this] { mnuHelpPrintHelp_Click(); });
 
-    // Hidden until the first chart has been calculated.
+    // These wait for a chart: they appear once the first one is done.
     mnuInputData->setVisible(false);
     mnuData->menuAction()->setVisible(false);
     mnuWheels->setVisible(false);

@@ -1,5 +1,5 @@
-// The print window: the print file PRNTFILE.XXX shown for editing, then
-// printed in a fixed-pitch font with a fixed number of lines per page.
+// The print window: PRNTFILE.XXX in a text box the user may edit before it
+// goes to the printer, page by page, in Courier.
 #pragma once
 
 #include <QDialog>

@@ -56,8 +56,8 @@ public:
     std::string Text() const;
 
 protected:
-    // Page Up, Page Down, End (one line down) and Home (one line up), on
-    // the window and on the two page buttons.
+    // The paging keys (Page Up/Down by a page, End and Home by a line)
+    // work wherever the focus is: window, text or page buttons.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,7 @@
-// The Names window: the persons of the current names file in a sorted list;
-// a click copies one into the input window, a double-click also calculates
-// the chart; "Lock list" re-selects a position whenever the list is loaded.
+// The Names window: the current names file's persons, sorted. Choosing one
+// fills the input window; choosing it with a double-click runs the chart
+// as well. With "Lock list" checked, each reading of the list comes back to
+// the same position.
 #pragma once
 
 #include <QDialog>

@@ -1,5 +1,5 @@
-// The Aspects window: every aspect between the fifteen points of the open
-// chart wheel, judged with the orbs of the current orb file, as glyphs.
+// The Aspects window: the open wheel's aspects in glyphs, one pair of
+// points a line, with the orbs the current orb file allows.
 #pragma once
 
 #include <QWidget>

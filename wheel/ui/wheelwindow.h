@@ -1,8 +1,8 @@
-// The chart-wheel window "Chartwheels": draws the wheel of its own copy of
-// the chart on every paint, in the American or European style, prints it
-// full page (the printer copy with heading and aspect grid) or half page
-// (the window's image on white), lets the user choose or edit the orb file
-// and opens the Aspects window and the text-only chart.
+// The chart-wheel window "Chartwheels". It keeps a snapshot of the chart
+// and paints the wheel from it, American or European; it prints a full
+// page (with heading and aspect grid) or the window's picture on white on
+// half a page; its menus pick or edit the orb file, open the Aspects window
+// and list the text chart.
 #pragma once
 
 #include <QImage>
@@ -138,11 +138,10 @@ private:
     int16_t lastPrinterScale_ = 0;
 };
 
-// The Wheel menu of the main window: builds the seven heading lines, sets
-// the orb file to NATAL.ORB in the program folder, copies the natal snapshot
-// back into the working chart, unloads any chart-wheel window and shows a
-// new one. Tells the user once, outside any paint, when the glyph font is
-// missing. Returns the new window.
+// The main window's Wheel command. It makes the heading, goes back to
+// NATAL.ORB of the program folder, puts the natal chart back in place of
+// any other, and replaces an open wheel window with a new one, which it
+// returns. A missing glyph font is said once, here, never during a paint.
 WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& parts);
 
 // The Input command's part: closes the chart-wheel and Aspects windows.
