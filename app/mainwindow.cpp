@@ -112,10 +112,10 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     setObjectName(QStringLiteral("KORVENTA"));
     setWindowTitle(QStringLiteral("Korventa"));
     BuildMenus();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("clockTimer"));
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     endProgram_ = [this] {
         app_.Windows().UnloadAll();
         QCoreApplication::exit(0);
@@ -277,7 +277,7 @@ bool MainWindow::Form_Load(const std::string& appDir) {
 
     show();
     KeepFrameOnScreen(this);
-    Timer1->start();
+    clockTimer->start();
     p.NamesLock.SkipLock = true;
     InputWindow* input = LoadInputWindow(app_);
     input->show();
@@ -303,7 +303,7 @@ void MainWindow::StoreMainWindowGeometry() {
 void MainWindow::mnuFileExit_Click() {
     if (exited_) return;
     exited_ = true;
-    Timer1->stop();
+    clockTimer->stop();
     UnloadKeywordSystemWindow(app_.Windows());
     StoreMainWindowGeometry();
     const ProgramState& p = app_.State();

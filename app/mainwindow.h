@@ -61,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QTimer* Timer1 = nullptr;
+    QTimer* clockTimer = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuInputData = nullptr;

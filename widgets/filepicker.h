@@ -53,12 +53,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QComboBox* drvList = nullptr;
-    QLabel* lblFolder = nullptr;
-    QListWidget* dirList = nullptr;
-    QListWidget* filList = nullptr;
-    QPushButton* cmdSelect = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QComboBox* driveList = nullptr;
+    QLabel* folderLabel = nullptr;
+    QListWidget* folderList = nullptr;
+    QListWidget* fileList = nullptr;
+    QPushButton* selectButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     void FillFolderList();
     void FillFileList();
 

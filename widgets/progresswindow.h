@@ -39,7 +39,7 @@ public:
     void ClearBar();
 
 private:
-    ProgressStrip* Picture2 = nullptr;
+    ProgressStrip* progressBar = nullptr;
 };
 
 // The report build's use: open (and show) the window with an empty strip,

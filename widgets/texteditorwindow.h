@@ -43,12 +43,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     // The text box, for the editors that fill it their own way.
-    QPlainTextEdit* txtContent = nullptr;
+    QPlainTextEdit* textBox = nullptr;
 
 private:
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnQuit = nullptr;
-    QLabel* Label1 = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* quitButton = nullptr;
+    QLabel* clipboardHint = nullptr;
     std::string path_;
 };
 

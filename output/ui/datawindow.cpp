@@ -27,15 +27,15 @@ DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, Q
     setObjectName(QStringLiteral("OutputD1"));
     setWindowTitle(QStringLiteral("Data"));
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setContextMenuPolicy(Qt::NoContextMenu);
-    Text1->installEventFilter(this);
-    Text1->viewport()->installEventFilter(this);
-    setCentralWidget(Text1);
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("textBox"));
+    textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setContextMenuPolicy(Qt::NoContextMenu);
+    textBox->installEventFilter(this);
+    textBox->viewport()->installEventFilter(this);
+    setCentralWidget(textBox);
 
     QMenuBar* bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("&File"));
@@ -87,7 +87,7 @@ void DataWindow::Form_Load() {
     ApplyFont();
     mnuFontsBold->setChecked(s.DataFontBold != 0);
     mnuFontsItalic->setChecked(s.DataFontItalic != 0);
-    Text1->clear();
+    textBox->clear();
 }
 
 void DataWindow::Retire() {
@@ -109,9 +109,9 @@ void DataWindow::ApplyFont() {
     font.setPointSizeF(p.Config.DataFontSize);
     font.setBold(p.Config.DataFontBold != 0);
     font.setItalic(p.Config.DataFontItalic != 0);
-    Text1->setFont(font);
+    textBox->setFont(font);
     // The columns of every listing need a fixed-pitch font.
-    if (!QFontInfo(Text1->font()).fixedPitch())
+    if (!QFontInfo(textBox->font()).fixedPitch())
         services_.Messages().Show(MissingFontMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
 }
 
@@ -119,10 +119,10 @@ void DataWindow::SetText(const std::string& text) {
     QString t = QString::fromStdString(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (t.endsWith('\n')) t.chop(1);  // the last line end starts no further line
-    Text1->setPlainText(t);
+    textBox->setPlainText(t);
 }
 
-std::string DataWindow::Text() const { return Text1->toPlainText().toStdString(); }
+std::string DataWindow::Text() const { return textBox->toPlainText().toStdString(); }
 
 void DataWindow::Form_Resize() {
     if (dataLoading_) return;
@@ -182,9 +182,9 @@ void DataWindow::mnuFontsIncrease_Click() {
     Settings& s = parts_.Config;
     if (s.DataFontSize < 12) {
         s.DataFontSize = IncreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
-        QFont f = Text1->font();
+        QFont f = textBox->font();
         f.setPointSizeF(s.DataFontSize);
-        Text1->setFont(f);
+        textBox->setFont(f);
     }
     RefreshAfterFontChange();
 }
@@ -193,26 +193,26 @@ void DataWindow::mnuFontsDecrease_Click() {
     Settings& s = parts_.Config;
     if (s.DataFontSize > 8) {
         s.DataFontSize = DecreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
-        QFont f = Text1->font();
+        QFont f = textBox->font();
         f.setPointSizeF(s.DataFontSize);
-        Text1->setFont(f);
+        textBox->setFont(f);
     }
     RefreshAfterFontChange();
 }
 
 void DataWindow::mnuFontsBold_Click() {
-    QFont f = Text1->font();
+    QFont f = textBox->font();
     f.setBold(!f.bold());
-    Text1->setFont(f);
+    textBox->setFont(f);
     mnuFontsBold->setChecked(f.bold());
     parts_.Config.DataFontBold = f.bold() ? -1 : 0;
     RefreshAfterFontChange();
 }
 
 void DataWindow::mnuFontsItalic_Click() {
-    QFont f = Text1->font();
+    QFont f = textBox->font();
     f.setItalic(!f.italic());
-    Text1->setFont(f);
+    textBox->setFont(f);
     mnuFontsItalic->setChecked(f.italic());
     parts_.Config.DataFontItalic = f.italic() ? -1 : 0;
     RefreshAfterFontChange();
@@ -271,12 +271,12 @@ void DataWindow::mnuHelp_Click() {
 }
 
 bool DataWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress &&
+    if (watched == textBox && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         services_.FocusMainWindow();
         return true;
     }
-    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == textBox->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         services_.FocusMainWindow();
         return true;

@@ -71,7 +71,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* textBox = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;

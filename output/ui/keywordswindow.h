@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTableWidget* grdOutput = nullptr;
+    QTableWidget* keywordGrid = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     WindowServices& services_;

@@ -41,17 +41,17 @@ public:
     void Command1_Click();
 
 private:
-    QComboBox* Combo1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QPushButton* OKIntro1 = nullptr;
-    QPushButton* OKIntro2 = nullptr;
-    QPushButton* OKKey1 = nullptr;
-    QPushButton* OKGeneral1 = nullptr;
-    QPushButton* OKExample1 = nullptr;
-    QPushButton* OKExample2 = nullptr;
-    QPushButton* OKAspects = nullptr;
-    QPushButton* Command1 = nullptr;
+    QComboBox* signList = nullptr;
+    QComboBox* houseList = nullptr;
+    QComboBox* planetList = nullptr;
+    QPushButton* introButton = nullptr;
+    QPushButton* stepsButton = nullptr;
+    QPushButton* keyButton = nullptr;
+    QPushButton* generalButton = nullptr;
+    QPushButton* exampleButton = nullptr;
+    QPushButton* summaryButton = nullptr;
+    QPushButton* aspectsButton = nullptr;
+    QPushButton* quitButton = nullptr;
     WindowServices& services_;
     FilePaths& paths_;
     ReportStore& report_;

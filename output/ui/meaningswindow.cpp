@@ -53,11 +53,11 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
     Frame4 = OptionFrame(this, "Frame4", "Aspects", MeaningAspectCaptions, Option4, 4, 3);
     Frame5 = OptionFrame(this, "Frame5", "2nd Planet", MeaningPlanetCaptions, Option5, 5, 9);
 
-    OKSigns = MakeButton(this, "OKSigns", "Planet in &sign");
-    OKHouses = MakeButton(this, "OKHouses", "Planet &house");
-    OKRisingSign = MakeButton(this, "OKRisingSign", "&Rising sign");
-    OKAspects = MakeButton(this, "OKAspects", "&Aspects");
-    Command1 = MakeButton(this, "Command1", "Hel&p");
+    signButton = MakeButton(this, "signButton", "Planet in &sign");
+    houseButton = MakeButton(this, "houseButton", "Planet &house");
+    risingSignButton = MakeButton(this, "risingSignButton", "&Rising sign");
+    aspectsButton = MakeButton(this, "aspectsButton", "&Aspects");
+    helpButton = MakeButton(this, "helpButton", "Hel&p");
 
     auto* frames = new QHBoxLayout;
     auto* signsAndHouses = new QVBoxLayout;
@@ -72,7 +72,7 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
     frames->addWidget(Frame5);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {OKSigns, OKHouses, OKRisingSign, OKAspects, Command1}) buttons->addWidget(b);
+    for (QPushButton* b : {signButton, houseButton, risingSignButton, aspectsButton, helpButton}) buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
@@ -93,11 +93,11 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
     watch(Option4, &MeaningsWindow::Option4_GotFocus);
     watch(Option5, &MeaningsWindow::Option5_GotFocus);
 
-    connect(OKSigns, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
-    connect(OKHouses, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
-    connect(OKRisingSign, &QPushButton::clicked, this, [this] { OKRisingSign_Click(); });
-    connect(OKAspects, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(signButton, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
+    connect(houseButton, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
+    connect(risingSignButton, &QPushButton::clicked, this, [this] { OKRisingSign_Click(); });
+    connect(aspectsButton, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void MeaningsWindow::Form_Load() {

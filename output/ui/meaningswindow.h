@@ -60,11 +60,11 @@ private:
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
-    QPushButton* OKSigns = nullptr;
-    QPushButton* OKHouses = nullptr;
-    QPushButton* OKRisingSign = nullptr;
-    QPushButton* OKAspects = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* signButton = nullptr;
+    QPushButton* houseButton = nullptr;
+    QPushButton* risingSignButton = nullptr;
+    QPushButton* aspectsButton = nullptr;
+    QPushButton* helpButton = nullptr;
     WindowServices& services_;
     const FilePaths& paths_;
     void Lookup(MeaningKind kind);

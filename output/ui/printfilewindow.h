@@ -37,9 +37,9 @@ public:
     bool PrintSmallFont() const { return printSmallFont_; }
 
 private:
-    QPlainTextEdit* txtContent = nullptr;
-    QPushButton* btnPrint = nullptr;
-    QPushButton* btnCancel = nullptr;
+    QPlainTextEdit* textBox = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     QLabel* Label1 = nullptr;
     WindowServices& services_;
     PrintFileParts parts_;

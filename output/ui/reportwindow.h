@@ -62,15 +62,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPlainTextEdit* txtContent = nullptr;
-    QPushButton* cmdPageDOWN = nullptr;
-    QPushButton* cmdPageUP = nullptr;
-    QPushButton* cmdDown1 = nullptr;
-    QPushButton* cmdUp1 = nullptr;
-    QPushButton* btnPrint = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdSaveAs = nullptr;
-    QPushButton* btnCancel = nullptr;
+    QPlainTextEdit* textBox = nullptr;
+    QPushButton* pageDownButton = nullptr;
+    QPushButton* pageUpButton = nullptr;
+    QPushButton* lineDownButton = nullptr;
+    QPushButton* lineUpButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* saveAsButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     WindowServices& services_;
     ReportWindowParts parts_;
 

@@ -22,34 +22,34 @@ CitiesWindow::CitiesWindow(WindowServices& services, ListWindowLinks& links, Fil
     setObjectName(QStringLiteral("Geograph"));
     setWindowTitle(QStringLiteral("Cities"));
 
-    lblCitiesOnFile = new QLabel(this);
-    lblCitiesOnFile->setObjectName(QStringLiteral("lblCitiesOnFile"));
-    CitiesOnFile = new QListWidget(this);
-    CitiesOnFile->setObjectName(QStringLiteral("CitiesOnFile"));
-    CitiesOnFile->setSortingEnabled(true);
-    Command1 = new QPushButton(QStringLiteral("Click here for names"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    cmdEditList = new QPushButton(QStringLiteral("Edit this List"), this);
-    cmdEditList->setObjectName(QStringLiteral("cmdEditList"));
-    cmdNewFileList = new QPushButton(QStringLiteral("Change List"), this);
-    cmdNewFileList->setObjectName(QStringLiteral("cmdNewFileList"));
-    cmdNewFileList->setDefault(true);
-    Command1->setAutoDefault(false);
-    cmdEditList->setAutoDefault(false);
+    citiesFileLabel = new QLabel(this);
+    citiesFileLabel->setObjectName(QStringLiteral("citiesFileLabel"));
+    citiesList = new QListWidget(this);
+    citiesList->setObjectName(QStringLiteral("citiesList"));
+    citiesList->setSortingEnabled(true);
+    namesButton = new QPushButton(QStringLiteral("Click here for names"), this);
+    namesButton->setObjectName(QStringLiteral("namesButton"));
+    editListButton = new QPushButton(QStringLiteral("Edit this List"), this);
+    editListButton->setObjectName(QStringLiteral("editListButton"));
+    changeListButton = new QPushButton(QStringLiteral("Change List"), this);
+    changeListButton->setObjectName(QStringLiteral("changeListButton"));
+    changeListButton->setDefault(true);
+    namesButton->setAutoDefault(false);
+    editListButton->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblCitiesOnFile);
-    layout->addWidget(CitiesOnFile);
+    layout->addWidget(citiesFileLabel);
+    layout->addWidget(citiesList);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(cmdEditList);
-    buttons->addWidget(cmdNewFileList);
+    buttons->addWidget(namesButton);
+    buttons->addWidget(editListButton);
+    buttons->addWidget(changeListButton);
     layout->addLayout(buttons);
 
-    ConnectListClick(CitiesOnFile, this, [this] { CitiesOnFile_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(cmdEditList, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
-    connect(cmdNewFileList, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
+    ConnectListClick(citiesList, this, [this] { CitiesOnFile_Click(); });
+    connect(namesButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
+    connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
 
 void CitiesWindow::Form_Load() {
@@ -57,16 +57,16 @@ void CitiesWindow::Form_Load() {
     LoadCitiesList(links_.CurrentCitiesFile());
 }
 
-void CitiesWindow::EmptyList() { CitiesOnFile->clear(); }
+void CitiesWindow::EmptyList() { citiesList->clear(); }
 
 void CitiesWindow::ShowCitiesFileLabel() {
-    lblCitiesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentCitiesFile())));
+    citiesFileLabel->setText(QString::fromStdString(FileLabelText(links_.CurrentCitiesFile())));
 }
 
 void CitiesWindow::LoadCitiesList(const std::string& path) {
     CitiesFileData data = ReadCitiesFile(path);
     cities_ = data.Cities;
-    FillSortedList(CitiesOnFile, cities_, [](const CityRecord& c) { return c.CityName; });
+    FillSortedList(citiesList, cities_, [](const CityRecord& c) { return c.CityName; });
     if (!data.Readable)
         services_.Messages().Show(CitiesFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
     else if (!data.SkippedLines.empty())
@@ -75,7 +75,7 @@ void CitiesWindow::LoadCitiesList(const std::string& path) {
 }
 
 void CitiesWindow::CitiesOnFile_Click() {
-    QListWidgetItem* item = CitiesOnFile->currentItem();
+    QListWidgetItem* item = citiesList->currentItem();
     if (!item) return;
     const int i = FindCity(cities_, item->text().toStdString());
     std::optional<InputFill> fill;
@@ -105,7 +105,7 @@ void CitiesWindow::Command1_Click() {
 void CitiesWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QDialog>::paintEvent(event);
     QPainter painter(this);
-    DrawControlFrame(painter, CitiesOnFile);
+    DrawControlFrame(painter, citiesList);
 }
 
 void CitiesWindow::keyPressEvent(QKeyEvent* event) {

@@ -46,11 +46,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QListWidget* CitiesOnFile = nullptr;
-    QLabel* lblCitiesOnFile = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdEditList = nullptr;
-    QPushButton* cmdNewFileList = nullptr;
+    QListWidget* citiesList = nullptr;
+    QLabel* citiesFileLabel = nullptr;
+    QPushButton* namesButton = nullptr;
+    QPushButton* editListButton = nullptr;
+    QPushButton* changeListButton = nullptr;
     WindowServices& services_;
     ListWindowLinks& links_;
     FilePaths& paths_;

@@ -56,7 +56,7 @@ protected:
     bool SaveText(const std::string& text) override;
 
 private:
-    QPushButton* cmdRestoreDefault = nullptr;
+    QPushButton* restoreDefaultsButton = nullptr;
     const FilePaths& paths_;
     OptionValues& options_;
     std::string& titlePrefix_;

@@ -66,28 +66,28 @@ protected:
     void PlaceOnFirstShow() override;
 
 private:
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtMonth = nullptr;
-    QLineEdit* txtDay = nullptr;
-    QLineEdit* txtYear = nullptr;
-    QLineEdit* txtBirthHour = nullptr;
-    QLineEdit* txtBirthMinute = nullptr;
-    QLineEdit* txtTZ = nullptr;
-    QLineEdit* txtLongDeg = nullptr;
-    QLineEdit* txtLongMin = nullptr;
-    QLineEdit* txtLatDeg = nullptr;
-    QLineEdit* txtLatMin = nullptr;
-    QRadioButton* optAM = nullptr;
-    QRadioButton* optPM = nullptr;
-    QRadioButton* optEast = nullptr;
-    QRadioButton* optWest = nullptr;
-    QRadioButton* optNorth = nullptr;
-    QRadioButton* optSouth = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdNow = nullptr;
-    QLabel* Label1 = nullptr;  // "TZ Help"
-    QLabel* Label2 = nullptr;  // "Atlas"
+    QLineEdit* nameBox = nullptr;
+    QLineEdit* monthBox = nullptr;
+    QLineEdit* dayBox = nullptr;
+    QLineEdit* yearBox = nullptr;
+    QLineEdit* hourBox = nullptr;
+    QLineEdit* minuteBox = nullptr;
+    QLineEdit* zoneBox = nullptr;
+    QLineEdit* longitudeDegrees = nullptr;
+    QLineEdit* longitudeMinutes = nullptr;
+    QLineEdit* latitudeDegrees = nullptr;
+    QLineEdit* latitudeMinutes = nullptr;
+    QRadioButton* amButton = nullptr;
+    QRadioButton* pmButton = nullptr;
+    QRadioButton* eastButton = nullptr;
+    QRadioButton* westButton = nullptr;
+    QRadioButton* northButton = nullptr;
+    QRadioButton* southButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* nowButton = nullptr;
+    QLabel* zoneHelpLink = nullptr;  // "TZ Help"
+    QLabel* atlasLink = nullptr;  // "Atlas"
     WindowServices& services_;
     ListWindowLinks& links_;
     const OptionValues& options_;

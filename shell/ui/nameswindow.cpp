@@ -29,39 +29,39 @@ NamesWindow::NamesWindow(WindowServices& services, ListWindowLinks& links, FileP
     setObjectName(QStringLiteral("Names"));
     setWindowTitle(QStringLiteral("Names"));
 
-    lblNamesOnFile = new QLabel(this);
-    lblNamesOnFile->setObjectName(QStringLiteral("lblNamesOnFile"));
-    NamesOnFile = new QListWidget(this);
-    NamesOnFile->setObjectName(QStringLiteral("NamesOnFile"));
-    NamesOnFile->setSortingEnabled(true);
-    Check1 = new QCheckBox(QStringLiteral("Lock list"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Command1 = new QPushButton(QStringLiteral("Click here for cities"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    cmdEditList = new QPushButton(QStringLiteral("Edit this List"), this);
-    cmdEditList->setObjectName(QStringLiteral("cmdEditList"));
-    cmdNewFileList = new QPushButton(QStringLiteral("Change List"), this);
-    cmdNewFileList->setObjectName(QStringLiteral("cmdNewFileList"));
-    cmdNewFileList->setDefault(true);
-    Command1->setAutoDefault(false);
-    cmdEditList->setAutoDefault(false);
+    namesFileLabel = new QLabel(this);
+    namesFileLabel->setObjectName(QStringLiteral("namesFileLabel"));
+    namesList = new QListWidget(this);
+    namesList->setObjectName(QStringLiteral("namesList"));
+    namesList->setSortingEnabled(true);
+    lockList = new QCheckBox(QStringLiteral("Lock list"), this);
+    lockList->setObjectName(QStringLiteral("lockList"));
+    citiesButton = new QPushButton(QStringLiteral("Click here for cities"), this);
+    citiesButton->setObjectName(QStringLiteral("citiesButton"));
+    editListButton = new QPushButton(QStringLiteral("Edit this List"), this);
+    editListButton->setObjectName(QStringLiteral("editListButton"));
+    changeListButton = new QPushButton(QStringLiteral("Change List"), this);
+    changeListButton->setObjectName(QStringLiteral("changeListButton"));
+    changeListButton->setDefault(true);
+    citiesButton->setAutoDefault(false);
+    editListButton->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblNamesOnFile);
-    layout->addWidget(NamesOnFile);
-    layout->addWidget(Check1);
+    layout->addWidget(namesFileLabel);
+    layout->addWidget(namesList);
+    layout->addWidget(lockList);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(cmdEditList);
-    buttons->addWidget(cmdNewFileList);
+    buttons->addWidget(citiesButton);
+    buttons->addWidget(editListButton);
+    buttons->addWidget(changeListButton);
     layout->addLayout(buttons);
 
-    ConnectListClick(NamesOnFile, this, [this] { NamesOnFile_Click(); });
-    connect(NamesOnFile, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(cmdEditList, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
-    connect(cmdNewFileList, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
+    ConnectListClick(namesList, this, [this] { NamesOnFile_Click(); });
+    connect(namesList, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
+    connect(lockList, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(citiesButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
+    connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
 
 void NamesWindow::Form_Load() {
@@ -72,45 +72,45 @@ void NamesWindow::Form_Load() {
     }
     {
         // Showing the stored lock is not a click on the box.
-        const QSignalBlocker quiet(Check1);
-        Check1->setChecked(lock_.Locked);
+        const QSignalBlocker quiet(lockList);
+        lockList->setChecked(lock_.Locked);
     }
     ShowNamesFileLabel();
     LoadNamesList(path);
 }
 
-void NamesWindow::EmptyList() { NamesOnFile->clear(); }
+void NamesWindow::EmptyList() { namesList->clear(); }
 
 void NamesWindow::ShowNamesFileLabel() {
-    lblNamesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
+    namesFileLabel->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
 }
 
 void NamesWindow::LoadNamesList(const std::string& path) {
     listFile_ = path;
     NamesFileData data = ReadNamesFile(path);
     records_ = data.Records;
-    FillSortedList(NamesOnFile, records_, [](const NameRecord& r) { return r.Name; });
+    FillSortedList(namesList, records_, [](const NameRecord& r) { return r.Name; });
     if (!data.SkippedLines.empty())
         services_.Messages().Show(NamesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
                         "Error!");
 
-    const int count = NamesOnFile->count();
-    if (Check1->isChecked() && !lock_.SkipLock && count > 0) {
+    const int count = namesList->count();
+    if (lockList->isChecked() && !lock_.SkipLock && count > 0) {
         int index = lock_.Index;
         if (index >= count) index = count - 1;
         if (index < 0) index = 0;
         lock_.Index = static_cast<int16_t>(index);
         const int top = index < LockScrollRows ? 0 : index - LockScrollRows;
-        NamesOnFile->scrollToItem(NamesOnFile->item(top), QAbstractItemView::PositionAtTop);
+        namesList->scrollToItem(namesList->item(top), QAbstractItemView::PositionAtTop);
         // Selecting the entry runs the click, which copies the person.
-        NamesOnFile->setCurrentRow(index);
+        namesList->setCurrentRow(index);
     }
 }
 
 void NamesWindow::Check1_Click() {
     if (!lock_.Locked) {
         lock_.Locked = true;
-        lock_.Index = static_cast<int16_t>(NamesOnFile->currentRow());
+        lock_.Index = static_cast<int16_t>(namesList->currentRow());
     } else {
         lock_.Locked = false;
     }
@@ -118,9 +118,9 @@ void NamesWindow::Check1_Click() {
 
 void NamesWindow::NamesOnFile_Click() {
     lock_.SkipLock = false;
-    QListWidgetItem* item = NamesOnFile->currentItem();
+    QListWidgetItem* item = namesList->currentItem();
     if (!item) return;
-    if (Check1->isChecked()) lock_.Index = static_cast<int16_t>(NamesOnFile->currentRow());
+    if (lockList->isChecked()) lock_.Index = static_cast<int16_t>(namesList->currentRow());
     const int i = FindNameRecord(records_, item->text().toStdString());
     std::optional<InputFill> fill;
     if (i >= 0) fill = FillFromNameRecord(records_[static_cast<std::size_t>(i)]);

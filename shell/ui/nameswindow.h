@@ -55,12 +55,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QListWidget* NamesOnFile = nullptr;
-    QLabel* lblNamesOnFile = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdEditList = nullptr;
-    QPushButton* cmdNewFileList = nullptr;
+    QListWidget* namesList = nullptr;
+    QLabel* namesFileLabel = nullptr;
+    QCheckBox* lockList = nullptr;
+    QPushButton* citiesButton = nullptr;
+    QPushButton* editListButton = nullptr;
+    QPushButton* changeListButton = nullptr;
     WindowServices& services_;
     ListWindowLinks& links_;
     FilePaths& paths_;

@@ -35,8 +35,8 @@ protected:
     void PlaceOnFirstShow() override;
 
 private:
-    QListWidget* lstTimeZones = nullptr;
-    QPushButton* Command1 = nullptr;
+    QListWidget* zoneList = nullptr;
+    QPushButton* quitButton = nullptr;
     WindowServices& services_;
     ListWindowLinks& links_;
     const FilePaths& paths_;

@@ -76,9 +76,9 @@ TitleWindow::TitleWindow(QWidget* parent) : QDialog(parent) {
     Image2->setObjectName(QStringLiteral("Image2"));
     Image1->setPixmap(Emblem());
     Image2->setPixmap(Emblem());
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
 
     auto* head = new QHBoxLayout;
     head->addWidget(Image1);
@@ -93,9 +93,9 @@ TitleWindow::TitleWindow(QWidget* parent) : QDialog(parent) {
     lay->addSpacing(10);
     lay->addWidget(Label6);
     lay->addSpacing(10);
-    lay->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    lay->addWidget(okButton, 0, Qt::AlignHCenter);
     setMinimumWidth(560);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
 std::vector<AboutTitlePrint> AboutTitlePrints() {

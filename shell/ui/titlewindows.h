@@ -29,7 +29,7 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QPushButton* okButton = nullptr;
 };
 
 // One print of the About title: its position (twips) and whether it is the

@@ -37,7 +37,7 @@ protected:
     void PlaceOnFirstShow() override;
 
 private:
-    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* textBox = nullptr;
     WindowServices& services_;
     AspectsWindowParts parts_;
 };

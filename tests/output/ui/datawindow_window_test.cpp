@@ -44,7 +44,7 @@ TEST_F(DataWindowTest, MenusAndCaption) {
     EXPECT_EQ(MenuDump(Data()->menuBar()), ReadGolden("data_window_menu.txt"));
     EXPECT_EQ(Data()->windowTitle(), "Korventa - Data");
     EXPECT_EQ(Data()->Text(), "line 1\nline 2\nline 3\n\n") << "three lines, the added empty line, the spare";
-    EXPECT_TRUE(QFontInfo(Child<QPlainTextEdit>(Data(), "Text1")->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(Child<QPlainTextEdit>(Data(), "textBox")->font()).fixedPitch());
     EXPECT_TRUE(messages.shown.empty()) << "the fixed-pitch font is installed";
 }
 
@@ -135,27 +135,27 @@ TEST_F(DataWindowTest, FontCommands) {
     const int all = State().Output.OutputAllCount;
     Data()->mnuFontsIncrease_Click();
     EXPECT_EQ(State().Config.DataFontSize, 12.25);
-    EXPECT_EQ(Child<QPlainTextEdit>(Data(), "Text1")->font().pointSizeF(), 12.25);
+    EXPECT_EQ(Child<QPlainTextEdit>(Data(), "textBox")->font().pointSizeF(), 12.25);
     EXPECT_FALSE(Child<QAction>(Data(), "mnuFontsIncrease")->isEnabled());
     EXPECT_TRUE(Child<QAction>(Data(), "mnuFontsDecrease")->isEnabled());
     EXPECT_EQ(State().Output.OutputAllCount, all + 1) << "every font command adds an empty line";
 
     Data()->mnuFontsBold_Click();
-    EXPECT_TRUE(Child<QPlainTextEdit>(Data(), "Text1")->font().bold());
+    EXPECT_TRUE(Child<QPlainTextEdit>(Data(), "textBox")->font().bold());
     EXPECT_TRUE(Child<QAction>(Data(), "mnuFontsBold")->isChecked());
     EXPECT_EQ(State().Config.DataFontBold, -1);
     Data()->mnuFontsItalic_Click();
     Data()->mnuFontsItalic_Click();
-    EXPECT_FALSE(Child<QPlainTextEdit>(Data(), "Text1")->font().italic());
+    EXPECT_FALSE(Child<QPlainTextEdit>(Data(), "textBox")->font().italic());
     EXPECT_EQ(State().Config.DataFontItalic, 0);
 }
 
 TEST_F(DataWindowTest, EscGivesTheFocusAwayAndIsSwallowed) {
     ShowBlock(1);
-    Child<QPlainTextEdit>(Data(), "Text1")->setReadOnly(false);
-    Child<QPlainTextEdit>(Data(), "Text1")->setFocus();
+    Child<QPlainTextEdit>(Data(), "textBox")->setReadOnly(false);
+    Child<QPlainTextEdit>(Data(), "textBox")->setFocus();
     const std::string before = Data()->Text();
-    QTest::keyClick(Child<QPlainTextEdit>(Data(), "Text1"), Qt::Key_Escape);
+    QTest::keyClick(Child<QPlainTextEdit>(Data(), "textBox"), Qt::Key_Escape);
     EXPECT_EQ(Data()->Text(), before);
 }
 
@@ -199,8 +199,8 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
 
     const std::string pdf = Pdf("page.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
-    Child<QPlainTextEdit>(print, "txtContent")->appendPlainText("an edited line");
-    QTest::mouseClick(Child<QPushButton>(print, "btnPrint"), Qt::LeftButton);
+    Child<QPlainTextEdit>(print, "textBox")->appendPlainText("an edited line");
+    QTest::mouseClick(Child<QPushButton>(print, "printButton"), Qt::LeftButton);
     // 119 lines, the edit and one more line end: 121 printed lines.
     EXPECT_EQ(PdfPages(pdf), 3);
     EXPECT_FALSE(Windows().IsOpen<PrintFileWindow>()) << "printing unloads the window";
@@ -221,8 +221,8 @@ TEST_F(DataWindowTest, LongLineGivesTheSmallFontAndCancelKeepsTheFile) {
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->PrintSmallFont());
     const auto before = ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX"));
-    Child<QPlainTextEdit>(print, "txtContent")->setPlainText("changed");
-    QTest::mouseClick(Child<QPushButton>(print, "btnCancel"), Qt::LeftButton);
+    Child<QPlainTextEdit>(print, "textBox")->setPlainText("changed");
+    QTest::mouseClick(Child<QPushButton>(print, "cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(Windows().IsOpen<PrintFileWindow>());
     EXPECT_EQ(ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX")), before);
 }

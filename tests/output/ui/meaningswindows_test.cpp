@@ -67,7 +67,7 @@ TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
     EXPECT_TRUE(m->Option5[1]->isChecked());
     EXPECT_EQ(Child<QGroupBox>(m, "Frame1")->title(), "Sign/Asc Sign");
     EXPECT_EQ(Child<QGroupBox>(m, "Frame5")->title(), "2nd Planet");
-    EXPECT_EQ(Child<QPushButton>(m, "OKSigns")->text(), "Planet in &sign");
+    EXPECT_EQ(Child<QPushButton>(m, "signButton")->text(), "Planet in &sign");
     EXPECT_EQ(m->Option2[9]->text(), "10th");
 
     // The command unloads the old window: its picks do not survive.
@@ -101,7 +101,7 @@ TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
     Click(m->Option2[4]);  // 5th
     EXPECT_EQ(m->Selection.MeanPlanet, 4);
     EXPECT_EQ(m->Selection.MeanHouse, 4);
-    Click(Child<QPushButton>(m, "OKHouses"));
+    Click(Child<QPushButton>(m, "houseButton"));
     EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown[0].text);
     const std::string shown = DataText();
     EXPECT_EQ(shown.rfind("\n  Mars in the 5th House\n", 0), 0u) << shown.substr(0, 80);
@@ -117,7 +117,7 @@ TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
 TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
     MeaningsWindow* m = OpenMeaningsWindow();
     Click(m->Option4[1]);  // harmonizing; Sun and Moon are the defaults
-    Click(Child<QPushButton>(m, "OKAspects"));
+    Click(Child<QPushButton>(m, "aspectsButton"));
     EXPECT_EQ(DataText().rfind("\n  Sun harmonizing with Moon\n  Your conscious aims", 0), 0u)
         << DataText().substr(0, 80);
     Shot(Windows().Find<DataWindow>(), "meanings_data.png");
@@ -126,7 +126,7 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
     Click(m->Option5[0]);
     const std::string before = DataText();
     const int16_t lines = State().Output.OutputAllCount;
-    Click(Child<QPushButton>(m, "OKAspects"));
+    Click(Child<QPushButton>(m, "aspectsButton"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Please select a higher planet on the left than on the right.");
     EXPECT_EQ(messages.shown[0].title, "Information");
@@ -137,7 +137,7 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
     EXPECT_EQ(DataText().rfind("\n  ARIES rising", 0), 0u) << DataText().substr(0, 80);
 
     messages.shown.clear();
-    Click(Child<QPushButton>(m, "Command1"));
+    Click(Child<QPushButton>(m, "helpButton"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Helpful Hints");
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
@@ -146,7 +146,7 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
 TEST_F(WindowsTest, MeaningsNeptuneInASignIsRefused) {
     MeaningsWindow* m = OpenMeaningsWindow();
     Click(m->Option3[8]);
-    Click(Child<QPushButton>(m, "OKSigns"));
+    Click(Child<QPushButton>(m, "signButton"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Uranus - Pluto sign positions are not delineated.");
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
@@ -155,7 +155,7 @@ TEST_F(WindowsTest, MeaningsNeptuneInASignIsRefused) {
 
     Click(m->Option3[0]);
     Click(m->Option1[0]);
-    Click(Child<QPushButton>(m, "OKSigns"));
+    Click(Child<QPushButton>(m, "signButton"));
     EXPECT_EQ(DataText().rfind("\n  Sun in Aries\n", 0), 0u) << DataText().substr(0, 80);
 }
 
@@ -164,23 +164,23 @@ TEST_F(WindowsTest, KeywordsGridAndItsMessages) {
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->isVisible());
     EXPECT_EQ(k->windowTitle(), "Keywords");
-    ASSERT_EQ(Child<QTableWidget>(k, "grdOutput")->rowCount(), 12);
-    ASSERT_EQ(Child<QTableWidget>(k, "grdOutput")->columnCount(), 4);
+    ASSERT_EQ(Child<QTableWidget>(k, "keywordGrid")->rowCount(), 12);
+    ASSERT_EQ(Child<QTableWidget>(k, "keywordGrid")->columnCount(), 4);
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
-            EXPECT_EQ(Child<QTableWidget>(k, "grdOutput")->item(r, c)->text().toStdString(), KeywordCellText(r, c));
+            EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->item(r, c)->text().toStdString(), KeywordCellText(r, c));
         }
-    EXPECT_EQ(Child<QTableWidget>(k, "grdOutput")->item(10, 0)->text(), "Aspects");
-    EXPECT_EQ(Child<QTableWidget>(k, "grdOutput")->item(9, 3)->text(), "General 1");
-    EXPECT_EQ(Child<QTableWidget>(k, "grdOutput")->rowHeight(0), TwipsToPixelsY(250));
-    EXPECT_EQ(Child<QTableWidget>(k, "grdOutput")->columnWidth(3), TwipsToPixelsX(1200));
+    EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->item(10, 0)->text(), "Aspects");
+    EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->item(9, 3)->text(), "General 1");
+    EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->rowHeight(0), TwipsToPixelsY(250));
+    EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->columnWidth(3), TwipsToPixelsX(1200));
     EXPECT_EQ(Child<QLabel>(k, "Label1")->text(), "NOTE: Click on a topic for information");
     Shot(k, "keywords.png");
 
     auto clickCell = [&](int row, int col) {
-        const QRect cell = Child<QTableWidget>(k, "grdOutput")->visualRect(Child<QTableWidget>(k, "grdOutput")->model()->index(row, col));
-        QTest::mouseClick(Child<QTableWidget>(k, "grdOutput")->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = Child<QTableWidget>(k, "keywordGrid")->visualRect(Child<QTableWidget>(k, "keywordGrid")->model()->index(row, col));
+        QTest::mouseClick(Child<QTableWidget>(k, "keywordGrid")->viewport(), Qt::LeftButton, {}, cell.center());
     };
     clickCell(0, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -211,13 +211,13 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->windowTitle(), "Keyword System of Analysis");
     EXPECT_EQ(State().Paths.InterpsDir, JoinPath(dir, ""));
-    ASSERT_EQ(Child<QComboBox>(k, "Combo1")->count(), 12);
-    ASSERT_EQ(Child<QComboBox>(k, "Combo2")->count(), 12);
-    ASSERT_EQ(Child<QComboBox>(k, "Combo3")->count(), 10);
-    EXPECT_EQ(Child<QComboBox>(k, "Combo1")->currentText(), "Aries");
-    EXPECT_EQ(Child<QComboBox>(k, "Combo2")->currentText(), "1st");
-    EXPECT_EQ(Child<QComboBox>(k, "Combo3")->currentText(), "Sun");
-    EXPECT_EQ(Child<QPushButton>(k, "OKExample2")->text(), "Summary");
+    ASSERT_EQ(Child<QComboBox>(k, "signList")->count(), 12);
+    ASSERT_EQ(Child<QComboBox>(k, "houseList")->count(), 12);
+    ASSERT_EQ(Child<QComboBox>(k, "planetList")->count(), 10);
+    EXPECT_EQ(Child<QComboBox>(k, "signList")->currentText(), "Aries");
+    EXPECT_EQ(Child<QComboBox>(k, "houseList")->currentText(), "1st");
+    EXPECT_EQ(Child<QComboBox>(k, "planetList")->currentText(), "Sun");
+    EXPECT_EQ(Child<QPushButton>(k, "summaryButton")->text(), "Summary");
     Shot(k, "kw_systm.png");
 
     struct Case {
@@ -226,17 +226,17 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
         const char* file;
     };
     const Case cases[] = {
-        {"Sagittarius", [&] { Child<QComboBox>(k, "Combo1")->activated(8); }, "SAG.TXT"},
-        {"10th", [&] { Child<QComboBox>(k, "Combo2")->activated(9); }, "10th.TXT"},
-        {"Sun", [&] { Child<QComboBox>(k, "Combo3")->activated(0); }, "SUN_SUN.TXT"},
-        {"Moon", [&] { Child<QComboBox>(k, "Combo3")->activated(1); }, "MOO.TXT"},
-        {"Intro", [&] { Click(Child<QPushButton>(k, "OKIntro1")); }, "INTRO1.TXT"},
-        {"Steps", [&] { Click(Child<QPushButton>(k, "OKIntro2")); }, "INTRO2.TXT"},
-        {"Key", [&] { Click(Child<QPushButton>(k, "OKKey1")); }, "KEY.TXT"},
-        {"General", [&] { Click(Child<QPushButton>(k, "OKGeneral1")); }, "GENERAL.TXT"},
-        {"Example", [&] { Click(Child<QPushButton>(k, "OKExample1")); }, "EXAMPLE1.TXT"},
-        {"Summary", [&] { Click(Child<QPushButton>(k, "OKExample2")); }, "EXAMPLE2.TXT"},
-        {"Aspects", [&] { Click(Child<QPushButton>(k, "OKAspects")); }, "ASPECTS.TXT"},
+        {"Sagittarius", [&] { Child<QComboBox>(k, "signList")->activated(8); }, "SAG.TXT"},
+        {"10th", [&] { Child<QComboBox>(k, "houseList")->activated(9); }, "10th.TXT"},
+        {"Sun", [&] { Child<QComboBox>(k, "planetList")->activated(0); }, "SUN_SUN.TXT"},
+        {"Moon", [&] { Child<QComboBox>(k, "planetList")->activated(1); }, "MOO.TXT"},
+        {"Intro", [&] { Click(Child<QPushButton>(k, "introButton")); }, "INTRO1.TXT"},
+        {"Steps", [&] { Click(Child<QPushButton>(k, "stepsButton")); }, "INTRO2.TXT"},
+        {"Key", [&] { Click(Child<QPushButton>(k, "keyButton")); }, "KEY.TXT"},
+        {"General", [&] { Click(Child<QPushButton>(k, "generalButton")); }, "GENERAL.TXT"},
+        {"Example", [&] { Click(Child<QPushButton>(k, "exampleButton")); }, "EXAMPLE1.TXT"},
+        {"Summary", [&] { Click(Child<QPushButton>(k, "summaryButton")); }, "EXAMPLE2.TXT"},
+        {"Aspects", [&] { Click(Child<QPushButton>(k, "aspectsButton")); }, "ASPECTS.TXT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,21 +249,21 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
     EXPECT_TRUE(messages.shown.empty());
 
     // The Meanings window now reads from the program folder too.
-    Click(Child<QPushButton>(k, "Command1"));
+    Click(Child<QPushButton>(k, "quitButton"));
     FlushDeletes();
     EXPECT_EQ(Windows().Find<KeywordSystemWindow>(), nullptr);
     EXPECT_EQ(State().Paths.InterpsDir, JoinPath(dir, "")) << "the folder stays after the window closes";
     MeaningsWindow* m = OpenMeaningsWindow();
     Click(m->Option3[4]);
     Click(m->Option2[4]);
-    Click(Child<QPushButton>(m, "OKHouses"));
+    Click(Child<QPushButton>(m, "houseButton"));
     EXPECT_EQ(DataText().rfind("\n  Mars in the 5th House\n", 0), 0u) << DataText().substr(0, 80);
 }
 
 TEST_F(WindowsTest, KeywordSystemMissingFileStillShowsTheBlock) {
     KeywordSystemWindow* k = OpenKeywordSystemWindow();
     fs::remove(JoinPath(dir, "KEY.TXT"));
-    Click(Child<QPushButton>(k, "OKKey1"));
+    Click(Child<QPushButton>(k, "keyButton"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Cannot find the file called " + JoinPath(dir, "KEY.TXT") + ".");
     EXPECT_EQ(messages.shown[0].title, "Warning!");

@@ -50,20 +50,20 @@ protected:
     void TypeJane() {
         InputWindow* in = Input();
         ASSERT_NE(in, nullptr);
-        Child<QLineEdit>(in, "txtName")->setText("Jane Doe");
-        Child<QLineEdit>(in, "txtMonth")->setText("3");
-        Child<QLineEdit>(in, "txtDay")->setText("7");
-        Child<QLineEdit>(in, "txtYear")->setText("1950");
-        Child<QLineEdit>(in, "txtBirthHour")->setText("10");
-        Child<QLineEdit>(in, "txtBirthMinute")->setText("30");
-        Child<QRadioButton>(in, "optAM")->setChecked(true);
-        Child<QRadioButton>(in, "optWest")->setChecked(true);
-        Child<QLineEdit>(in, "txtTZ")->setText("5");
-        Child<QLineEdit>(in, "txtLongDeg")->setText("73");
-        Child<QLineEdit>(in, "txtLongMin")->setText("59");
-        Child<QRadioButton>(in, "optNorth")->setChecked(true);
-        Child<QLineEdit>(in, "txtLatDeg")->setText("40");
-        Child<QLineEdit>(in, "txtLatMin")->setText("45");
+        Child<QLineEdit>(in, "nameBox")->setText("Jane Doe");
+        Child<QLineEdit>(in, "monthBox")->setText("3");
+        Child<QLineEdit>(in, "dayBox")->setText("7");
+        Child<QLineEdit>(in, "yearBox")->setText("1950");
+        Child<QLineEdit>(in, "hourBox")->setText("10");
+        Child<QLineEdit>(in, "minuteBox")->setText("30");
+        Child<QRadioButton>(in, "amButton")->setChecked(true);
+        Child<QRadioButton>(in, "westButton")->setChecked(true);
+        Child<QLineEdit>(in, "zoneBox")->setText("5");
+        Child<QLineEdit>(in, "longitudeDegrees")->setText("73");
+        Child<QLineEdit>(in, "longitudeMinutes")->setText("59");
+        Child<QRadioButton>(in, "northButton")->setChecked(true);
+        Child<QLineEdit>(in, "latitudeDegrees")->setText("40");
+        Child<QLineEdit>(in, "latitudeMinutes")->setText("45");
     }
 };
 
@@ -72,13 +72,13 @@ TEST_F(MainWindowTest, StartUpLeavesTheMenuTreeAndWindowsAsDesigned) {
     EXPECT_EQ(MenuDump(main->menuBar()), ReadGolden("main_menu.txt"));
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), "Korventa") << "the clock sets the caption one second later";
-    EXPECT_TRUE(Child<QTimer>(main, "Timer1")->isActive());
-    EXPECT_EQ(Child<QTimer>(main, "Timer1")->interval(), 1000);
+    EXPECT_TRUE(Child<QTimer>(main, "clockTimer")->isActive());
+    EXPECT_EQ(Child<QTimer>(main, "clockTimer")->interval(), 1000);
 
     InputWindow* in = Input();
     ASSERT_NE(in, nullptr);
     EXPECT_TRUE(in->isVisible());
-    EXPECT_EQ(Child<QLineEdit>(in, "txtName")->text(), "Now");
+    EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text(), "Now");
     EXPECT_EQ(in->windowTitle(), "Natal Input Data");
     EXPECT_FALSE(Windows().IsOpen<DataWindow>()) << "no Data window before the first output";
 
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, TitleWindowWaitsForOkWhenOption48IsSet) {
                 titleSeen = true;
                 EXPECT_FALSE(Windows().IsOpen<InputWindow>()) << "start-up waits for the title window";
                 EXPECT_EQ(Child<QLabel>(t, "Label2")->text(), "Version 2.00");
-                QTest::mouseClick(Child<QPushButton>(t, "cmdOK"), Qt::LeftButton);
+                QTest::mouseClick(Child<QPushButton>(t, "okButton"), Qt::LeftButton);
                 poll.stop();
             }
     });
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, CaptionClockFormat) {
 TEST_F(MainWindowTest, OkWithValidInputListsTheChartAndShowsTheMenus) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown[0].text);
     ASSERT_NE(Data(), nullptr);
     EXPECT_TRUE(Data()->isVisible());
@@ -241,15 +241,15 @@ TEST_F(MainWindowTest, OkWithValidInputListsTheChartAndShowsTheMenus) {
 TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const OutputBuffers before = State().Output;
     const double sun = State().Chart.Snapshot.PlanetLonSaved[1];
 
     main->mnuInputData_Click();
-    Child<QLineEdit>(Input(), "txtName")->setText("Nobody");
-    Child<QLineEdit>(Input(), "txtMonth")->setText("");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Nobody");
+    Child<QLineEdit>(Input(), "monthBox")->setText("");
     messages.shown.clear();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     ASSERT_GE(messages.shown.size(), 2u) << "the month is both zero and empty";
     for (const auto& m : messages.shown) {
         EXPECT_EQ(m.text, "Error in natal input data section. Please correct.");
@@ -265,14 +265,14 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
     EXPECT_EQ(State().Output.OutputCurrent, before.OutputCurrent);
 
     // Without the Input command in between, OutputAll survives intact.
-    Child<QLineEdit>(Input(), "txtMonth")->setText("3");
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    Child<QLineEdit>(Input(), "monthBox")->setText("3");
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const OutputBuffers good = State().Output;
     const std::string goodText = Data()->Text();
     Input()->show();
-    Child<QLineEdit>(Input(), "txtLatDeg")->setText("70");
+    Child<QLineEdit>(Input(), "latitudeDegrees")->setText("70");
     messages.shown.clear();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.");
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
 TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const double placidusCusp = State().Chart.Snapshot.HouseCuspSaved[2];
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
@@ -307,9 +307,9 @@ TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
 TEST_F(MainWindowTest, RejectedHouseSystemChangeKeepsTheOutput) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const OutputBuffers before = State().Output;
-    Child<QLineEdit>(Input(), "txtLatDeg")->setText("70");
+    Child<QLineEdit>(Input(), "latitudeDegrees")->setText("70");
     messages.shown.clear();
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
 TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     DataWindow* first = Data();
     ASSERT_NE(first, nullptr);
     first->showMinimized();
@@ -353,8 +353,8 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     s.DataLeft = 600;
     s.DataTop = 450;
     TypeJane();
-    Child<QLineEdit>(Input(), "txtName")->setText("Second Chart");
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    Child<QLineEdit>(Input(), "nameBox")->setText("Second Chart");
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
 
     ASSERT_EQ(Data(), first);
     EXPECT_TRUE(first->isVisible());
@@ -369,20 +369,20 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
 TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     main->mnuInputData_Click();
     ASSERT_NE(Data(), nullptr) << "the Input command keeps the Data window for the next chart";
     EXPECT_FALSE(Data()->isVisible()) << "but hides it";
     EXPECT_TRUE(Input()->isVisible());
-    EXPECT_EQ(Child<QLineEdit>(Input(), "txtYear")->text(), "1950") << "a stored name keeps its date";
+    EXPECT_EQ(Child<QLineEdit>(Input(), "yearBox")->text(), "1950") << "a stored name keeps its date";
     EXPECT_EQ(State().Output.OutputAllCount, 0);
     EXPECT_FALSE(State().NamesLock.SkipLock);
 
-    Child<QLineEdit>(Input(), "txtName")->setText("Now");
-    Child<QLineEdit>(Input(), "txtTZ")->setText("7");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Now");
+    Child<QLineEdit>(Input(), "zoneBox")->setText("7");
     main->mnuInputData_Click();
-    EXPECT_NE(Child<QLineEdit>(Input(), "txtYear")->text(), "1950");
-    EXPECT_EQ(Child<QLineEdit>(Input(), "txtTZ")->text(), "7") << "zone and place are left as they are";
+    EXPECT_NE(Child<QLineEdit>(Input(), "yearBox")->text(), "1950");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "zoneBox")->text(), "7") << "zone and place are left as they are";
 }
 
 TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
@@ -409,7 +409,7 @@ TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
 TEST_F(MainWindowTest, ChartWindowsOpenFromTheMenuAndCloseWithTheInputCommand) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     ASSERT_TRUE(messages.shown.empty());
     main->findChild<QAction*>("mnuWheels")->trigger();
     EXPECT_TRUE(messages.shown.empty());
@@ -609,7 +609,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         EXPECT_FALSE(list.Intersects(input)) << "the Names window stands beside the input window";
 
         TypeJane();
-        QTest::mouseClick(Child<QPushButton>(Input(), "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
         ASSERT_NE(Data(), nullptr);
         main->mnuWheels_Click();
         WheelWindow* wheel = Windows().Find<WheelWindow>();

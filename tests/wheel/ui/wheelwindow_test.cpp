@@ -220,12 +220,12 @@ TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     QString shown = GlyphFontText(want);
     shown.replace("\r\n", "\n");
     shown.chop(1);
-    EXPECT_EQ(Child<QPlainTextEdit>(a, "Text1")->toPlainText(), shown);
-    EXPECT_TRUE(Child<QPlainTextEdit>(a, "Text1")->toPlainText().startsWith("\n")) << "the list begins with an empty line";
+    EXPECT_EQ(Child<QPlainTextEdit>(a, "textBox")->toPlainText(), shown);
+    EXPECT_TRUE(Child<QPlainTextEdit>(a, "textBox")->toPlainText().startsWith("\n")) << "the list begins with an empty line";
     SavePicture(a->grab().toImage(), "wheel-aspects.png");
     a->resize(300, 500);
     QTest::qWait(10);
-    EXPECT_EQ(Child<QPlainTextEdit>(a, "Text1")->geometry(), QRect(0, 0, a->width(), a->height()));
+    EXPECT_EQ(Child<QPlainTextEdit>(a, "textBox")->geometry(), QRect(0, 0, a->width(), a->height()));
 
     // A new wheel window closes the Aspects window left open.
     Open();
@@ -272,8 +272,8 @@ TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
     EXPECT_EQ(e->windowTitle().toStdString(), "Edit: " + State().Paths.OrbFilePath);
     const std::string other = Out("OTHER.ORB");
     State().Paths.OrbFilePath = other;
-    Child<QPlainTextEdit>(e, "txtContent")->setPlainText("5\n5\n");
-    Child<QPushButton>(e, "btnSave")->click();
+    Child<QPlainTextEdit>(e, "textBox")->setPlainText("5\n5\n");
+    Child<QPushButton>(e, "saveButton")->click();
     EXPECT_EQ(ReadTextLines(other).value_or(std::vector<std::string>{}), (std::vector<std::string>{"5", "5"}));
 }
 
