@@ -18,7 +18,7 @@ namespace korventa {
 namespace {
 constexpr int GridFontPoints = 8;  // "Sagittarius" fits a 1200-twip column
 constexpr int LabelFontPoints = 8;
-constexpr int FrameMarginPixels = 2;  // room for the sunken frame around Label1
+constexpr int FrameMarginPixels = 2;  // room for the sunken frame around noteLabel
 }  // namespace
 
 KeywordsWindow::KeywordsWindow(WindowServices& services, QWidget* parent)
@@ -27,9 +27,9 @@ KeywordsWindow::KeywordsWindow(WindowServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Keywords"));
 
     QFont labelFont(QStringLiteral("Verdana"), LabelFontPoints);
-    Label2 = new QLabel(QString::fromLatin1(KeywordColumnTitles), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(labelFont);
+    columnTitles = new QLabel(QString::fromLatin1(KeywordColumnTitles), this);
+    columnTitles->setObjectName(QStringLiteral("columnTitles"));
+    columnTitles->setFont(labelFont);
 
     keywordGrid = new QTableWidget(KeywordGridRows, KeywordGridCols, this);
     keywordGrid->setObjectName(QStringLiteral("keywordGrid"));
@@ -45,16 +45,16 @@ KeywordsWindow::KeywordsWindow(WindowServices& services, QWidget* parent)
     keywordGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     keywordGrid->setTextElideMode(Qt::ElideNone);
 
-    Label1 = new QLabel(QString::fromLatin1(KeywordNote), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(labelFont);
-    Label1->setAlignment(Qt::AlignCenter);
+    noteLabel = new QLabel(QString::fromLatin1(KeywordNote), this);
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setFont(labelFont);
+    noteLabel->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
+    layout->addWidget(columnTitles);
     layout->addWidget(keywordGrid);
     layout->addSpacing(FrameMarginPixels);
-    layout->addWidget(Label1);
+    layout->addWidget(noteLabel);
     layout->addSpacing(FrameMarginPixels);
 
     connect(keywordGrid, &QTableWidget::cellClicked, this, [this](int row, int col) {
@@ -100,7 +100,7 @@ void KeywordsWindow::DisplayMsgBox() {
 void KeywordsWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QWidget>::paintEvent(event);
     QPainter painter(this);
-    DrawControlFrame(painter, Label1);
+    DrawControlFrame(painter, noteLabel);
 }
 
 KeywordsWindow* OpenKeywordsWindow(WindowServices& services) {

@@ -34,8 +34,8 @@ protected:
 
 private:
     QTableWidget* keywordGrid = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* noteLabel = nullptr;
+    QLabel* columnTitles = nullptr;
     WindowServices& services_;
     std::string CurrentCellText() const;
 };

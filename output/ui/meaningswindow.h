@@ -45,21 +45,20 @@ public:
 
     MeaningsSelection Selection;
 
-    std::array<QRadioButton*, 12> Option1{};
-    std::array<QRadioButton*, 12> Option2{};
-    std::array<QRadioButton*, 9> Option3{};
-    std::array<QRadioButton*, 3> Option4{};
-    std::array<QRadioButton*, 9> Option5{};
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
+    std::array<QRadioButton*, 12> signChoices{};
+    std::array<QRadioButton*, 12> houseChoices{};
+    std::array<QRadioButton*, 9> planetChoices{};
+    std::array<QRadioButton*, 3> aspectChoices{};
+    std::array<QRadioButton*, 9> secondPlanetChoices{};
+    QGroupBox* signFrame = nullptr;
+    QGroupBox* houseFrame = nullptr;
+    QGroupBox* planetFrame = nullptr;
+    QGroupBox* aspectFrame = nullptr;
+    QGroupBox* secondPlanetFrame = nullptr;
     QPushButton* signButton = nullptr;
     QPushButton* houseButton = nullptr;
     QPushButton* risingSignButton = nullptr;

@@ -32,14 +32,14 @@ PrintFileWindow::PrintFileWindow(WindowServices& services, const PrintFileParts&
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     printButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);
-    Label1 = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    clipboardHint = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."), this);
+    clipboardHint->setObjectName(QStringLiteral("clipboardHint"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(printButton);
     buttons->addWidget(cancelButton);
     buttons->addSpacing(20);
-    buttons->addWidget(Label1);
+    buttons->addWidget(clipboardHint);
     buttons->addStretch(1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(textBox);

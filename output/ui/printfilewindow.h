@@ -40,7 +40,7 @@ private:
     QPlainTextEdit* textBox = nullptr;
     QPushButton* printButton = nullptr;
     QPushButton* cancelButton = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* clipboardHint = nullptr;
     WindowServices& services_;
     PrintFileParts parts_;
     bool printSmallFont_ = false;

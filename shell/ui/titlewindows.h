@@ -22,13 +22,13 @@ public:
     void cmdOK_Click() { accept(); }
 
 private:
-    QLabel* Label1 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* programLabel = nullptr;
+    QLabel* subjectLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* noteLabel = nullptr;
+    QLabel* leftEmblem = nullptr;
+    QLabel* rightEmblem = nullptr;
     QPushButton* okButton = nullptr;
 };
 
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* Label1 = nullptr;
+    QLabel* versionLabel = nullptr;
     void DrawAboutTitle(QPainter& painter);
 };
 

@@ -25,6 +25,13 @@
 namespace korventa::testing {
 namespace {
 
+// The choice at `index` of one of the Meanings window's groups ("sign",
+// "house", "planet", "aspect", "secondPlanet").
+QRadioButton* Choice(MeaningsWindow* m, const char* group, int index) {
+    const std::string name = group + std::to_string(index);
+    return Child<QRadioButton>(m, name.c_str());
+}
+
 void Shot(QWidget* w, const char* name) {
     const char* folder = std::getenv("KORVENTA_SHOTS_DIR");
     if (!folder) return;
@@ -60,22 +67,22 @@ TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->windowTitle(), "KORVENTA MEANINGS");
-    EXPECT_TRUE(m->Option1[6]->isChecked());
-    EXPECT_TRUE(m->Option2[6]->isChecked());
-    EXPECT_TRUE(m->Option3[0]->isChecked());
-    EXPECT_TRUE(m->Option4[2]->isChecked());
-    EXPECT_TRUE(m->Option5[1]->isChecked());
-    EXPECT_EQ(Child<QGroupBox>(m, "Frame1")->title(), "Sign/Asc Sign");
-    EXPECT_EQ(Child<QGroupBox>(m, "Frame5")->title(), "2nd Planet");
+    EXPECT_TRUE(Choice(m, "sign", 6)->isChecked());
+    EXPECT_TRUE(Choice(m, "house", 6)->isChecked());
+    EXPECT_TRUE(Choice(m, "planet", 0)->isChecked());
+    EXPECT_TRUE(Choice(m, "aspect", 2)->isChecked());
+    EXPECT_TRUE(Choice(m, "secondPlanet", 1)->isChecked());
+    EXPECT_EQ(Child<QGroupBox>(m, "signFrame")->title(), "Sign/Asc Sign");
+    EXPECT_EQ(Child<QGroupBox>(m, "secondPlanetFrame")->title(), "2nd Planet");
     EXPECT_EQ(Child<QPushButton>(m, "signButton")->text(), "Planet in &sign");
-    EXPECT_EQ(m->Option2[9]->text(), "10th");
+    EXPECT_EQ(Choice(m, "house", 9)->text(), "10th");
 
     // The command unloads the old window: its picks do not survive.
-    Click(m->Option3[4]);
+    Click(Choice(m, "planet", 4));
     m = OpenMeaningsWindow();
     FlushDeletes();
     EXPECT_EQ(m->Selection.MeanPlanet, 0);
-    EXPECT_TRUE(m->Option3[0]->isChecked());
+    EXPECT_TRUE(Choice(m, "planet", 0)->isChecked());
     Shot(m, "meanings.png");
 
     CloseMeaningsWindow();
@@ -87,18 +94,18 @@ TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
 TEST_F(WindowsTest, MeaningsArrowKeysMoveThePick) {
     MeaningsWindow* m = OpenMeaningsWindow();
     QApplication::setActiveWindow(m);
-    m->Option3[0]->setFocus();
-    QTest::keyClick(m->Option3[0], Qt::Key_Down);
+    Choice(m, "planet", 0)->setFocus();
+    QTest::keyClick(Choice(m, "planet", 0), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(m->Selection.MeanPlanet, 2) << "the focus moved from the Sun to Mercury";
-    EXPECT_TRUE(m->Option3[2]->isChecked());
+    EXPECT_TRUE(Choice(m, "planet", 2)->isChecked());
     EXPECT_EQ(m->Selection.MeanPlanet2, 1) << "the other groups keep their picks";
 }
 
 TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
     MeaningsWindow* m = OpenMeaningsWindow();
-    Click(m->Option3[4]);  // Mars
-    Click(m->Option2[4]);  // 5th
+    Click(Choice(m, "planet", 4));  // Mars
+    Click(Choice(m, "house", 4));  // 5th
     EXPECT_EQ(m->Selection.MeanPlanet, 4);
     EXPECT_EQ(m->Selection.MeanHouse, 4);
     Click(Child<QPushButton>(m, "houseButton"));
@@ -109,21 +116,21 @@ TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
     EXPECT_EQ(shown.find("\n  Mars in the 6th"), std::string::npos) << "the section ends at its marker";
 
     // A double-click on a house reads that house for the picked planet.
-    QTest::mouseDClick(m->Option2[9], Qt::LeftButton);
+    QTest::mouseDClick(Choice(m, "house", 9), Qt::LeftButton);
     EXPECT_EQ(m->Selection.MeanHouse, 9);
     EXPECT_EQ(DataText().rfind("\n  Mars in the 10th House\n", 0), 0u) << DataText().substr(0, 80);
 }
 
 TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
     MeaningsWindow* m = OpenMeaningsWindow();
-    Click(m->Option4[1]);  // harmonizing; Sun and Moon are the defaults
+    Click(Choice(m, "aspect", 1));  // harmonizing; Sun and Moon are the defaults
     Click(Child<QPushButton>(m, "aspectsButton"));
     EXPECT_EQ(DataText().rfind("\n  Sun harmonizing with Moon\n  Your conscious aims", 0), 0u)
         << DataText().substr(0, 80);
     Shot(Windows().Find<DataWindow>(), "meanings_data.png");
 
-    Click(m->Option3[1]);  // Moon on the left, Sun on the right
-    Click(m->Option5[0]);
+    Click(Choice(m, "planet", 1));  // Moon on the left, Sun on the right
+    Click(Choice(m, "secondPlanet", 0));
     const std::string before = DataText();
     const int16_t lines = State().Output.OutputAllCount;
     Click(Child<QPushButton>(m, "aspectsButton"));
@@ -133,7 +140,7 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
     EXPECT_EQ(DataText(), before);
     EXPECT_EQ(State().Output.OutputAllCount, lines) << "a refusal writes nothing";
 
-    QTest::mouseDClick(m->Option1[0], Qt::LeftButton);  // Aries, rising
+    QTest::mouseDClick(Choice(m, "sign", 0), Qt::LeftButton);  // Aries, rising
     EXPECT_EQ(DataText().rfind("\n  ARIES rising", 0), 0u) << DataText().substr(0, 80);
 
     messages.shown.clear();
@@ -145,7 +152,7 @@ TEST_F(WindowsTest, MeaningsAspectsAndRisingSign) {
 
 TEST_F(WindowsTest, MeaningsNeptuneInASignIsRefused) {
     MeaningsWindow* m = OpenMeaningsWindow();
-    Click(m->Option3[8]);
+    Click(Choice(m, "planet", 8));
     Click(Child<QPushButton>(m, "signButton"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Uranus - Pluto sign positions are not delineated.");
@@ -153,8 +160,8 @@ TEST_F(WindowsTest, MeaningsNeptuneInASignIsRefused) {
     EXPECT_EQ(State().Output.OutputAllCount, 0);
     EXPECT_EQ(Windows().Find<DataWindow>(), nullptr) << "no block was even started";
 
-    Click(m->Option3[0]);
-    Click(m->Option1[0]);
+    Click(Choice(m, "planet", 0));
+    Click(Choice(m, "sign", 0));
     Click(Child<QPushButton>(m, "signButton"));
     EXPECT_EQ(DataText().rfind("\n  Sun in Aries\n", 0), 0u) << DataText().substr(0, 80);
 }
@@ -175,7 +182,7 @@ TEST_F(WindowsTest, KeywordsGridAndItsMessages) {
     EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->item(9, 3)->text(), "General 1");
     EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->rowHeight(0), TwipsToPixelsY(250));
     EXPECT_EQ(Child<QTableWidget>(k, "keywordGrid")->columnWidth(3), TwipsToPixelsX(1200));
-    EXPECT_EQ(Child<QLabel>(k, "Label1")->text(), "NOTE: Click on a topic for information");
+    EXPECT_EQ(Child<QLabel>(k, "noteLabel")->text(), "NOTE: Click on a topic for information");
     Shot(k, "keywords.png");
 
     auto clickCell = [&](int row, int col) {
@@ -254,8 +261,8 @@ TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {
     EXPECT_EQ(Windows().Find<KeywordSystemWindow>(), nullptr);
     EXPECT_EQ(State().Paths.InterpsDir, JoinPath(dir, "")) << "the folder stays after the window closes";
     MeaningsWindow* m = OpenMeaningsWindow();
-    Click(m->Option3[4]);
-    Click(m->Option2[4]);
+    Click(Choice(m, "planet", 4));
+    Click(Choice(m, "house", 4));
     Click(Child<QPushButton>(m, "houseButton"));
     EXPECT_EQ(DataText().rfind("\n  Mars in the 5th House\n", 0), 0u) << DataText().substr(0, 80);
 }

@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, TitleWindowWaitsForOkWhenOption48IsSet) {
             if (auto* t = qobject_cast<TitleWindow*>(w); t && t->isVisible()) {
                 titleSeen = true;
                 EXPECT_FALSE(Windows().IsOpen<InputWindow>()) << "start-up waits for the title window";
-                EXPECT_EQ(Child<QLabel>(t, "Label2")->text(), "Version 2.00");
+                EXPECT_EQ(Child<QLabel>(t, "versionLabel")->text(), "Version 2.00");
                 QTest::mouseClick(Child<QPushButton>(t, "okButton"), Qt::LeftButton);
                 poll.stop();
             }
@@ -471,10 +471,10 @@ TEST_F(MainWindowTest, AboutOpensOnceAndClosesOnAClick) {
     AboutWindow* about = Windows().Find<AboutWindow>();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(Child<QLabel>(about, "Label1")->text(), "Version 2.00");
+    EXPECT_EQ(Child<QLabel>(about, "versionLabel")->text(), "Version 2.00");
     Child<QAction>(main, "mnuHelpAbout")->trigger();
     EXPECT_EQ(Windows().Find<AboutWindow>(), about) << "one instance, brought forward";
-    QTest::mouseClick(Child<QLabel>(about, "Label1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QLabel>(about, "versionLabel"), Qt::LeftButton);
     EXPECT_TRUE(Windows().IsOpen<AboutWindow>()) << "a click on the label does not close it";
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(Windows().IsOpen<AboutWindow>());
