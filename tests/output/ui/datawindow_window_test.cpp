@@ -155,7 +155,7 @@ TEST_F(DataWindowTest, FontCommands) {
 // listing spent most of its time on; the pixels must stay those of a shaped
 // text, and the font commands must keep the quicker font.
 TEST_F(DataWindowTest, UnshapedFontDrawsTheListingAsShapedTextDoes) {
-    DataOutput out = ProgramDataOutput();
+    DataOutput out = DataWindowOutput();
     BeginOutput(out);
     AppendLine(out, " 10TH house = 04 AQU 46  11TH house = 07 PIS 29  12TH house = 06 ARI 27");
     AppendLine(out, " 28 SCO 25m 53s   SUN            ( 7TH HOUSE)    19 S 49");
