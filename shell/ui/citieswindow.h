@@ -2,23 +2,16 @@
 // list; a click copies a city's place and zone into the input window.
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
 
 #include "common/records.h"
-#include "platform/oneinstancewindow.h"
 #include "shell/citiesfile.h"
-#include "shell/ui/listlinks.h"
-#include "widgets/windowservices.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "shell/ui/listfilewindow.h"
 
 namespace korventa {
 
-class CitiesWindow : public OneInstanceWindow<QDialog> {
+class CitiesWindow : public ListFileWindow {
     Q_OBJECT
 
 public:
@@ -40,20 +33,9 @@ public:
     const std::vector<CityRecord>& Cities() const { return cities_; }
 
 protected:
-    // Beside the input window when it is shown.
-    void PlaceOnFirstShow() override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QListWidget* citiesList = nullptr;
-    QLabel* citiesFileLabel = nullptr;
-    QPushButton* namesButton = nullptr;
-    QPushButton* editListButton = nullptr;
-    QPushButton* changeListButton = nullptr;
-    WindowServices& services_;
-    ListWindowLinks& links_;
-    FilePaths& paths_;
     std::vector<CityRecord> cities_;
 };
 

@@ -24,42 +24,18 @@ constexpr int LockScrollRows = 12;  // rows shown above a re-selected entry
 }  // namespace
 
 NamesWindow::NamesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
-             QWidget* parent)
-    : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths), lock_(lock) {
-    setObjectName(QStringLiteral("Names"));
-    setWindowTitle(QStringLiteral("Names"));
-
-    namesFileLabel = new QLabel(this);
-    namesFileLabel->setObjectName(QStringLiteral("namesFileLabel"));
-    namesList = new QListWidget(this);
-    namesList->setObjectName(QStringLiteral("namesList"));
-    namesList->setSortingEnabled(true);
+                         QWidget* parent)
+    : ListFileWindow(services, links, paths,
+                     {"Names", "Names", "namesFileLabel", "namesList", "citiesButton", "Click here for cities"}, parent),
+      lock_(lock) {
     lockList = new QCheckBox(QStringLiteral("Lock list"), this);
     lockList->setObjectName(QStringLiteral("lockList"));
-    citiesButton = new QPushButton(QStringLiteral("Click here for cities"), this);
-    citiesButton->setObjectName(QStringLiteral("citiesButton"));
-    editListButton = new QPushButton(QStringLiteral("Edit this List"), this);
-    editListButton->setObjectName(QStringLiteral("editListButton"));
-    changeListButton = new QPushButton(QStringLiteral("Change List"), this);
-    changeListButton->setObjectName(QStringLiteral("changeListButton"));
-    changeListButton->setDefault(true);
-    citiesButton->setAutoDefault(false);
-    editListButton->setAutoDefault(false);
+    AddBelowList(lockList);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(namesFileLabel);
-    layout->addWidget(namesList);
-    layout->addWidget(lockList);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(citiesButton);
-    buttons->addWidget(editListButton);
-    buttons->addWidget(changeListButton);
-    layout->addLayout(buttons);
-
-    ConnectListClick(namesList, this, [this] { NamesOnFile_Click(); });
-    connect(namesList, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
+    ConnectListClick(list, this, [this] { NamesOnFile_Click(); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
     connect(lockList, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(citiesButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(otherListButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
     connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
@@ -79,38 +55,38 @@ void NamesWindow::Form_Load() {
     LoadNamesList(path);
 }
 
-void NamesWindow::EmptyList() { namesList->clear(); }
+void NamesWindow::EmptyList() { list->clear(); }
 
 void NamesWindow::ShowNamesFileLabel() {
-    namesFileLabel->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
+    fileLabel->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
 }
 
 void NamesWindow::LoadNamesList(const std::string& path) {
     listFile_ = path;
     NamesFileData data = ReadNamesFile(path);
     records_ = data.Records;
-    FillSortedList(namesList, records_, [](const NameRecord& r) { return r.Name; });
+    FillSortedList(list, records_, [](const NameRecord& r) { return r.Name; });
     if (!data.SkippedLines.empty())
         services_.Messages().Show(NamesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
                         "Error!");
 
-    const int count = namesList->count();
+    const int count = list->count();
     if (lockList->isChecked() && !lock_.SkipLock && count > 0) {
         int index = lock_.Index;
         if (index >= count) index = count - 1;
         if (index < 0) index = 0;
         lock_.Index = static_cast<int16_t>(index);
         const int top = index < LockScrollRows ? 0 : index - LockScrollRows;
-        namesList->scrollToItem(namesList->item(top), QAbstractItemView::PositionAtTop);
+        list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
         // Selecting the entry runs the click, which copies the person.
-        namesList->setCurrentRow(index);
+        list->setCurrentRow(index);
     }
 }
 
 void NamesWindow::Check1_Click() {
     if (!lock_.Locked) {
         lock_.Locked = true;
-        lock_.Index = static_cast<int16_t>(namesList->currentRow());
+        lock_.Index = static_cast<int16_t>(list->currentRow());
     } else {
         lock_.Locked = false;
     }
@@ -118,9 +94,9 @@ void NamesWindow::Check1_Click() {
 
 void NamesWindow::NamesOnFile_Click() {
     lock_.SkipLock = false;
-    QListWidgetItem* item = namesList->currentItem();
+    QListWidgetItem* item = list->currentItem();
     if (!item) return;
-    if (lockList->isChecked()) lock_.Index = static_cast<int16_t>(namesList->currentRow());
+    if (lockList->isChecked()) lock_.Index = static_cast<int16_t>(list->currentRow());
     const int i = FindNameRecord(records_, item->text().toStdString());
     std::optional<InputFill> fill;
     if (i >= 0) fill = FillFromNameRecord(records_[static_cast<std::size_t>(i)]);
@@ -157,16 +133,6 @@ void NamesWindow::cmdNewFileList_Click() {
 void NamesWindow::Command1_Click() {
     close();
     links_.ReloadCitiesWindow();
-}
-
-void NamesWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc does not close the list; its close box does.
-    if (event->key() == Qt::Key_Escape) return;
-    OneInstanceWindow<QDialog>::keyPressEvent(event);
-}
-
-void NamesWindow::PlaceOnFirstShow() {
-    if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 
 }  // namespace korventa

@@ -4,30 +4,24 @@
 // the same position.
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
 
 #include "common/records.h"
-#include "platform/oneinstancewindow.h"
 #include "shell/nameslock.h"
 #include "shell/namesfile.h"
-#include "shell/ui/listlinks.h"
-#include "widgets/windowservices.h"
+#include "shell/ui/listfilewindow.h"
 
 class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace korventa {
 
-class NamesWindow : public OneInstanceWindow<QDialog> {
+class NamesWindow : public ListFileWindow {
     Q_OBJECT
 
 public:
     NamesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
-          QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     // Reads the current names file (the default file when it cannot be
     // read) and fills the list.
@@ -49,21 +43,9 @@ public:
     // The file the list was read from.
     const std::string& ListFile() const { return listFile_; }
 
-protected:
-    // Beside the input window when it is shown.
-    void PlaceOnFirstShow() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QListWidget* namesList = nullptr;
-    QLabel* namesFileLabel = nullptr;
     QCheckBox* lockList = nullptr;
-    QPushButton* citiesButton = nullptr;
-    QPushButton* editListButton = nullptr;
-    QPushButton* changeListButton = nullptr;
-    WindowServices& services_;
-    ListWindowLinks& links_;
-    FilePaths& paths_;
     NamesListLock& lock_;
     std::vector<NameRecord> records_;
     std::string listFile_;
