@@ -22,6 +22,11 @@ AtlasLink& Application::Atlas() {
     return *atlas_;
 }
 
+InputBoxResult Application::AskText(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+    return InputBox(prompt, title, defaultText);
+}
+
 DataOutput Application::DataWindowOutput() {
     return DataOutput{state_.Output, Messages(), dataWindow_, state_.TitlePrefix};
 }

@@ -42,6 +42,8 @@ public:
     // What every window is given.
     WindowRegistry& Windows() override { return registry_; }
     MessageBoxPort& Messages() override { return qtMessages_; }
+    InputBoxResult AskText(const std::string& prompt, const std::string& title,
+                           const std::string& defaultText) override;
     DataOutput DataWindowOutput() override;
     void FocusMainWindow() override;
     void ActivateMainWindow() override;

@@ -9,20 +9,6 @@
 
 namespace korventa {
 
-namespace {
-
-std::function<InputBoxResult()>& FolderAnswer() {
-    static std::function<InputBoxResult()> answer;
-    return answer;
-}
-
-InputBoxResult AskAtlasFolder() {
-    if (FolderAnswer()) return FolderAnswer()();
-    return InputBox(AtlasFolderPrompt, AtlasFolderTitle, "");
-}
-
-}  // namespace
-
 AtlasLink::AtlasLink(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QObject* parent)
     : QObject(parent), services_(services), links_(links), paths_(paths) {}
 
@@ -40,7 +26,7 @@ void AtlasLink::StartOrAsk() {
         // The question is asked for as long as the user answers and no
         // atlas program is found in the folder given.
         paths.AtlasDir.clear();
-        InputBoxResult answer = AskAtlasFolder();
+        InputBoxResult answer = services_.AskText(AtlasFolderPrompt, AtlasFolderTitle, "");
         if (!answer.ok || TrimBlanks(answer.text).empty()) {
             End();
             return;
@@ -102,10 +88,6 @@ void AtlasLink::End() {
     if (input_) input_->EnableAtlasLink(true);
     input_ = nullptr;
     emit exchangeEnded();
-}
-
-void SetAtlasFolderAnswerForTests(std::function<InputBoxResult()> answer) {
-    FolderAnswer() = std::move(answer);
 }
 
 }  // namespace korventa

@@ -32,7 +32,6 @@ class ListWindowsTest : public ProgramFixture {
 protected:
     void TearDown() override {
         SetPickerAnswer({});
-        SetAtlasFolderAnswerForTests({});
         ProgramFixture::TearDown();
     }
 
@@ -766,7 +765,7 @@ TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
     State().Paths.AtlasDir.clear();
     std::vector<InputBoxResult> answers = {{true, JoinPath(dir, "no atlas here")}, {true, atlasDir}};
     int asked = 0;
-    SetAtlasFolderAnswerForTests([&] { return answers[static_cast<std::size_t>(asked++)]; });
+    app->textAnswer = [&] { return answers[static_cast<std::size_t>(asked++)]; };
     RunAndWait();
     EXPECT_EQ(asked, 2) << "asked again while no program is found";
     EXPECT_EQ(State().Paths.AtlasDir, atlasDir + "/") << "a separator is added";
@@ -778,7 +777,7 @@ TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
 
     // No answer ends the exchange without a change.
     State().Paths.AtlasDir.clear();
-    SetAtlasFolderAnswerForTests([] { return InputBoxResult{false, ""}; });
+    app->textAnswer = [] { return InputBoxResult{false, ""}; };
     Child<QLineEdit>(Input(), "longitudeDegrees")->setText("1");
     app->Atlas().RunAtlasProgram(Input());
     EXPECT_FALSE(app->Atlas().Waiting());

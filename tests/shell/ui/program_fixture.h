@@ -66,7 +66,15 @@ public:
         return State().Paths.SelectedFile;
     }
 
+    InputBoxResult AskText(const std::string& prompt, const std::string& title,
+                           const std::string& defaultText) override {
+        if (!textAnswer) return Application::AskText(prompt, title, defaultText);
+        return textAnswer();
+    }
+
     PickerAnswer pickerAnswer;
+    // Answers the one-line questions without a box when set.
+    std::function<InputBoxResult()> textAnswer;
 
 private:
     RecordingMessages& messages_;
