@@ -99,7 +99,7 @@ std::optional<AtlasPlaceCut> CutAtlasPlace(const std::string& text, char first, 
     return cut;
 }
 
-std::optional<InputFill> FillFromAtlas(const AtlasExchange& ex, std::string* message) {
+std::optional<InputFormFill> FillFromAtlas(const AtlasExchange& ex, std::string* message) {
     auto lon = CutAtlasPlace(ex.AtlasLon, 'W', 'E');
     auto lat = CutAtlasPlace(ex.AtlasLat, 'N', 'S');
     if (!lon || !lat) {
@@ -110,7 +110,7 @@ std::optional<InputFill> FillFromAtlas(const AtlasExchange& ex, std::string* mes
                        "window was not changed.";
         return std::nullopt;
     }
-    InputFill f;
+    InputFormFill f;
     f.East = lon->Letter == 'E';
     f.LongDeg = lon->Degrees;
     f.LongMin = lon->Minutes;

@@ -141,7 +141,7 @@ int FindNameRecord(const std::vector<NameRecord>& records, const std::string& na
     return -1;
 }
 
-std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
+std::optional<InputFormFill> FillFromNameRecord(const NameRecord& r) {
     int year = 0, month = 0, day = 0;
     if (!ParseDateDMY(r.Date, year, month, day)) return std::nullopt;
     auto t = NumberField(r.Time);
@@ -150,7 +150,7 @@ std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
     auto lat = NumberField(r.Lat);
     if (!t || !zone || !lon || !lat) return std::nullopt;
 
-    InputFill f;
+    InputFormFill f;
     f.Name = r.Name;
     f.Month = WholeText(month);
     f.Day = WholeText(day);
@@ -158,7 +158,7 @@ std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
     double hour = std::trunc(*t);
     f.Hour = WholeText(hour);
     f.Minute = WholeText(std::nearbyint((*t - hour) * 100));
-    f.AM = EqualNoCase(r.AmPm, "A");
+    f.PM = !EqualNoCase(r.AmPm, "A");
     f.East = *lon < 0;
     SplitDegMin(*lon, f.LongDeg.emplace(), f.LongMin.emplace());
     f.South = *lat < 0;
@@ -182,7 +182,7 @@ bool DateExists(int year, int month, int day) {
     return day <= len;
 }
 
-std::optional<std::string> CheckPersonForSave(const InputFields& in) {
+std::optional<std::string> CheckPersonForSave(const InputForm& in) {
     if (TrimBlanks(in.Name).empty())
         return "Please fill in a name before saving to disk.";
     for (const std::string* field : {&in.Name, &in.Month, &in.Day, &in.Year, &in.Hour, &in.Minute, &in.Zone,
@@ -215,18 +215,18 @@ std::optional<std::string> CheckPersonForSave(const InputFields& in) {
     return std::nullopt;
 }
 
-std::string FormatNameRecord(const InputFields& in) {
+std::string FormatNameRecord(const InputForm& in) {
     double t = TolerantNumber(in.Hour) + TolerantNumber(in.Minute) / 100;
     double lon = TolerantNumber(in.LongDeg) + TolerantNumber(in.LongMin) / 100;
     double lat = TolerantNumber(in.LatDeg) + TolerantNumber(in.LatMin) / 100;
-    if (!in.West) lon = -lon;
-    if (!in.North) lat = -lat;
+    if (in.East) lon = -lon;
+    if (in.South) lat = -lat;
     std::string line = in.Name;
     line += "," + FormatDateDMY(static_cast<int>(TolerantNumber(in.Year)),
                                 static_cast<int>(TolerantNumber(in.Month)),
                                 static_cast<int>(TolerantNumber(in.Day)));
     line += "," + FormatPattern(t, "##.#0");
-    line += in.AM ? ",A" : ",P";
+    line += in.PM ? ",P" : ",A";
     line += "," + TrimBlanks(in.Zone);
     line += "," + FormatPattern(lon, "#00#.#0");
     line += "," + FormatPattern(lat, "#0#.#0");
@@ -242,7 +242,7 @@ std::string NamesBackupPath(const std::string& path) {
     return path + ".OLD";
 }
 
-bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageBoxPort& messages) {
+bool SaveNameToFile(const std::string& path, const InputForm& fields, MessageBoxPort& messages) {
     if (auto problem = CheckPersonForSave(fields)) {
         messages.Show(*problem, MsgIcon::Critical, MsgButtons::Ok, "Warning!");
         return false;

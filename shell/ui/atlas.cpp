@@ -89,7 +89,7 @@ void AtlasLink::ProgramEnded() {
                                        AtlasQuestionTitle);
     if (answer == MsgAnswer::Yes && input_) {
         std::string problem;
-        if (std::optional<InputFill> fill = FillFromAtlas(ex, &problem))
+        if (std::optional<InputFormFill> fill = FillFromAtlas(ex, &problem))
             input_->Apply(*fill);
         else
             Messages().Show(problem, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");

@@ -30,7 +30,7 @@ bool RunNatalCalculation() {
         w->Form_Load();
         return w;
     });
-    const NatalInputFields fields = input->Fields();
+    const InputForm fields = input->Form();
     const std::string code = KORVENTA::Instance() ? KORVENTA::Instance()->HouseSystemCode() : "P";
     ProgramState& p = Program();
     DataOutput out = ProgramDataOutput();
