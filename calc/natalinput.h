@@ -12,14 +12,9 @@
 
 namespace korventa {
 
-
 inline constexpr const char* InputErrorMessage = "Error in natal input data section. Please correct.";
 inline constexpr const char* HighLatitudeMessage =
     "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.";
-
-// Days in a month: Gregorian leap years from 15 October 1582 on, Julian
-// before. 0 for a month outside 1..12.
-int DaysInMonth(int year, int month);
 
 // Sets the flag to 1 and shows the input-error message ("Warning!",
 // information icon, OK).

@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/paths.h"
+#include "common/textcase.h"
 #include "common/textfile.h"
 #include "shell/inputwindow.h"
 #include "shell/listinput.h"

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "calc/driver.h"
+#include "common/calendar.h"
 #include "output/natalreport.h"
 #include "output/reportstore.h"
 #include "tests/fixtures/recording_output.h"
