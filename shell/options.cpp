@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/editorfile.h"
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "shell/editorfile.h"
 
 namespace korventa {
 

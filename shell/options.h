@@ -63,7 +63,7 @@ bool LoadOptionsAtStartup(const std::string& appDir, OptionValues& opt, MessageB
 // DateOrder = 1 (day-month-year) and TimeFormat = 1 (24-hour clock).
 void ReadDateTimeFormat(BirthData& birth);
 
-// Options window Save: writes the editor text (shell/editorfile.h rules) to
+// Options window Save: writes the editor text (common/editorfile.h rules) to
 // appDir/OPTIONS.OPT, re-reads it into
 // opt by ReadOptionsFromFiles and sets titlePrefix to "KORVENTA - ". A failed write says so in an
 // "Error!" message and changes nothing else.

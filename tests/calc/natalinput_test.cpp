@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/natalinput.h"
+#include "tests/fixtures/recorders.h"
 
 namespace korventa {
 namespace {

@@ -9,6 +9,7 @@
 #include "shell/inputwindow.h"
 #include "shell/listinput.h"
 #include "shell/namesfile.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fuzz/fuzz_file.h"
 
 using namespace korventa;

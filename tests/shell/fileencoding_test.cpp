@@ -2,12 +2,13 @@
 // well as UTF-8 ones, and a save or an edit keeps the file's own encoding.
 #include <gtest/gtest.h>
 
+#include "common/editorfile.h"
 #include "common/paths.h"
 #include "common/ports.h"
 #include "common/textfile.h"
 #include "shell/citiesfile.h"
-#include "shell/editorfile.h"
 #include "shell/namesfile.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa {

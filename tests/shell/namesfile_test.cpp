@@ -11,6 +11,7 @@
 #include "common/ports.h"
 #include "shell/listinput.h"
 #include "shell/namesfile.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa {

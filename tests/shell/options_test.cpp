@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/editorfile.h"
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "shell/editorfile.h"
 #include "shell/options.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa {

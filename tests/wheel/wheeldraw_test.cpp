@@ -15,7 +15,7 @@
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/aspectlines.h"
 #include "wheel/glyphprint.h"
-#include "wheel/recordingsurface.h"
+#include "tests/fixtures/recording_surface.h"
 #include "wheel/wheelaspects.h"
 #include "wheel/wheelpaint.h"
 

@@ -21,6 +21,7 @@
 #include "platform/windowregistry.h"
 #include "shell/programstate.h"
 #include "shell/ui/mainwindow.h"
+#include "tests/fixtures/recorders.h"
 
 namespace korventa::testing {
 
