@@ -47,7 +47,7 @@ HourConversion ConvertBirthHour(const std::string& text) {
         r.kind = HourConversion::Empty;
         return r;
     }
-    if (!IsWholeNumberText(text)) {
+    if (!IsDecimalNumberText(text)) {
         r.kind = HourConversion::NotNumber;
         return r;
     }

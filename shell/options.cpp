@@ -169,7 +169,7 @@ bool LoadOptionsAtStartup(const std::string& appDir, OptionValues& opt, MessageB
     return true;
 }
 
-void ReadDateTimeFormat(BirthData& birth) {
+void SetStartupDateTimeFormat(BirthData& birth) {
     birth.DateOrder = 1;
     birth.TimeFormat = 1;
 }

@@ -265,7 +265,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
         AvailableScreenArea(), menuBar()->minimumSizeHint().width(), menuBar()->sizeHint().height());
     move(place.x, place.y);
     resize(place.width, place.height);
-    ReadDateTimeFormat(p.Chart.Birth);
+    SetStartupDateTimeFormat(p.Chart.Birth);
     p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
 
     const int screenWidth = ScreenWidthPixels();

@@ -76,7 +76,7 @@ TEST(DeliveredCities, EveryLineIsACityWithinItsRanges) {
         EXPECT_TRUE(lonLetter == 'E' || lonLetter == 'W');
         EXPECT_TRUE(latLetter == 'N' || latLetter == 'S');
         EXPECT_EQ(c.CityLong.size() == 6, lon->Degrees >= 100) << "three digits only from 100";
-        ASSERT_TRUE(IsWholeNumberText(c.CityTZ));
+        ASSERT_TRUE(IsDecimalNumberText(c.CityTZ));
         double lonW = (lon->Degrees + lon->Minutes / 60.0) * (lon->SecondHemisphere ? -1 : 1);
         ExpectPlaceAndZone(lonW, lon->Degrees, lon->Minutes, lat->Degrees, lat->Minutes,
                            TolerantNumber(c.CityTZ));
