@@ -56,9 +56,9 @@ void CheckInputRanges(const InputForm& in, int16_t& flag, MessageBoxPort& messag
     double tz = Num(in.Zone);
     if (tz > 12 || tz < -13 || !NumberInRange(in.Zone, -13, 12)) ReportInputError(flag, messages);
 
-    // Longitude: 0 to 180 degrees, 0 to 59 minutes.
-    bool lonOk = Num(in.LongDeg) <= 180 && Num(in.LongMin) <= 59 && WholeInRange(in.LongDeg, 0, 180) &&
-                 WholeInRange(in.LongMin, 0, 59);
+    // Longitude: 180 degrees is the last meridian, so it takes no minutes.
+    bool lonOk = Num(in.LongMin) <= 59 && WholeInRange(in.LongDeg, 0, 180) &&
+                 WholeInRange(in.LongMin, 0, 59) && Num(in.LongDeg) + Num(in.LongMin) / 60 <= 180;
     if (!lonOk) ReportInputError(flag, messages);
 
     // Latitude: never beyond the pole, whatever the house system.

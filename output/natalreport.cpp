@@ -82,7 +82,7 @@ private:
 // Sinks for writing into scratch buffers: nothing is shown to the user.
 class ScratchMessages : public MessageBoxPort {
 public:
-    MsgAnswer Show(const std::string&, MsgIcon, MsgButtons buttons, const std::string&) override {
+    MsgAnswer Show(const std::string&, MsgIcon, MsgButtons buttons, const std::string&, MsgAnswer) override {
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
 };

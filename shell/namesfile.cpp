@@ -183,9 +183,8 @@ std::string FormatNameRecord(const InputForm& in) {
     if (in.East) lon = -lon;
     if (in.South) lat = -lat;
     std::string line = in.Name;
-    line += "," + FormatDateDMY(static_cast<int>(TolerantNumber(in.Year)),
-                                static_cast<int>(TolerantNumber(in.Month)),
-                                static_cast<int>(TolerantNumber(in.Day)));
+    line += "," + FormatDateDMY(WholeInt(in.Year).value_or(0), WholeInt(in.Month).value_or(0),
+                                WholeInt(in.Day).value_or(0));
     line += "," + FormatPattern(t, "##.#0");
     line += in.PM ? ",P" : ",A";
     line += "," + TrimBlanks(in.Zone);

@@ -94,6 +94,9 @@ const CheckCase checkCases[] = {
     {"negative minutes", [](InputForm& f) { f.LongMin = "-5"; }, false, {E}},
     {"longitude 181", [](InputForm& f) { f.LongDeg = "181"; }, false, {E}},
     {"longitude 180 passes", [](InputForm& f) { f.LongDeg = "180"; f.LongMin = "0"; }, false, {}},
+    {"longitude 180 01 fails", [](InputForm& f) { f.LongDeg = "180"; f.LongMin = "1"; }, false, {E}},
+    {"longitude 180 59 fails", [](InputForm& f) { f.LongDeg = "180"; f.LongMin = "59"; }, false, {E}},
+    {"longitude 179 59 passes", [](InputForm& f) { f.LongDeg = "179"; f.LongMin = "59"; }, false, {}},
     {"latitude minutes 60", [](InputForm& f) { f.LatMin = "60"; }, false, {E}},
     // Mended: a number of any length fails its range; none reads as 0.
     {"401-digit longitude", [](InputForm& f) { f.LongDeg = "1" + std::string(400, '0'); }, false, {E}},
