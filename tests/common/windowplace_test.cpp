@@ -70,7 +70,9 @@ TEST(WindowPlace, ListsOpenBesideTheInputWindowNotOverIt) {
         EXPECT_EQ(placed, c.placed) << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
         EXPECT_TRUE(c.screen.Contains(placed));
         EXPECT_FALSE(placed.Intersects(MainWindow));
-        if (c.placed.width <= c.screen.width - c.anchor.width) EXPECT_FALSE(placed.Intersects(c.anchor));
+        if (c.placed.width <= c.screen.width - c.anchor.width) {
+            EXPECT_FALSE(placed.Intersects(c.anchor));
+        }
     }
 }
 
