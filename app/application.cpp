@@ -57,7 +57,7 @@ std::string Application::ChooseCitiesFile(const std::string& pattern) {
     return ChooseFile(pattern, CurrentCitiesFile());
 }
 
-void Application::FillInputWindow(const InputFill& fill) { ShowInputWindow(*this)->Apply(fill); }
+void Application::FillInputWindow(const InputFormFill& fill) { ShowInputWindow(*this)->Apply(fill); }
 void Application::CalculateChart() { RunNatalCalculation(*this); }
 void Application::ReloadNamesWindow() { korventa::ReloadNamesWindow(*this); }
 void Application::ReloadCitiesWindow() { korventa::ReloadCitiesWindow(*this); }

@@ -54,7 +54,7 @@ public:
     std::string CurrentCitiesFile() override;
     std::string ChooseNamesFile(const std::string& pattern) override;
     std::string ChooseCitiesFile(const std::string& pattern) override;
-    void FillInputWindow(const InputFill& fill) override;
+    void FillInputWindow(const InputFormFill& fill) override;
     void CalculateChart() override;
     void ReloadNamesWindow() override;
     void ReloadCitiesWindow() override;

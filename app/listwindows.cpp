@@ -103,7 +103,7 @@ std::string RunFilePicker(Application& app, const std::string& pattern, const st
 
 void SaveInputToNamesFile(Application& app, InputWindow* input) {
     if (!input) return;
-    const InputFields fields = input->Texts();
+    const InputForm fields = input->Form();
     // Every field is checked before a file is chosen or touched.
     if (std::optional<std::string> problem = CheckPersonForSave(fields)) {
         app.Messages().Show(*problem, MsgIcon::Critical, MsgButtons::Ok, "Warning!");

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/paths.h"
-#include "shell/listinput.h"
+#include "common/textcase.h"
 
 namespace korventa {
 

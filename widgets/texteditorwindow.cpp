@@ -10,7 +10,7 @@
 
 #include "platform/busycursor.h"
 #include "platform/messagebox.h"
-#include "shell/editorfile.h"
+#include "common/editorfile.h"
 
 namespace korventa {
 

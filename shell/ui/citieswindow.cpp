@@ -53,7 +53,7 @@ void CitiesWindow::CitiesOnFile_Click() {
     QListWidgetItem* item = list->currentItem();
     if (!item) return;
     const int i = FindCity(cities_, item->text().toStdString());
-    std::optional<InputFill> fill;
+    std::optional<InputFormFill> fill;
     if (i >= 0) fill = FillFromCity(cities_[static_cast<std::size_t>(i)]);
     if (!fill) {
         services_.Messages().Show(CitiesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");

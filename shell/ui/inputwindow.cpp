@@ -239,7 +239,7 @@ void InputWindow::FillDateTime(int year, int month, int day, int hour, int minut
 }
 
 void InputWindow::FillPresentMoment(int year, int month, int day, int hour, int minute) {
-    PresentMomentFill f = PresentMoment(options_, year, month, day, hour, minute);
+    InputForm f = PresentMoment(options_, year, month, day, hour, minute);
     nameBox->setText(QString::fromStdString(f.Name));
     FillDateTime(year, month, day, hour, minute);
     zoneBox->setText(QString::fromStdString(f.Zone));
@@ -270,47 +270,28 @@ void InputWindow::cmdOK_Click() {
     links_.CalculateChart();
 }
 
-NatalInputFields InputWindow::Fields() const {
-    NatalInputFields f;
-    f.txtName = Text(nameBox);
-    f.txtMonth = Text(monthBox);
-    f.txtDay = Text(dayBox);
-    f.txtYear = Text(yearBox);
-    f.txtBirthHour = Text(hourBox);
-    f.txtBirthMinute = Text(minuteBox);
-    f.txtTZ = Text(zoneBox);
-    f.txtLongDeg = Text(longitudeDegrees);
-    f.txtLongMin = Text(longitudeMinutes);
-    f.txtLatDeg = Text(latitudeDegrees);
-    f.txtLatMin = Text(latitudeMinutes);
-    f.optAM = amButton->isChecked();
-    f.optEast = eastButton->isChecked();
-    f.optSouth = southButton->isChecked();
-    return f;
-}
-
-InputFields InputWindow::Texts() const {
-    InputFields f;
+InputForm InputWindow::Form() const {
+    InputForm f;
     f.Name = Text(nameBox);
     f.Month = Text(monthBox);
     f.Day = Text(dayBox);
     f.Year = Text(yearBox);
     f.Hour = Text(hourBox);
     f.Minute = Text(minuteBox);
-    f.AM = amButton->isChecked();
+    f.PM = !amButton->isChecked();
     f.Zone = Text(zoneBox);
     f.LongDeg = Text(longitudeDegrees);
     f.LongMin = Text(longitudeMinutes);
-    f.West = !eastButton->isChecked();
+    f.East = eastButton->isChecked();
     f.LatDeg = Text(latitudeDegrees);
     f.LatMin = Text(latitudeMinutes);
-    f.North = !southButton->isChecked();
+    f.South = southButton->isChecked();
     return f;
 }
 
 void InputWindow::EnableAtlasLink(bool enabled) { atlasLink->setEnabled(enabled); }
 
-void InputWindow::Apply(const InputFill& fill) {
+void InputWindow::Apply(const InputFormFill& fill) {
     auto set = [](QLineEdit* box, const std::optional<std::string>& v) {
         if (v) box->setText(QString::fromStdString(*v));
     };
@@ -320,7 +301,7 @@ void InputWindow::Apply(const InputFill& fill) {
     set(yearBox, fill.Year);
     set(hourBox, fill.Hour);
     set(minuteBox, fill.Minute);
-    if (fill.AM) (*fill.AM ? amButton : pmButton)->setChecked(true);
+    if (fill.PM) (*fill.PM ? pmButton : amButton)->setChecked(true);
     if (fill.East) (*fill.East ? eastButton : westButton)->setChecked(true);
     set(longitudeDegrees, fill.LongDeg);
     set(longitudeMinutes, fill.LongMin);

@@ -5,9 +5,9 @@
 #include <QDialog>
 
 #include "calc/natalinput.h"
+#include "common/inputform.h"
 #include "common/records.h"
 #include "platform/oneinstancewindow.h"
-#include "shell/inputfill.h"
 #include "shell/inputwindow.h"
 #include "shell/ui/listlinks.h"
 #include "widgets/windowservices.h"
@@ -41,12 +41,11 @@ public:
     // The whole present-moment fill for a given moment.
     void FillPresentMoment(int year, int month, int day, int hour, int minute);
 
-    // What a calculation reads: exactly what the controls show.
-    NatalInputFields Fields() const;
-    InputFields Texts() const;
+    // What a calculation or a save reads: exactly what the controls show.
+    InputForm Form() const;
     // Sets the fields present in the fill, in the order that keeps a stored
     // zone's sign (east/west before the zone text).
-    void Apply(const InputFill& fill);
+    void Apply(const InputFormFill& fill);
     // The "Atlas" link is off while an atlas exchange waits.
     void EnableAtlasLink(bool enabled);
 

@@ -98,7 +98,7 @@ void NamesWindow::NamesOnFile_Click() {
     if (!item) return;
     if (lockList->isChecked()) lock_.Index = static_cast<int16_t>(list->currentRow());
     const int i = FindNameRecord(records_, item->text().toStdString());
-    std::optional<InputFill> fill;
+    std::optional<InputFormFill> fill;
     if (i >= 0) fill = FillFromNameRecord(records_[static_cast<std::size_t>(i)]);
     if (!fill) {
         services_.Messages().Show(NamesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");

@@ -28,6 +28,7 @@
 #include "output/ui/meaningswindow.h"
 #include "output/ui/headingeditor.h"
 #include "output/ui/reportwindow.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa::testing {

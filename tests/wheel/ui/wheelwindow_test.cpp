@@ -137,8 +137,8 @@ TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
     const BodyArray before = State().Wheel.Snapshot.WheelLongitude;
     const std::string houses = State().Wheel.Snapshot.WheelHouseText;
     QImage first = Child<WheelCanvas>(w, "WheelCanvas")->grab().toImage();
-    NatalInputFields other = JaneInput();
-    other.txtYear = "1980";
+    InputForm other = JaneInput();
+    other.Year = "1980";
     ComputeNatalChart(other, "K", State().Chart);
     Child<WheelCanvas>(w, "WheelCanvas")->repaint();
     EXPECT_EQ(State().Wheel.Snapshot.WheelLongitude, before);
