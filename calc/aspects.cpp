@@ -12,16 +12,24 @@ namespace {
 struct Band {
     int kind;
     int angle;  // degrees
-    int orbOption;
+    std::size_t orbOption;
 };
 
 // The tests in the order they run; a later match replaces an earlier one.
 constexpr Band MajorBands[] = {
-    {Sextile, 60, 2},      {Square, 90, 3},        {Trine, 120, 4},         {Opposition, 180, 5},
-    {SemiSextile, 30, 7},  {SemiSquare, 45, 8},    {Sesquisquare, 135, 9},  {Quincunx, 150, 10},
+    {Sextile, 60, OptionLine::SextileOrb},
+    {Square, 90, OptionLine::SquareOrb},
+    {Trine, 120, OptionLine::TrineOrb},
+    {Opposition, 180, OptionLine::OppositionOrb},
+    {SemiSextile, 30, OptionLine::SemiSextileOrb},
+    {SemiSquare, 45, OptionLine::SemiSquareOrb},
+    {Sesquisquare, 135, OptionLine::SesquisquareOrb},
+    {Quincunx, 150, OptionLine::QuincunxOrb},
 };
 constexpr Band QuintileBands[] = {
-    {SemiQuintile, 36, 11}, {Nonagen, 40, 12}, {Quintile, 72, 13}, {Trecile, 108, 14}, {BiQuintile, 144, 15},
+    {SemiQuintile, 36, OptionLine::SemiQuintileOrb}, {Nonagen, 40, OptionLine::NonagenOrb},
+    {Quintile, 72, OptionLine::QuintileOrb},         {Trecile, 108, OptionLine::TrecileOrb},
+    {BiQuintile, 144, OptionLine::BiQuintileOrb},
 };
 
 bool InBand(float s, int angle, float orb) {
@@ -55,28 +63,27 @@ LonAspect TestLongitudeAspect(double lonA, double lonB, const OptionValues& opt)
         r.distance = s - angle;
     };
     for (const Band& b : MajorBands) {
-        bool hit = b.kind == Opposition ? sf >= 180.0f - o[5] : InBand(sf, b.angle, o[static_cast<std::size_t>(b.orbOption)]);
+        bool hit = b.kind == Opposition ? sf >= 180.0f - o[OptionLine::OppositionOrb] : InBand(sf, b.angle, o[b.orbOption]);
         if (hit) match(b.kind, b.angle);
     }
-    if (o[16] == 1.0f) {
+    if (o[OptionLine::QuintileFamily] == 1.0f) {
         for (const Band& b : QuintileBands)
-            if (InBand(sf, b.angle, o[static_cast<std::size_t>(b.orbOption)])) match(b.kind, b.angle);
+            if (InBand(sf, b.angle, o[b.orbOption])) match(b.kind, b.angle);
     }
-    if (sf <= o[1]) match(Conjunction, 0);
+    if (sf <= o[OptionLine::ConjunctionOrb]) match(Conjunction, 0);
     return r;
 }
 
 DeclAspect TestDeclinationAspect(double declA, double declB, const OptionValues& opt) {
     float p = static_cast<float>(std::fabs(std::fabs(declA) - std::fabs(declB)));
-    if (p > opt.Opt[6]) return DeclAspect::None;
+    if (p > opt.Opt[OptionLine::ParallelOrb]) return DeclAspect::None;
     bool sameSide = (declA >= 0) == (declB >= 0);
     return sameSide ? DeclAspect::Parallel : DeclAspect::ContraParallel;
 }
 
 BodyArray ToBodyOrderB(const BodyArray& a) {
     BodyArray b = a;
-    b[2] = a[10];
-    for (int k = 2; k <= 9; ++k) b[static_cast<std::size_t>(k + 1)] = a[static_cast<std::size_t>(k)];
+    for (std::size_t k = 1; k <= BodyCount; ++k) b[AspectOrderOf(k)] = a[k];
     return b;
 }
 
@@ -212,7 +219,7 @@ void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
     AppendLine(out, "  180  = opposition      P = parallel         CP = contra-parallel");
     AppendBlankLine(out);
     AppendLine(out, "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx");
-    if (opt.Opt[16] != 0) {
+    if (opt.Opt[OptionLine::QuintileFamily] != 0) {
         AppendLine(out, "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile");
         AppendLine(out, "  144  = bi-quintile");
     }

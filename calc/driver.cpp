@@ -84,7 +84,7 @@ bool CalculateNatalChart(const NatalInputFields& input, const std::string& house
     events.ChartReady();
 
     ListNatalDataAndAspects(chart, opt, out);
-    if (opt.Opt[165] != 0) EmptyOutputAll(out.buffers);
+    if (opt.Opt[OptionLine::EmptyOutputAfterChart] != 0) EmptyOutputAll(out.buffers);
     events.Finished();
     return true;
 }

@@ -39,7 +39,7 @@ double EclipticDeclination(double longitudeDeg, double negObliquityRad) {
 }
 
 void ComputePointDeclinations(ChartPositions& pos) {
-    for (int k = 11; k <= 15; ++k) pos.PlanetDecl[k] = EclipticDeclination(pos.PlanetLon[k], pos.NegObliquityRad);
+    for (std::size_t k = Body::NorthNode; k <= Body::Midheaven; ++k) pos.PlanetDecl[k] = EclipticDeclination(pos.PlanetLon[k], pos.NegObliquityRad);
 }
 
 }  // namespace korventa

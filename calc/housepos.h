@@ -23,8 +23,9 @@ void AssignHousePositions(const ChartPositions& pos, HouseData& houses);
 // the obliquity in radians.
 double EclipticDeclination(double longitudeDeg, double negObliquityRad);
 
-// Fills PlanetDecl[11..15] (nodes, Part of Fortune, Ascendant, MC) from
-// PlanetLon[11..15] and NegObliquityRad.
+// Fills the declinations of the points on the ecliptic (the nodes, the Part
+// of Fortune, the Ascendant and the Midheaven) from their longitudes and
+// NegObliquityRad.
 void ComputePointDeclinations(ChartPositions& pos);
 
 }  // namespace korventa

@@ -35,6 +35,10 @@ double JulianDayNumberOf(int year, int month, int day) {
     return j;
 }
 
+double CenturiesSince1900(double julianDayNumber, double dayFraction) {
+    return (julianDayNumber - 2415020 + dayFraction - 0.5) / 36525;
+}
+
 void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     // Clock time and zone to the universal day fraction.
     double bt = static_cast<double>(birth.BirthTime);
@@ -47,8 +51,7 @@ void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     double jd = JulianDayNumberOf(birth.BirthYear, birth.BirthMonth, birth.BirthDay);
     pos.JulianDayNumber = jd;
 
-    // Julian centuries from JD 2415020.0; universal time, no delta T.
-    double T = (jd - 2415020 + pos.DayFraction - 0.5) / 36525;
+    double T = CenturiesSince1900(jd, pos.DayFraction);
     pos.JulianCenturies = T;
 
     // Greenwich sidereal time.

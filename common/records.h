@@ -1,7 +1,5 @@
 // The program-wide records of a chart and of the program. Per-body arrays
-// are indexed from 1 in body order A (1 Sun, 2 Mercury, ... 9 Pluto, 10 Moon,
-// 11 and 12 the north and south nodes, 13 Part of Fortune, 14 Ascendant,
-// 15 MC); element 0 is unused.
+// are indexed by Body (common/bodies.h); element 0 is unused.
 #pragma once
 
 #include <array>
@@ -9,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/bodies.h"
+#include "common/optionlines.h"
+
 namespace korventa {
 
-inline constexpr int BodyCount = 15;
-
-// The options file OPTIONS.OPT, one value per line: Opt[k] holds line k (1 to 196).
+// The options file OPTIONS.OPT, one value per line: Opt[k] holds line k (1 to
+// 196); common/optionlines.h names the lines the program reads.
 struct OptionValues {
     std::array<float, 197> Opt{};
 };

@@ -54,7 +54,10 @@ void AppendDeclinationText(std::string& line, double decl) {
 
 // Listed bodies in their order: Sun, Moon, Mercury to Pluto, North Node,
 // Part of Fortune, Ascendant, Midheaven (no South Node).
-constexpr int ListedBodies[] = {1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15};
+constexpr int ListedBodies[] = {Body::Sun,       Body::Moon,      Body::Mercury,       Body::Venus,
+                                Body::Mars,      Body::Jupiter,   Body::Saturn,        Body::Uranus,
+                                Body::Neptune,   Body::Pluto,     Body::NorthNode,     Body::PartOfFortune,
+                                Body::Ascendant, Body::Midheaven};
 
 }  // namespace
 
@@ -153,7 +156,7 @@ std::string FormatBodyLine(const ChartState& chart, int k) {
 void AppendDeclination(const ChartState& chart, int k, DataOutput& out) {
     AppendDeclinationText(out.buffers.CurrentLine, chart.Pos.PlanetDecl[static_cast<std::size_t>(k)]);
     AppendOutputLine(out);
-    if (k == 15) AppendLine(out, std::string(51, ' ') + "Decl.");
+    if (k == Body::Midheaven) AppendLine(out, std::string(51, ' ') + "Decl.");
 }
 
 void ListBodies(const ChartState& chart, DataOutput& out) {

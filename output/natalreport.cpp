@@ -23,10 +23,11 @@ constexpr const char* SignNamesUpper[13] = {"",      "ARIES",   "TAURUS",      "
 
 // Bodies of order A whose sign and house the report reads: the Sun, the
 // Moon, then Mercury to Neptune. Pluto is left out.
-constexpr int ReportBodies[] = {1, 10, 2, 3, 4, 5, 6, 7, 8};
+constexpr int ReportBodies[] = {Body::Sun,    Body::Moon,    Body::Mercury, Body::Venus,  Body::Mars,
+                                Body::Jupiter, Body::Saturn, Body::Uranus,  Body::Neptune};
 
 // Aspects among the Sun to Neptune of order B, the major kinds only.
-constexpr int LastAspectBody = 9;
+constexpr int LastAspectBody = AspectOrder::Neptune;
 constexpr int FirstAspectKind = 2;
 constexpr int LastAspectKind = 6;
 constexpr int16_t ProgressTotal = 10;
@@ -120,8 +121,8 @@ void BuildReportTitlePage(const ChartState& chart, const OptionValues& opt, Repo
     const std::string data = Upper(NatalDataLine(chart));
     AppendReportLine(store, Blanks(39 - static_cast<long>(CharCount(data) / 2)) + data);
     // Single-precision option arithmetic, rounded halves to even.
-    const float filler = opt.Opt[31] - static_cast<float>(store.PersonalCount) - static_cast<float>(TitleHeadLines) -
-                         opt.Opt[29];
+    const float filler = opt.Opt[OptionLine::ReportPageLines] - static_cast<float>(store.PersonalCount) -
+                         static_cast<float>(TitleHeadLines) - opt.Opt[OptionLine::ReportFootLines];
     const long fillerLines = std::lrint(static_cast<double>(std::nearbyint(filler)));
     for (long k = 0; k < fillerLines; ++k) AppendReportBlank(store);
     for (int k = 1; k <= store.PersonalCount && k < static_cast<int>(store.PersonalLines.size()); ++k)
@@ -143,7 +144,7 @@ void BuildNatalReport(const ChartState& chart, const std::string& appDir, Report
     AppendReportBlank(store);
     whole("ASCSIGN.TXT");
     AppendReportBlank(store);
-    section(RisingKey(lon[14]), "RISING.TXT");
+    section(RisingKey(lon[Body::Ascendant]), "RISING.TXT");
     AppendReportBlank(store);
     whole("SIGN.TXT");
     AppendReportBlank(store);

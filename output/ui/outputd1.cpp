@@ -155,7 +155,7 @@ void OutputD1::mnuClearBuffer_Click() {
 
 bool OutputD1::WriteDataFile(const std::string& path) {
     std::string error;
-    if (WriteSavedDataFile(path, Program().Output, Program().Options.Opt[45], &error)) return true;
+    if (WriteSavedDataFile(path, Program().Output, Program().Options.Opt[OptionLine::SavedDataPageLines], &error)) return true;
     Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
                     MsgButtons::Ok, "Error!");
     return false;

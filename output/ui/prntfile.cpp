@@ -60,7 +60,7 @@ void PrntFile::Form_Load() {
         txtContent->clear();
         return;
     }
-    if (NeedsSmallPrintFont(*lines, p.Options.Opt[117])) printSmallFont_ = 1;
+    if (NeedsSmallPrintFont(*lines, p.Options.Opt[OptionLine::PrintSmallFontAbove])) printSmallFont_ = 1;
     QString text;
     for (const std::string& line : *lines) text += QString::fromStdString(line) + '\n';
     txtContent->setPlainText(text);
@@ -86,7 +86,7 @@ void PrntFile::btnPrint_Click() {
     {
         LinePrinter lp(printer.get());
         lp.SetFont(QStringLiteral("Courier New"), printSmallFont_ == 0 ? 12 : 10);
-        PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
+        PrintLinesPaged(lp, *lines, p.Options.Opt[OptionLine::PrintPageLines]);
         lp.EndDoc();
     }
     Windows().UnloadWidget(this);

@@ -248,7 +248,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     if (!LoadOptionsAtStartup(appDir, p.Options, Messages())) return false;
     p.TitlePrefix = StartTitlePrefix;
 
-    if (p.Options.Opt[48] != 0) {
+    if (p.Options.Opt[OptionLine::ShowTitleWindow] != 0) {
         Title title;
         title.exec();
     }
@@ -285,7 +285,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     // The ephemeris fills its orbital-element tables on first use.
 
     UncheckHouseMenus();
-    mnuHouse[HouseMenuItemForOption(p.Options.Opt[27])]->setChecked(true);
+    mnuHouse[HouseMenuItemForOption(p.Options.Opt[OptionLine::StartupHouseSystem])]->setChecked(true);
     p.HouseStartAngle = AmericanHouseStartAngles();
     // A wheel table that cannot be read is reported; the program goes on,
     // and only the wheel's labels suffer.
@@ -454,7 +454,7 @@ void KORVENTA::mnuHelpPrintHelp_Click() {
     BusyCursor busy;
     LinePrinter lp(printer.get());
     lp.SetFont(QStringLiteral("Courier New"), 12);
-    PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
+    PrintLinesPaged(lp, *lines, p.Options.Opt[OptionLine::PrintPageLines]);
     lp.EndDoc();
 }
 
