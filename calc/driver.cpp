@@ -1,25 +1,12 @@
 #include "calc/driver.h"
 
-#include "calc/aspects.h"
 #include "calc/ephemeris.h"
 #include "calc/housepos.h"
 #include "calc/houses.h"
 #include "calc/timeangles.h"
 #include "common/angles.h"
-#include "output/natallisting.h"
 
 namespace korventa {
-
-namespace {
-
-void RestoreBodiesFromSnapshot(ChartState& chart) {
-    for (std::size_t k = 1; k <= BodyCount; ++k) {
-        chart.Pos.PlanetLon[k] = chart.Snapshot.PlanetLonSaved[k];
-        chart.Pos.PlanetDecl[k] = chart.Snapshot.PlanetDeclSaved[k];
-    }
-}
-
-}  // namespace
 
 void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart) {
     BirthData& birth = chart.Birth;
@@ -33,7 +20,6 @@ void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSy
     snap.LonDirSaved = birth.LonDir;
     snap.LatDirSaved = birth.LatDir;
 
-    pos.TrueNode = -100;  // marks the node as not yet computed; the ephemeris fills it in
     ComputeTimeAndAngles(birth, pos);
     ComputeHouseCusps(birth, pos, houses);
     snap.VertexSaved = pos.Vertex;
@@ -58,35 +44,8 @@ void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSy
         snap.PlanetDeclSaved[k] = pos.PlanetDecl[k];
     }
     snap.RetroFlagsSaved = pos.RetroFlags;
-}
-
-void ListNatalDataAndAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
-    BeginOutput(out);
-    ListNatalHeader(chart, out);
-    ListPositions(chart, out);
-    RestoreBodiesFromSnapshot(chart);
-    ListAspects(chart, opt, out);
-    ShowDataWindow(out);
-}
-
-bool CalculateNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart,
-                         const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
-                         const ChartDriverOptions& options) {
-    bool meridianOrMorinus = houseSystemCode == "M" || houseSystemCode == "I";
-    if (!CheckNatalInput(input, meridianOrMorinus, out.messages)) return false;
-
-    events.ChecksPassed();
-    if (options.emptyBuffersAfterChecks) {
-        EmptyOutputAll(out.buffers);
-        EmptyOutputCurrent(out.buffers);
-    }
-    ComputeNatalChart(input, houseSystemCode, chart);
-    events.ChartReady();
-
-    ListNatalDataAndAspects(chart, opt, out);
-    if (opt.Opt[OptionLine::EmptyOutputAfterChart] != 0) EmptyOutputAll(out.buffers);
-    events.Finished();
-    return true;
+    snap.TrueNodeSaved = pos.TrueNode;
+    snap.TrueNodeDeclSaved = pos.TrueNodeDecl;
 }
 
 }  // namespace korventa

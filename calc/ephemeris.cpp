@@ -71,7 +71,7 @@ void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos) {
     pos.PlanetLon[Body::Moon] = Norm360(moon.WorkX);
     double meanNode = Norm360(moon.WorkY);
     double trueNode = Norm360(moon.TrueNodeWork);
-    if (pos.TrueNode == -100) pos.TrueNode = trueNode;
+    pos.TrueNode = trueNode;
     pos.PlanetLat[Body::Moon] = moon.MoonLatitude;
     pos.PlanetDecl[Body::Moon] = decl(Body::Moon);
 

@@ -5,7 +5,6 @@ namespace korventa {
 ChartState MakeStartupChartState() {
     ChartState s;
     s.Names = FillNameTables();
-    FillAspectAngles(s.Aspects);
     s.Pos.RetroFlags = std::string(15, ' ');
     s.Houses.BodyHouseText = InitialBodyHouseText();
     s.Birth.DateOrder = 1;

@@ -16,7 +16,7 @@ struct ChartState {
     NameTables Names;
 };
 
-// A chart state as start-up leaves it: name tables and aspect angles filled,
+// A chart state as start-up leaves it: name tables filled,
 // the house text at its initial value, DateOrder and TimeFormat 1.
 ChartState MakeStartupChartState();
 

@@ -19,11 +19,6 @@ NameTables FillNameTables() {
     return t;
 }
 
-void FillAspectAngles(AspectTable& table) {
-    constexpr double angles[] = {0, 0, 0, 60, 90, 120, 180, 0, 30, 45, 135, 150, 36, 40, 72, 108, 144};
-    for (std::size_t k = 0; k < std::size(angles); ++k) table.AspectAngle[k] = angles[k];
-}
-
 std::string SignAbbrev(int sign) {
     if (sign < 1 || sign > 12) return "   ";
     return std::string(korventa::SignAbbrevs + 3 * (sign - 1), 3);

@@ -26,11 +26,6 @@ struct NameTables {
 // The tables with their start-up contents.
 NameTables FillNameTables();
 
-// The exact angle of each aspect kind, degrees: 0, 60, 90, 120, 180 for kinds
-// 2-6, 0 for the parallel (7), 30, 45, 135, 150, 36, 40, 72, 108, 144 for
-// kinds 8-16; elements 0 and 1 are 0.
-void FillAspectAngles(AspectTable& table);
-
 // The three-letter abbreviation of sign s (1 Aries .. 12 Pisces).
 std::string SignAbbrev(int sign);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/aspectkinds.h"
 #include "common/bodies.h"
 #include "common/optionlines.h"
 
@@ -47,7 +48,7 @@ struct ChartPositions {
     BodyArray PlanetDecl{};     // degrees, north positive
     BodyArray PlanetLonNext{};  // degrees, one day later; 2..9
     std::string RetroFlags = std::string(15, ' ');  // "R" at a retrograde body
-    double TrueNode = -100;     // degrees; -100 means not yet computed
+    double TrueNode = 0;        // degrees, [0, 360)
     double TrueNodeDecl = 0;    // degrees
 
     double DayFraction = 0;      // days, universal time; not reduced
@@ -93,17 +94,15 @@ struct NatalSnapshot {
     BodyArray PlanetLonSaved{};
     BodyArray PlanetDeclSaved{};
     std::string RetroFlagsSaved = std::string(15, ' ');
+    double TrueNodeSaved = 0;      // degrees, [0, 360)
+    double TrueNodeDeclSaved = 0;  // degrees
 };
-
-// Aspect kinds 2..17 as the aspect table numbers them.
-inline constexpr int AspectKindCount = 17;
 
 // Aspects found between bodies i < j (body order B, 1..15) by kind.
 struct AspectTable {
     // AspectFlags[i][j][kind], 16-bit integers, 1 where found.
     std::array<std::array<std::array<int16_t, AspectKindCount + 1>, BodyCount + 1>, BodyCount + 1>
         AspectFlags{};
-    std::array<double, AspectKindCount + 1> AspectAngle{};
 };
 
 // The Data window's text: every line since the last clear, and the lines

@@ -10,7 +10,6 @@
 #include "common/textfile.h"
 #include "output/interptext.h"
 #include "output/natallisting.h"
-#include "output/outputbuffers.h"
 #include "output/reportstore.h"
 
 namespace korventa {
@@ -86,17 +85,7 @@ std::string CentreOn80(const std::string& text) {
     return Blanks(40 - static_cast<long>(CharCount(text) / 2)) + text;
 }
 
-std::string NatalDataLine(const ChartState& chart) {
-    // The listing's own heading code writes the line into scratch buffers.
-    OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
-    const std::string noPrefix;
-    DataOutput scratch{buffers, messages, window, noPrefix};
-    BeginOutput(scratch);
-    ListNatalHeader(chart, scratch);
-    return buffers.OutputCurrentCount >= 3 ? buffers.OutputCurrent[2] : std::string();
-}
+std::string NatalDataLine(const ChartState& chart) { return NatalHeaderLines(chart)[2]; }
 
 std::string RisingKey(double ascendantLon) { return std::string(SignNamesUpper[SignOf(ascendantLon)]) + " rising"; }
 

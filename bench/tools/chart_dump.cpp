@@ -17,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "output/natalreport.h"
 #include "output/reportstore.h"
 #include "tests/fixtures/recording_output.h"

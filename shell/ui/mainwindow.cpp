@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "common/nametables.h"
 #include "common/paths.h"
 #include "common/textfile.h"
@@ -279,7 +279,6 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     p.Paths.SaveFileName.clear();
 
     p.Chart.Names = FillNameTables();
-    FillAspectAngles(p.Chart.Aspects);
     p.Chart.Pos.RetroFlags = std::string(15, ' ');
     p.Chart.Houses.BodyHouseText = InitialBodyHouseText();
     // The ephemeris fills its orbital-element tables on first use.

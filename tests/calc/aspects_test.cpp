@@ -5,8 +5,7 @@
 
 #include "calc/aspects.h"
 #include "common/chartstate.h"
-#include "output/outputbuffers.h"
-#include "tests/fixtures/recording_output.h"
+#include "output/aspecttable.h"
 
 namespace korventa {
 namespace {
@@ -121,10 +120,9 @@ protected:
         }
     }
     std::vector<std::string> Run(const OptionValues& opt) {
-        fixtures::RecordingOutput rec;
-        BeginOutput(rec.out);
-        ListAspects(chart, opt, rec.out);
-        return rec.CurrentLines();
+        const AspectFindings found = FindAspects(chart.Pos.PlanetLon, chart.Pos.PlanetDecl, opt);
+        chart.Aspects.AspectFlags = AspectFlagsOf(found);
+        return AspectTableLines(found, chart.Names, opt);
     }
     ChartState chart;
 };

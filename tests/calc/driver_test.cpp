@@ -4,7 +4,7 @@
 // extremes of the accepted input.
 #include <gtest/gtest.h>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/natallisting.h"
@@ -208,7 +208,8 @@ TEST_F(Driver, SnapshotAndRecords) {
     while (pf < 0) pf += 360;
     while (pf >= 360) pf -= 360;
     EXPECT_NEAR(s.PlanetLonSaved[13], pf, 1e-9);
-    EXPECT_NE(chart.Pos.TrueNode, -100);
+    EXPECT_EQ(s.TrueNodeSaved, chart.Pos.TrueNode);
+    EXPECT_EQ(s.TrueNodeDeclSaved, chart.Pos.TrueNodeDecl);
     // The South Node's declination mirrors the North Node's.
     EXPECT_NEAR(s.PlanetDeclSaved[12], -s.PlanetDeclSaved[11], 1e-8);
     // The flags match the grid: Sun-Moon conjunction (order B 1, 2).

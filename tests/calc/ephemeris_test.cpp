@@ -32,7 +32,6 @@ ChartPositions NoonChart(int year, int month, int day) {
     b.LatDir = "NORTH";
     ChartPositions pos;
     ComputeTimeAndAngles(b, pos);
-    pos.TrueNode = -100;
     return pos;
 }
 
@@ -200,14 +199,11 @@ TEST(ComputePlanetPositions, NextDayLongitudesComeFromTheNextDaysEarth) {
     EXPECT_EQ(pos.RetroFlags, "     R  R      ");
 }
 
-TEST(ComputePlanetPositions, KeepsATrueNodeAlreadyComputed) {
+TEST(ComputePlanetPositions, TrueNodeOfEveryChartReplacesTheOneBefore) {
     ChartPositions pos = NoonChart(1985, 6, 15);
     pos.TrueNode = 42.5;
     ComputePlanetPositions(pos);
-    EXPECT_EQ(pos.TrueNode, 42.5);
-    pos.TrueNode = -100;
-    ComputePlanetPositions(pos);
-    EXPECT_NE(pos.TrueNode, -100);
+    EXPECT_EQ(pos.TrueNode, Norm360(MoonPosition(EphemerisTimesOf(pos).T1900).TrueNodeWork));
     EXPECT_GE(pos.TrueNode, 0);
     EXPECT_LT(pos.TrueNode, 360);
 }

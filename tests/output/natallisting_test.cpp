@@ -4,7 +4,6 @@
 
 #include "common/chartstate.h"
 #include "output/natallisting.h"
-#include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
 namespace korventa {
@@ -68,18 +67,18 @@ protected:
         for (int k = 1; k <= 15; ++k) houses += std::string(" ") + std::to_string(k % 9 + 1) + "TH HOUSE";
         chart.Snapshot.BodyHouseTextSaved = houses;
         chart.Snapshot.RetroFlagsSaved = "     R  R      ";
-        chart.Pos.TrueNode = 123.25;
-        chart.Pos.TrueNodeDecl = -17.5;
-        // Working arrays hold another chart until the restore.
+        chart.Snapshot.TrueNodeSaved = 123.25;
+        chart.Snapshot.TrueNodeDeclSaved = -17.5;
+        // The working arrays hold another chart: the listing shows the snapshot.
         chart.Pos.PlanetLon.fill(1);
+        chart.Pos.TrueNode = 1;
         chart.Pos.RetroFlags = std::string(15, 'x');
     }
     std::vector<std::string> Lines() {
-        fixtures::RecordingOutput rec;
-        BeginOutput(rec.out);
-        ListNatalHeader(chart, rec.out);
-        ListPositions(chart, rec.out);
-        return rec.CurrentLines();
+        std::vector<std::string> lines = NatalHeaderLines(chart);
+        for (std::string& line : NatalPositionLines(chart.Snapshot, chart.Birth.HouseSystemCode, chart.Names))
+            lines.push_back(std::move(line));
+        return lines;
     }
     ChartState chart;
 };
@@ -117,11 +116,6 @@ TEST_F(Listing, BodyRowsAndColumns) {
     EXPECT_EQ(l[28], "");
     EXPECT_EQ(l[29], "  03 LEO 15m 00s   TRUE NORTH NODE                17 S 30");
     EXPECT_EQ(l[29].size(), 57u);
-    // The working arrays now equal the snapshot.
-    EXPECT_EQ(chart.Pos.PlanetLon[7], chart.Snapshot.PlanetLonSaved[7]);
-    EXPECT_EQ(chart.Pos.RetroFlags, chart.Snapshot.RetroFlagsSaved);
-    EXPECT_EQ(chart.Houses.BodyHouseText, chart.Snapshot.BodyHouseTextSaved);
-    EXPECT_EQ(chart.Houses.HouseCusp[4], 105);
 }
 
 }  // namespace
