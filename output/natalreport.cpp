@@ -1,5 +1,6 @@
 #include "output/natalreport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -100,22 +101,26 @@ std::string AspectRelation(int kind) {
     }
 }
 
-void BuildReportTitlePage(const ChartState& chart, const OptionValues& opt, ReportStore& store) {
-    for (int k = 0; k < 5; ++k) AppendReportBlank(store);
-    AppendReportLine(store, store.ReportTitle);
-    AppendReportBlank(store);
-    AppendReportLine(store, CentreOn80(Upper(chart.Birth.NatalName)));
-    AppendReportBlank(store);
-    AppendReportBlank(store);
+std::vector<std::string> ReportTitlePageLines(const ChartState& chart, const OptionValues& opt,
+                                              const ReportStore& store) {
+    std::vector<std::string> lines(5);
+    lines.push_back(store.ReportTitle);
+    lines.emplace_back();
+    lines.push_back(CentreOn80(Upper(chart.Birth.NatalName)));
+    lines.emplace_back();
+    lines.emplace_back();
     const std::string data = Upper(NatalDataLine(chart));
-    AppendReportLine(store, Blanks(39 - static_cast<long>(CharCount(data) / 2)) + data);
-    // Single-precision option arithmetic, rounded halves to even.
+    lines.push_back(Blanks(39 - static_cast<long>(CharCount(data) / 2)) + data);
+    // Single-precision option arithmetic, rounded halves to even. The store
+    // never holds more than ReportLineLimit lines, so more fillers than that
+    // would all be refused: they are not made.
     const float filler = opt.Opt[OptionLine::ReportPageLines] - static_cast<float>(store.PersonalCount) -
                          static_cast<float>(TitleHeadLines) - opt.Opt[OptionLine::ReportFootLines];
     const long fillerLines = std::lrint(static_cast<double>(std::nearbyint(filler)));
-    for (long k = 0; k < fillerLines; ++k) AppendReportBlank(store);
+    if (fillerLines > 0) lines.resize(lines.size() + static_cast<std::size_t>(std::min<long>(fillerLines, ReportLineLimit)));
     for (int k = 1; k <= store.PersonalCount && k < static_cast<int>(store.PersonalLines.size()); ++k)
-        AppendReportLine(store, CentreOn80(store.PersonalLines[static_cast<std::size_t>(k)]));
+        lines.push_back(CentreOn80(store.PersonalLines[static_cast<std::size_t>(k)]));
+    return lines;
 }
 
 void BuildNatalReport(const ChartState& chart, const std::string& appDir, ReportStore& store,
@@ -174,7 +179,7 @@ void AssembleNatalReport(const ChartState& chart, const OptionValues& opt, const
     LoadPersonalNames(store, appDir);
     ClearReport(store);
     store.ReportTitle = CentreOn80(ReportTitleText);
-    BuildReportTitlePage(chart, opt, store);
+    for (const std::string& line : ReportTitlePageLines(chart, opt, store)) AppendReportLine(store, line);
     AppendReportBlank(store);
     BuildNatalReport(chart, appDir, store, progress);
 }
