@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "common/housesystems.h"
 #include "common/numtext.h"
 
 namespace korventa {
@@ -134,7 +135,9 @@ double PlacidusCusp(double start, double divisor, bool lower, const ChartPositio
 void ComputeHouseCusps(const BirthData& birth, ChartPositions& pos, HouseData& houses) {
     pos.SiderealTimeText = SiderealTimeTextOf(pos.SiderealHours, pos.SiderealMinutes, pos.SiderealSeconds);
 
-    const std::string& code = birth.HouseSystemCode;
+    const HouseSystemEntry* chosen = FindHouseSystem(birth.HouseSystemCode);
+    // An unknown code gets Regiomontanus houses.
+    const HouseSystem system = chosen ? chosen->system : HouseRegiomontanus;
     double R = pos.RAMC;
     double eps = -pos.NegObliquityRad;
     // The true latitude, north positive; 0 stays 0 here (unlike NegLatRad).
@@ -143,31 +146,41 @@ void ComputeHouseCusps(const BirthData& birth, ChartPositions& pos, HouseData& h
 
     auto& cusp = houses.HouseCusp;
     bool equal = false;
-    if (code == "P") {
+    switch (system) {
+    case HousePlacidus:
         PlacidusCusps(pos, houses);
-    } else if (code == "K") {
+        break;
+    case HouseKoch:
         KochCusps(R, eps, phi, houses);
-    } else if (code == "C") {
+        break;
+    case HouseCampanus:
         CampanusCusps(R, eps, phi, houses);
-    } else if (code == "O") {
+        break;
+    case HousePorphyry:
         PorphyryCusps(pos.MC, pos.Ascendant, houses);
-    } else if (code == "EA") {
+        break;
+    case HouseEqualAsc:
         cusp[4] = pos.Ascendant;
         for (int i = 5; i <= 12; ++i) cusp[i] = Norm360(cusp[i - 1] + 30);
         cusp[1] = Norm360(cusp[12] + 30);
         cusp[2] = Norm360(cusp[1] + 30);
         cusp[3] = Norm360(cusp[2] + 30);
         equal = true;
-    } else if (code == "EM") {
+        break;
+    case HouseEqualMC:
         cusp[1] = pos.MC;
         for (int i = 2; i <= 12; ++i) cusp[i] = Norm360(cusp[i - 1] + 30);
         equal = true;
-    } else if (code == "M") {
+        break;
+    case HouseMeridian:
         MeridianCusps(R, eps, houses);
-    } else if (code == "I") {
+        break;
+    case HouseMorinus:
         MorinusCusps(R, eps, houses);
-    } else {
+        break;
+    case HouseRegiomontanus:
         RegiomontanusCusps(R, eps, phi, houses);
+        break;
     }
 
     if (!equal) {

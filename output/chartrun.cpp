@@ -20,8 +20,7 @@ void ListNatalDataAndAspects(ChartState& chart, const OptionValues& opt, DataOut
 bool CalculateNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart,
                          const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
                          const ChartDriverOptions& options) {
-    bool meridianOrMorinus = houseSystemCode == "M" || houseSystemCode == "I";
-    if (!CheckNatalInput(input, meridianOrMorinus, out.messages)) return false;
+    if (!CheckNatalInput(input, HouseSystemAllowsAnyLatitude(houseSystemCode), out.messages)) return false;
 
     events.ChecksPassed();
     if (options.emptyBuffersAfterChecks) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/driver.h"
+#include "common/housesystems.h"
 #include "output/outputbuffers.h"
 
 namespace korventa {

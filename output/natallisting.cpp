@@ -61,19 +61,6 @@ constexpr std::size_t ListedBodies[] = {Body::Sun,       Body::Moon,      Body::
 
 }  // namespace
 
-std::string HouseSystemName(const std::string& code) {
-    if (code == "P") return "Placidus";
-    if (code == "R") return "Regiomontanus";
-    if (code == "K") return "Koch";
-    if (code == "C") return "Campanus";
-    if (code == "O") return "Porphyry";
-    if (code == "EA") return "Equal - Ascendant";
-    if (code == "EM") return "Equal - MC";
-    if (code == "M") return "Meridian";
-    if (code == "I") return "Morinus";
-    return {};
-}
-
 void AppendZodiacPos(std::string& line, double lon) {
     ZodiacDM z = SplitZodiacDegMin(lon);
     AppendTwo(line, z.degrees);

@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "common/chartstate.h"
+#include "common/housesystems.h"
 
 namespace korventa {
-
-// The shown name of a house-system code ("P" Placidus ... "I" Morinus);
-// empty for an unknown code.
-std::string HouseSystemName(const std::string& code);
 
 // Short position, 9 characters: "05 ARI 07" (minutes rounded, 60 shown as 59).
 // lon in degrees, [0, 360).

@@ -40,7 +40,6 @@ struct Random {
     int Between(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
 };
 
-const char* const HouseCodes[] = {"P", "R", "K", "C", "O", "EA", "EM", "M", "I"};
 
 NatalInputFields RandomBirth(Random& r, int n, bool meridianOrMorinus) {
     NatalInputFields f;
@@ -142,10 +141,10 @@ int main(int argc, char** argv) {
     Random r{20261219};
     long rejected = 0;
     for (long n = 1; n <= count; ++n) {
-        const std::string code = HouseCodes[n % 9];
+        const std::string code = HouseSystems[static_cast<std::size_t>(n % HouseSystemCount)].code;
         // Every other birth also lists the quintile family.
         opt.Opt[16] = static_cast<float>(n % 2);
-        const NatalInputFields f = RandomBirth(r, static_cast<int>(n), code == "M" || code == "I");
+        const NatalInputFields f = RandomBirth(r, static_cast<int>(n), HouseSystemAllowsAnyLatitude(code));
         rec.window.texts.clear();
         rec.window.text.clear();
         const bool ok = CalculateNatalChart(f, code, chart, opt, rec.out, events);

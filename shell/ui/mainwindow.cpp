@@ -375,17 +375,9 @@ void KORVENTA::UncheckHouseMenus() {
 }
 
 std::string KORVENTA::HouseSystemCode() const {
-    HouseMenuChecks c;
-    c.Placidus = mnuHouse[HousePlacidus]->isChecked();
-    c.Regiomontanus = mnuHouse[HouseRegiomontanus]->isChecked();
-    c.Koch = mnuHouse[HouseKoch]->isChecked();
-    c.Campanus = mnuHouse[HouseCampanus]->isChecked();
-    c.Porphyry = mnuHouse[HousePorphyry]->isChecked();
-    c.EqualAsc = mnuHouse[HouseEqualAsc]->isChecked();
-    c.EqualMC = mnuHouse[HouseEqualMC]->isChecked();
-    c.Meridian = mnuHouse[HouseMeridian]->isChecked();
-    c.Morinus = mnuHouse[HouseMorinus]->isChecked();
-    return HouseSystemCodeFromMenu(c);
+    std::array<bool, HouseSystemCount> checked{};
+    for (std::size_t k = 0; k < checked.size(); ++k) checked[k] = mnuHouse[k]->isChecked();
+    return HouseSystemCodeFromMenu(checked);
 }
 
 void KORVENTA::ShowChartMenus() {
