@@ -25,7 +25,6 @@ struct ProgramState {
     std::string DataFontName;  // the Data window's font
     std::array<int16_t, 13> HouseStartAngle{};  // American wheel, houses 1..12
     WheelState Wheel;          // the chart wheel's snapshot, heading, orbs and tables
-    int16_t NoNextDayPass = 0;
     int16_t NamesLockIndex = 0;
     int16_t NamesSkipLock = 0;
     int16_t NamesLocked = 0;

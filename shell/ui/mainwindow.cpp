@@ -270,7 +270,6 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
 
     const int screenWidth = ScreenWidthPixels();
     const double twipsPerPixel = TwipsPerPixelX();
-    p.NoNextDayPass = 0;
     p.Output.OutputAllCount = 0;
     p.NamesSkipLock = 0;
     p.NamesLocked = 0;
@@ -278,9 +277,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     p.Geometry = ChooseWindowGeometry(screenWidth, twipsPerPixel);
     p.Paths.SaveFileName.clear();
 
-    p.Chart.Names = FillNameTables();
-    p.Chart.Pos.RetroFlags = std::string(15, ' ');
-    p.Chart.Houses.BodyHouseText = InitialBodyHouseText();
+    p.Chart = MakeStartupChartState();
     // The ephemeris fills its orbital-element tables on first use.
 
     UncheckHouseMenus();
