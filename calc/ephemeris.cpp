@@ -68,8 +68,8 @@ void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos) {
 
     // Moon and nodes.
     MoonResult moon = MoonPosition(t.T1900);
-    pos.PlanetLon[Body::Moon] = Norm360(moon.WorkX);
-    double meanNode = Norm360(moon.WorkY);
+    pos.PlanetLon[Body::Moon] = Norm360(moon.MoonLongitude);
+    double meanNode = Norm360(moon.MeanNode);
     double trueNode = Norm360(moon.TrueNodeWork);
     pos.TrueNode = trueNode;
     pos.PlanetLat[Body::Moon] = moon.MoonLatitude;

@@ -24,7 +24,7 @@ std::string SiderealTimeTextOf(double hours, double minutes, double seconds);
 // Reads RAMC, NegObliquityRad and NegLatRad of `pos`. Iterates until the
 // right ascension moves by less than PlacidusSettled, at most
 // PlacidusMaxRounds times. Returns the ecliptic longitude in degrees, not
-// reduced by Mod360 (callers reduce it).
+// reduced by Norm360 (callers reduce it).
 double PlacidusCusp(double start, double divisor, bool lower, const ChartPositions& pos);
 
 // The twelve cusps of the chart in the system of birth.HouseSystemCode:

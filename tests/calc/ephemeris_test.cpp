@@ -159,10 +159,10 @@ TEST(ComputePlanetPositions, ChartAtJ2000) {
     EXPECT_EQ(pos.PlanetLon[1], Norm360(SunLongitude(T1900)));
     EXPECT_EQ(pos.PlanetLat[1], 0);
     EXPECT_EQ(pos.PlanetDecl[1], BodyDeclination(pos.PlanetLon[1], 0, pos.NegObliquityRad));
-    EXPECT_EQ(pos.PlanetLon[10], Norm360(moon.WorkX));
+    EXPECT_EQ(pos.PlanetLon[10], Norm360(moon.MoonLongitude));
     EXPECT_EQ(pos.PlanetLat[10], moon.MoonLatitude);
     EXPECT_EQ(pos.PlanetDecl[10], BodyDeclination(pos.PlanetLon[10], pos.PlanetLat[10], pos.NegObliquityRad));
-    EXPECT_EQ(pos.PlanetLon[11], Norm360(moon.WorkY));
+    EXPECT_EQ(pos.PlanetLon[11], Norm360(moon.MeanNode));
     EXPECT_EQ(pos.PlanetLon[12], Norm360(pos.PlanetLon[11] + 180));
     EXPECT_EQ(pos.PlanetLon[13], Norm360(pos.PlanetLon[10] + pos.Ascendant - pos.PlanetLon[1]));
     EXPECT_EQ(pos.PlanetLon[14], pos.Ascendant);

@@ -421,7 +421,7 @@ Cusps FlippedRegiomontanus(const Chart& ch) {
         double H = DegToRad(30.0 * k + 60);
         double y = std::sin(in.ramc + H);
         double den = std::cos(in.eps) * std::cos(in.ramc + H) + std::tan(in.phi) * std::sin(H) * std::sin(in.eps);
-        c[k] = Mod360(RadToDeg(Atan2Step(y, den)));
+        c[k] = Norm360(RadToDeg(Atan2Step(y, den)));
     }
     return c;
 }
@@ -436,7 +436,7 @@ Cusps FlippedCampanus(const Chart& ch) {
         if (std::sin(Hp) < 0) A += PI;
         double y = std::sin(A + in.ramc);
         double den = std::cos(A + in.ramc) * std::cos(in.eps) + std::tan(in.phi) * std::sin(A) * std::sin(in.eps);
-        c[k] = Mod360(RadToDeg(Atan2Step(y, den)));
+        c[k] = Norm360(RadToDeg(Atan2Step(y, den)));
     }
     return c;
 }
@@ -446,12 +446,12 @@ Cusps FlippedKoch(const Chart& ch) {
     double D = ArcSin(std::sin(in.ramc) * std::tan(in.phi) * std::tan(in.eps));
     Cusps c{};
     for (int k = 1; k <= 12; ++k) {
-        double Hd = Mod360(30.0 * k + 60);
+        double Hd = Norm360(30.0 * k + 60);
         double s = Hd < 180 ? 1.0 : -1.0;
         double f = Hd < 180 ? Hd / 90 - 1 : Hd / 90 - 3;
-        double L = DegToRad(Mod360((RadToDeg(in.ramc) + Hd) - f * RadToDeg(D)));  // flipped: - f D
+        double L = DegToRad(Norm360((RadToDeg(in.ramc) + Hd) - f * RadToDeg(D)));  // flipped: - f D
         double den = std::cos(L) * std::cos(in.eps) - s * std::tan(in.phi) * std::sin(in.eps);
-        c[k] = Mod360(RadToDeg(Atan2Step(std::sin(L), den)));
+        c[k] = Norm360(RadToDeg(Atan2Step(std::sin(L), den)));
     }
     return c;
 }
@@ -462,10 +462,10 @@ Cusps FlippedPlacidus(const Chart& ch) {
     mirrored.pos.NegLatRad = -ch.pos.NegLatRad;
     Cusps c = OwnCusps(ch);
     double R = ch.pos.RAMC;
-    c[11] = Mod360(PlacidusCusp(DegToRad(30) + R, 3, false, mirrored.pos));
-    c[12] = Mod360(PlacidusCusp(DegToRad(60) + R, 1.5, false, mirrored.pos));
-    c[2] = Mod360(PlacidusCusp(DegToRad(120) + R, 1.5, true, mirrored.pos));
-    c[3] = Mod360(PlacidusCusp(DegToRad(150) + R, 3, true, mirrored.pos));
+    c[11] = Norm360(PlacidusCusp(DegToRad(30) + R, 3, false, mirrored.pos));
+    c[12] = Norm360(PlacidusCusp(DegToRad(60) + R, 1.5, false, mirrored.pos));
+    c[2] = Norm360(PlacidusCusp(DegToRad(120) + R, 1.5, true, mirrored.pos));
+    c[3] = Norm360(PlacidusCusp(DegToRad(150) + R, 3, true, mirrored.pos));
     return c;
 }
 
@@ -475,7 +475,7 @@ Cusps FlippedMeridian(const Chart& ch) {
     for (int k = 1; k <= 12; ++k) {
         double H = DegToRad(30.0 * k + 60);
         double y = std::sin(in.ramc - H);  // flipped: R - H
-        c[k] = Mod360(RadToDeg(Atan2Step(y, std::cos(in.eps) * std::cos(in.ramc - H))));
+        c[k] = Norm360(RadToDeg(Atan2Step(y, std::cos(in.eps) * std::cos(in.ramc - H))));
     }
     return c;
 }
@@ -489,7 +489,7 @@ Cusps FlippedMorinus(const Chart& ch) {
         double l = std::atan(y / std::cos(in.ramc + H));
         if (l < 0) l += PI;
         if (y > 0) l += PI;  // flipped: the second correction on the wrong sign
-        c[k] = Mod360(RadToDeg(l));
+        c[k] = Norm360(RadToDeg(l));
     }
     return c;
 }
