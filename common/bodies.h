@@ -2,7 +2,8 @@
 //
 // Body (the chart's own order) indexes every per-point array of a chart, the
 // listing's names and the house text: Sun, the planets Mercury to Pluto,
-// then the Moon, the nodes, the Part of Fortune and the two angles.
+// then the Moon, the lunar nodes (north before south), the Part of Fortune,
+// the Ascendant and the Midheaven.
 // AspectOrder is the order of the aspect table and the report's aspects: the
 // Moon comes second, right after the Sun, and Mercury to Pluto move up one
 // place; the last five points keep their places. Both count from 1; element

@@ -30,7 +30,7 @@ inline constexpr std::size_t BiQuintileOrb = 15;
 inline constexpr std::size_t QuintileFamily = 16;
 
 // The place and zone the input window fills in for the present moment.
-inline constexpr std::size_t PresentZoneHours = 18;     // hours, west of Greenwich positive
+inline constexpr std::size_t PresentZoneHours = 18;     // hours, positive to the west
 inline constexpr std::size_t PresentLongitudeDeg = 19;  // whole degrees
 inline constexpr std::size_t PresentLongitudeMin = 20;  // minutes
 inline constexpr std::size_t PresentLongitudeEast = 21; // not 0: east of Greenwich
@@ -41,8 +41,8 @@ inline constexpr std::size_t PresentLatitudeSouth = 24; // not 0: south of the e
 // The house system ticked at start-up: 2 to 9 in the order of the Houses
 // menu (Regiomontanus ... Morinus), anything else Placidus.
 inline constexpr std::size_t StartupHouseSystem = 27;
-// 1: on the American wheel the labels of house 3 run in reverse order and
-// those of house 9 in normal order.
+// 1: the American wheel lists the points of house 3 backwards and those of
+// house 9 forwards.
 inline constexpr std::size_t AmericanLabelsSwapped = 28;
 
 // The natal report's pages: a page has ReportPageLines lines of which the
@@ -62,9 +62,9 @@ inline constexpr std::size_t ShowTitleWindow = 48;     // not 0: the title windo
 inline constexpr std::size_t ScreenStepAdjustments = 60;   // 60 to 63
 inline constexpr std::size_t PrinterStepAdjustments = 64;  // 64 to 67
 
-// Font sizes of the wheel in points, ten of each: heading, cusp degrees, cusp
-// sign, cusp minutes, point glyph, point degrees, point sign, point minutes,
-// retrograde mark, aspect glyph.
+// Font sizes of the wheel in points, ten of each: the heading; the cusps'
+// degrees, sign and minutes; the points' glyph, degrees, sign and minutes;
+// the retrograde mark; the aspect glyph.
 inline constexpr std::size_t ScreenFontSizes = 68;   // 68 to 77
 inline constexpr std::size_t PrinterFontSizes = 78;  // 78 to 87
 // Colours of the wheel (palette indexes 0 to 15): heading, cusp degrees, sign
