@@ -64,9 +64,9 @@ void CheckInputRanges(const NatalInputFields& in, int16_t& flag, MessageBoxPort&
     double tz = Num(in.txtTZ);
     if (tz > 12 || tz < -13 || !NumberInRange(in.txtTZ, -13, 12)) ReportInputError(flag, messages);
 
-    // Longitude: 0 to 180 degrees, 0 to 59 minutes.
-    bool lonOk = Num(in.txtLongDeg) <= 180 && Num(in.txtLongMin) <= 59 && WholeInRange(in.txtLongDeg, 0, 180) &&
-                 WholeInRange(in.txtLongMin, 0, 59);
+    // Longitude: 180 degrees is the last meridian, so it takes no minutes.
+    bool lonOk = Num(in.txtLongMin) <= 59 && WholeInRange(in.txtLongDeg, 0, 180) &&
+                 WholeInRange(in.txtLongMin, 0, 59) && Num(in.txtLongDeg) + Num(in.txtLongMin) / 60 <= 180;
     if (!lonOk) ReportInputError(flag, messages);
 
     // Latitude: never beyond the pole, whatever the house system.

@@ -130,6 +130,9 @@ struct ReportStore {
     int16_t PersonalCount = 0;
 };
 
+// The two windows that share one save name.
+enum class SaveFileWriter : uint8_t { None, DataWindow, ReportWindow };
+
 // The current file paths of the program.
 struct FilePaths {
     std::string AppDir;          // the program folder, no trailing separator
@@ -139,6 +142,8 @@ struct FilePaths {
     std::string AtlasDir;
     std::string OrbFilePath;
     std::string SaveFileName;
+    // The window whose Save or Save As last wrote the file at SaveFileName.
+    SaveFileWriter SaveFileWrittenBy = SaveFileWriter::None;
     std::string SelectedFile;
 };
 

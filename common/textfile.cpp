@@ -56,7 +56,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
         std::size_t end = nl == std::string::npos ? text.size() : nl;
         while (end > start && text[end - 1] == '\r') --end;
         // Carriage returns alone at the very end are the last line's end.
-        if (nl == std::string::npos && end == start && lines.size() > 0 && start < text.size()) break;
+        if (nl == std::string::npos && end == start && !lines.empty()) break;
         lines.push_back(text.substr(start, end - start));
         if (nl == std::string::npos) break;
         start = nl + 1;

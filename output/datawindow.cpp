@@ -60,4 +60,9 @@ bool NeedsSmallPrintFont(const std::vector<std::string>& lines, float opt117) {
     return false;
 }
 
+bool SaveNeedsSaveAs(const FilePaths& paths, SaveFileWriter saver) {
+    if (paths.SaveFileName.empty()) return true;
+    return paths.SaveFileWrittenBy != SaveFileWriter::None && paths.SaveFileWrittenBy != saver;
+}
+
 }  // namespace korventa

@@ -42,6 +42,11 @@ std::string SaveFileNameFor(const std::string& natalName, const std::string& fal
 // The suggested name of the saved data: SaveFileNameFor with "DATA" and ".DOC".
 std::string DefaultSaveFileName(const std::string& natalName);
 
+// Whether Save in the window `saver` must ask with the Save As dialog: when
+// no save name is set, or when the file of that name was last written by
+// the other window (Save would otherwise replace the other window's file).
+bool SaveNeedsSaveAs(const FilePaths& paths, SaveFileWriter saver);
+
 // Elements 0 to count inclusive of a buffer: the lines of the print file.
 std::vector<std::string> BufferLines(const std::vector<std::string>& buffer, int count);
 

@@ -1,5 +1,7 @@
 #include "output/keywords.h"
 
+#include <algorithm>
+
 #include "output/outputbuffers.h"
 
 namespace korventa {
@@ -209,13 +211,40 @@ constexpr PlainTopic Plain[] = {
      "circle to an arrow and a cross."},
 };
 
-constexpr const char* AspectLines[] = {
-    "Conjunction    =  Prominence      Semi-sextile =  Growth",
-    "Sextile            =  Opportunity       Square         =  Obstacle",
-    "Trine               =  Luck                 Quincunx     =  Expansion",
-    "Semi-square   =  Friction              Opposition   =  Separation",
-    "Sesquisquare =  Agitation            Parallel        =  Intensity",
+struct AspectPair {
+    const char* aspect;
+    const char* keyword;
 };
+// Two pairs per line, left and right.
+constexpr AspectPair AspectPairs[5][2] = {
+    {{"Conjunction", "Prominence"}, {"Semi-sextile", "Growth"}},
+    {{"Sextile", "Opportunity"}, {"Square", "Obstacle"}},
+    {{"Trine", "Luck"}, {"Quincunx", "Expansion"}},
+    {{"Semi-square", "Friction"}, {"Opposition", "Separation"}},
+    {{"Sesquisquare", "Agitation"}, {"Parallel", "Intensity"}},
+};
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+// The pairs in columns: each aspect name padded to its column's widest,
+// so the "=" signs and the right-hand pairs stand one under another in a
+// fixed-pitch font.
+std::string AspectColumns() {
+    std::size_t aspectWidth[2] = {0, 0}, keywordWidth = 0;
+    for (const auto& line : AspectPairs) {
+        for (int side = 0; side < 2; ++side)
+            aspectWidth[side] = std::max(aspectWidth[side], std::string(line[side].aspect).size());
+        keywordWidth = std::max(keywordWidth, std::string(line[0].keyword).size());
+    }
+    std::string text;
+    for (const auto& line : AspectPairs) {
+        text += PadRight(line[0].aspect, aspectWidth[0]) + " = " + PadRight(line[0].keyword, keywordWidth) +
+                "    " + PadRight(line[1].aspect, aspectWidth[1]) + " = " + line[1].keyword + CrLf;
+    }
+    return text;
+}
 
 std::string QualityLines(const QualityTopic& t) {
     return std::string("Best quality: ") + t.best + CrLf + "Worst quality: " + t.worst + CrLf +
@@ -238,11 +267,7 @@ std::optional<std::string> ComposeKeywordText(const std::string& cellText) {
                    t.description + CrLf + CrLf + QualityLines(t);
     for (const PlainTopic& t : Plain)
         if (cellText == t.name) return std::string(t.description);
-    if (cellText == "Aspects") {
-        std::string text;
-        for (const char* line : AspectLines) text += std::string(line) + CrLf;
-        return text;
-    }
+    if (cellText == "Aspects") return AspectColumns();
     return std::nullopt;
 }
 

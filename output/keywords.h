@@ -29,7 +29,8 @@ const char* KeywordCellText(int row, int col);
 //   signs:   "In the house where <sign> rules the cusp is where:", empty line,
 //            description, empty line, the three quality lines
 //   houses, elements, qualities, "General 1..3", "Symbolism": a description
-//   "Aspects": five lines of aspect keywords, each ending with CR LF
+//   "Aspects": five lines of aspect keywords in aligned columns (for a
+//            fixed-pitch font), each ending with CR LF
 std::optional<std::string> ComposeKeywordText(const std::string& cellText);
 
 }  // namespace korventa

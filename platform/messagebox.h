@@ -12,14 +12,18 @@ class QWidget;
 namespace korventa {
 
 // Shows a QMessageBox with the icon of the same meaning, the buttons asked
-// for and the title and text as given.
+// for, the title and text as given, and Enter on the default button.
 class QtMessageBox : public MessageBoxPort {
 public:
     explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
-    MsgAnswer Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
-                   const std::string& title) override;
+    MsgAnswer Show(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
+                   MsgAnswer defaultButton = MsgAnswer::Ok) override;
+    MsgAnswer ShowFixedPitch(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                             const std::string& title) override;
 
 private:
+    MsgAnswer ShowBox(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title,
+                      bool fixedPitch, MsgAnswer defaultButton);
     QWidget* parent_;
 };
 

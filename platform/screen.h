@@ -2,7 +2,7 @@
 // inch) per pixel, from the primary screen's logical density.
 #pragma once
 
-#include "common/windowplace.h"
+class QWidget;
 
 namespace korventa {
 
@@ -13,8 +13,9 @@ int ScreenWidthPixels();
 double TwipsPerPixelX();
 double TwipsPerPixelY();
 
-// The primary screen's area that windows may use (without task bars).
-PixelRect AvailableScreenArea();
+// Moves (and if need be narrows) a shown top-level window so that its
+// frame, title bar included, lies inside the available area.
+void KeepFrameOnScreen(QWidget* window);
 
 // Conversions for window positions and sizes, rounded to whole units. A
 // twips value beyond any screen gives a pixel value clamped far outside

@@ -6,10 +6,54 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "platform/glyphfont.h"
 
 namespace korventa {
+
+// What the wheel measures of one font on one kind of device, kept for the
+// life of the program: building font metrics is costly, and a wheel asks
+// for the same few fonts and characters hundreds of times in every paint.
+struct WheelFontMeasures {
+    explicit WheelFontMeasures(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
+    QFontMetricsF metrics;
+    std::unordered_map<QString, double> advance;
+    std::unordered_map<QString, QRectF> ink;
+    std::unordered_map<QString, QFont> letterFont;  // letter runs fitted to a symbol's room
+
+    double Advance(const QString& text) {
+        auto it = advance.find(text);
+        if (it == advance.end()) it = advance.emplace(text, metrics.horizontalAdvance(text)).first;
+        return it->second;
+    }
+    QRectF Ink(const QString& text) {
+        auto it = ink.find(text);
+        if (it == ink.end()) it = ink.emplace(text, metrics.tightBoundingRect(text)).first;
+        return it->second;
+    }
+};
+
+namespace {
+
+int g_measureSetsBuilt = 0;
+
+WheelFontMeasures& MeasuresOf(const QFont& font, QPaintDevice* device) {
+    static std::unordered_map<QString, std::unique_ptr<WheelFontMeasures>> cache;
+    const int dpiX = device ? device->logicalDpiX() : 96, dpiY = device ? device->logicalDpiY() : 96;
+    const QString key = font.key() + QLatin1Char('@') + QString::number(dpiX) + QLatin1Char('x') + QString::number(dpiY);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        it = cache.emplace(key, std::make_unique<WheelFontMeasures>(font, device)).first;
+        ++g_measureSetsBuilt;
+    }
+    return *it->second;
+}
+
+}  // namespace
+
+int FontMeasureSetsBuilt() { return g_measureSetsBuilt; }
 
 QColor PaletteColor(int index) {
     const uint32_t rgb = PaletteRgb(index);
@@ -31,19 +75,54 @@ QPointF PainterWheelSurface::ToDevice(double x, double y) const {
 double PainterWheelSurface::UnitsPerPixelX() const { return std::fabs(ScaleWidth()) / rect_.width(); }
 double PainterWheelSurface::UnitsPerPixelY() const { return std::fabs(ScaleHeight()) / rect_.height(); }
 
+double PainterWheelSurface::YUnitsPerXUnit() const {
+    const double x = UnitsPerPixelX();
+    return x > 0 && std::isfinite(UnitsPerPixelY()) ? UnitsPerPixelY() / x : 1;
+}
+
 QString PainterWheelSurface::Shown(const std::string& text) const {
     if (IsGlyphFontName(FontName())) return GlyphFontText(text);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+void PainterWheelSurface::SetFontScale(double scale) {
+    fontScale_ = scale > 0 ? scale : 1;
+    FontChanged();
+}
+
 void PainterWheelSurface::FontChanged() {
-    if (IsGlyphFontName(FontName())) {
-        font_ = GlyphFont(FontSize(), Bold());
-    } else {
-        font_ = QFont(QString::fromStdString(FontName()));
-        font_.setPointSizeF(FontSize() > 0 ? FontSize() : 1);
-        font_.setBold(Bold());
+    // A paint changes the size hundreds of times among a few fonts: each
+    // font and its measures are made once and looked up by name, size and
+    // weight.
+    struct Made {
+        QFont font;
+        WheelFontMeasures* measures = nullptr;
+    };
+    static std::unordered_map<std::string, Made> made;
+    const double points = FontSize() * fontScale_;
+    QPaintDevice* device = painter_.device();
+    std::string key = FontName();
+    key += '|';
+    key += std::to_string(std::llround(points * 1000));
+    key += Bold() ? "|b|" : "|r|";
+    key += std::to_string(device ? device->logicalDpiX() : 96);
+    key += 'x';
+    key += std::to_string(device ? device->logicalDpiY() : 96);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        Made m;
+        if (IsGlyphFontName(FontName())) {
+            m.font = GlyphFont(points, Bold());
+        } else {
+            m.font = QFont(QString::fromStdString(FontName()));
+            m.font.setPointSizeF(points > 0 ? points : 1);
+            m.font.setBold(Bold());
+        }
+        m.measures = &MeasuresOf(m.font, device);
+        it = made.emplace(std::move(key), std::move(m)).first;
     }
+    font_ = it->second.font;
+    current_ = it->second.measures;
 }
 
 QPen PainterWheelSurface::Pen(int paletteIndex) const {
@@ -57,12 +136,12 @@ QPen PainterWheelSurface::Pen(int paletteIndex) const {
 void PainterWheelSurface::DrawText(double x, double y, const std::string& text) {
     painter_.setPen(PaletteColor(ForeColor()));
     const QPointF p = ToDevice(x, y);
-    const double ascent = QFontMetricsF(font_, painter_.device()).ascent();
+    const double ascent = Current().metrics.ascent();
     double px = p.x();
     ForEachRun(text, [&](const QString& shown, const QFont& font) {
         painter_.setFont(font);
         painter_.drawText(QPointF(px, p.y() + ascent), shown);
-        px += QFontMetricsF(font, painter_.device()).horizontalAdvance(shown);
+        px += MeasuresOf(font, painter_.device()).Advance(shown);
     });
 }
 
@@ -84,13 +163,15 @@ void PainterWheelSurface::ForEachRun(const std::string& text,
 }
 
 QFont PainterWheelSurface::LetterFont(const QString& letters) const {
-    // A label steps on by the width of a symbol (the Part of Fortune's), so
-    // letters that would be wider are condensed and, if need be, made smaller
-    // until they fit that room; else "AC" and "MC" run into their degrees.
+    // Letters are condensed and, if need be, made smaller until they take no
+    // more room than a symbol (the Part of Fortune's); else "AC" and "MC"
+    // stand out of a label's row of symbols.
+    WheelFontMeasures& base = Current();
+    if (auto it = base.letterFont.find(letters); it != base.letterFont.end()) return it->second;
     QFont small = font_;
     small.setStretch(QFont::Condensed);
     small.setPointSizeF(font_.pointSizeF() * LetterGlyphScale);
-    const double room = QFontMetricsF(font_, painter_.device()).horizontalAdvance(GlyphCodeText(236));
+    const double room = base.Advance(GlyphCodeText(236));
     // Widths do not shrink quite in step with the size (hinting), so a few
     // rounds may be needed.
     for (int round = 0; round < 8; ++round) {
@@ -98,6 +179,7 @@ QFont PainterWheelSurface::LetterFont(const QString& letters) const {
         if (wide <= room || wide <= 0 || small.pointSizeF() <= 1) break;
         small.setPointSizeF(std::max(1.0, small.pointSizeF() * std::min(room / wide, 0.97)));
     }
+    base.letterFont.emplace(letters, small);
     return small;
 }
 
@@ -118,17 +200,32 @@ void PainterWheelSurface::DrawClear(int paletteIndex) { painter_.fillRect(rect_,
 double PainterWheelSurface::MeasureWidth(const std::string& text) {
     double w = 0;
     ForEachRun(text, [&](const QString& shown, const QFont& font) {
-        w += QFontMetricsF(font, painter_.device()).horizontalAdvance(shown);
+        w += MeasuresOf(font, painter_.device()).Advance(shown);
     });
     return w * UnitsPerPixelX();
+}
+
+TextInk PainterWheelSurface::MeasureInk(const std::string& text) {
+    // Each run's ink about the baseline where DrawText puts it.
+    const double ascent = Current().metrics.ascent();
+    double px = 0;
+    QRectF all;
+    ForEachRun(text, [&](const QString& shown, const QFont& font) {
+        WheelFontMeasures& m = MeasuresOf(font, painter_.device());
+        const QRectF ink = m.Ink(shown).translated(px, ascent);
+        if (!ink.isEmpty()) all = all.isNull() ? ink : all.united(ink);
+        px += m.Advance(shown);
+    });
+    if (all.isNull()) return {0, 0, 0, 0};
+    const double ux = UnitsPerPixelX(), uy = UnitsPerPixelY();
+    return {all.left() * ux, all.right() * ux, all.top() * uy, all.bottom() * uy};
 }
 
 double PainterWheelSurface::MeasureHeight(const std::string&) {
     // The full line, leading included: labels step inward by three quarters
     // of this height, and without the leading the digits of a label read
     // along the vertical touch and overlap.
-    QFontMetricsF fm(font_, painter_.device());
-    return fm.lineSpacing() * UnitsPerPixelY();
+    return Current().metrics.lineSpacing() * UnitsPerPixelY();
 }
 
 namespace {

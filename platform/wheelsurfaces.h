@@ -19,6 +19,8 @@ namespace korventa {
 
 QColor PaletteColor(int index);
 
+struct WheelFontMeasures;
+
 class PainterWheelSurface : public WheelSurface {
 public:
     // The painter must be active for the life of the surface; deviceRect is
@@ -26,6 +28,10 @@ public:
     PainterWheelSurface(QPainter& painter, const QRectF& deviceRect);
 
     QPointF ToDevice(double x, double y) const;
+    double YUnitsPerXUnit() const override;
+    // Every font is drawn at this multiple of its point size (1 unless set):
+    // a picture laid out for one size drawn at another keeps its proportions.
+    void SetFontScale(double scale);
 
 protected:
     void DrawText(double x, double y, const std::string& text) override;
@@ -34,6 +40,7 @@ protected:
     void DrawClear(int paletteIndex) override;
     double MeasureWidth(const std::string& text) override;
     double MeasureHeight(const std::string& text) override;
+    TextInk MeasureInk(const std::string& text) override;
     void FontChanged() override;
 
     QPainter& painter_;
@@ -49,9 +56,17 @@ private:
     double UnitsPerPixelX() const;
     double UnitsPerPixelY() const;
     QPen Pen(int paletteIndex) const;
+    WheelFontMeasures& Current() const { return *current_; }
 
     QFont font_;
+    double fontScale_ = 1;
+    WheelFontMeasures* current_ = nullptr;  // the measures of font_
 };
+
+// How many sets of font measures (one per font and device resolution) the
+// wheel surfaces have built since the program started; they are kept, so a
+// repeated paint builds none.
+int FontMeasureSetsBuilt();
 
 // Draws on an image the caller keeps; the image's density (dots per meter)
 // decides how large a point size is.

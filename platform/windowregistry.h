@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QPointer>
 #include <QWidget>
 #include <map>
 #include <typeindex>
 #include <utility>
+
+#include "platform/windowplacement.h"
 
 namespace korventa {
 
@@ -68,7 +71,8 @@ private:
 WindowRegistry& Windows();
 
 // Base for a one-instance window: closing it by its close box (or close())
-// unloads it.
+// unloads it. On its first showing it is placed inside the screen's
+// available area and off the main window's menu bar.
 template <class Base>
 class OneInstanceWindow : public Base {
 public:
@@ -79,6 +83,30 @@ protected:
         Base::closeEvent(event);
         if (event->isAccepted()) Windows().UnloadWidget(this);
     }
+
+    void showEvent(QShowEvent* event) override {
+        // Sent before the window appears, so it appears in its place.
+        if (!placed_) {
+            placed_ = true;
+            PlaceOnFirstShow();
+        }
+        Base::showEvent(event);
+    }
+
+    // A window given a position keeps it as far as the screen allows; one
+    // without opens centred in the available area.
+    virtual void PlaceOnFirstShow() {
+        if (!this->testAttribute(Qt::WA_Resized)) this->adjustSize();
+        if (this->testAttribute(Qt::WA_Moved)) {
+            PlaceOnScreen(this, this->x(), this->y());
+        } else {
+            const ScreenRect area = AvailableScreenArea(), outer = OuterRect(this);
+            PlaceOnScreen(this, area.x + (area.width - outer.width) / 2, area.y + (area.height - outer.height) / 2);
+        }
+    }
+
+private:
+    bool placed_ = false;
 };
 
 }  // namespace korventa

@@ -222,9 +222,8 @@ std::string FormatNameRecord(const InputFields& in) {
     if (!in.West) lon = -lon;
     if (!in.North) lat = -lat;
     std::string line = in.Name;
-    line += "," + FormatDateDMY(static_cast<int>(TolerantNumber(in.Year)),
-                                static_cast<int>(TolerantNumber(in.Month)),
-                                static_cast<int>(TolerantNumber(in.Day)));
+    line += "," + FormatDateDMY(WholeInt(in.Year).value_or(0), WholeInt(in.Month).value_or(0),
+                                WholeInt(in.Day).value_or(0));
     line += "," + FormatPattern(t, "##.#0");
     line += in.AM ? ",A" : ",P";
     line += "," + TrimBlanks(in.Zone);

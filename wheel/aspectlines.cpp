@@ -1,5 +1,6 @@
 #include "wheel/aspectlines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/angles.h"
@@ -26,7 +27,8 @@ int AspectLineKind(double lonA, double lonB, const OptionValues& opt) {
     return kind;
 }
 
-std::vector<AspectLine> SelectAspectLines(const BodyArray& lon, const BodyArray& angle, const OptionValues& opt) {
+std::vector<AspectLine> SelectAspectLines(const BodyArray& lon, const BodyArray& angle, const OptionValues& opt,
+                                          double yPerX) {
     std::vector<AspectLine> lines;
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
@@ -37,9 +39,9 @@ std::vector<AspectLine> SelectAspectLines(const BodyArray& lon, const BodyArray&
             l.j = j;
             l.kind = kind;
             l.x1 = AspectLineRadius * CosD(angle[i]);
-            l.y1 = AspectLineRadius * AspectLineYFactor * SinD(angle[i]);
+            l.y1 = AspectLineRadius * yPerX * SinD(angle[i]);
             l.x2 = AspectLineRadius * CosD(angle[j]);
-            l.y2 = AspectLineRadius * AspectLineYFactor * SinD(angle[j]);
+            l.y2 = AspectLineRadius * yPerX * SinD(angle[j]);
             lines.push_back(l);
         }
     }
@@ -64,14 +66,27 @@ int AspectLineColor(int kind, const OptionValues& opt, bool printing, bool white
 void DrawAspectLines(WheelSurface& s, const BodyArray& lon, const BodyArray& angle, const OptionValues& opt,
                      bool printing, bool whitePrint) {
     s.SetFontSize(printing ? opt.Opt[87] : opt.Opt[77]);
-    for (const AspectLine& l : SelectAspectLines(lon, angle, opt)) {
+    for (const AspectLine& l : SelectAspectLines(lon, angle, opt, s.YUnitsPerXUnit())) {
         s.SetForeColor(AspectLineColor(l.kind, opt, printing, whitePrint));
         s.Line(l.x1, l.y1, l.x2, l.y2);
         const std::string g = AspectGlyph(l.kind);
         const double w = s.TextWidth(g);
         const double h = std::fabs(s.TextHeight(g));
-        s.SetCurrentX((l.x1 + l.x2) / 2 - w / 2);
-        s.SetCurrentY((l.y1 + l.y2) / 2 + h / 2);
+        double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+        // The middle of a short line lies near the inner circle: the glyph
+        // moves toward the centre until its box is inside the circle.
+        const double k = s.YUnitsPerXUnit() > 0 ? s.YUnitsPerXUnit() : 1;
+        const TextInk ink = s.Ink(g);
+        const double reach = std::hypot(ink.Width() / 2, ink.Height() / k / 2);
+        const double r = std::hypot(mx, my / k);
+        const double room = AspectLineRadius - 1 - reach;
+        if (r > room && r > 0) {
+            const double f = std::max(0.0, room) / r;
+            mx *= f;
+            my *= f;
+        }
+        s.SetCurrentX(mx - w / 2);
+        s.SetCurrentY(my + h / 2);
         s.Print(g);
     }
 }

@@ -13,7 +13,6 @@
 namespace korventa {
 
 inline constexpr double AspectLineRadius = 120;   // the inner circle, wheel units
-inline constexpr double AspectLineYFactor = 0.96;  // y of a line end
 
 // The kind of line two longitudes (degrees) form: 3 sextile, 4 square,
 // 5 trine, 6 opposition, 11 quincunx, or 0 for none. The separation, folded
@@ -29,10 +28,11 @@ struct AspectLine {
 };
 
 // Every ordered pair (i, j) of points 1..10, a point with itself included,
-// that forms a line; the ends at the display angles (degrees) of the last
-// point placement, radius 120 with y scaled by 0.96.
+// that forms a line; the ends at the given display angles (degrees; the
+// wheel passes the points' true angles), on the inner circle of radius 120 as the device shows it
+// (y scaled by yPerX, the surface's YUnitsPerXUnit).
 std::vector<AspectLine> SelectAspectLines(const BodyArray& wheelLongitude, const BodyArray& displayAngle,
-                                          const OptionValues& opt);
+                                          const OptionValues& opt, double yPerX);
 
 // Palette colour of a line kind: window Opt(97) sextile and trine (black in
 // the half-page print), Opt(98) square and opposition, Opt(99) quincunx;

@@ -5,6 +5,7 @@
 // (x, y) and it extends right and down on the page.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,15 @@ struct WheelText {
     bool bold = false;
 };
 
+// The ink of a text as printed with its top-left corner at the anchor, in
+// user units: left and right from the anchor's x (to the right positive),
+// top and bottom below the anchor (downward on the device positive).
+struct TextInk {
+    double left = 0, right = 0, top = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+};
+
 // Text measures of the glyph font on the target, in user units. The core
 // asks for them where a layout depends on the font (point labels, the
 // personal heading lines); the surface answers, a test gives fixed sizes.
@@ -53,6 +63,17 @@ public:
     virtual double TextHeight(const std::string& text, float fontSize) const = 0;
     // Distance one print moves the current position down, positive.
     virtual double LineHeight(float fontSize) const = 0;
+    // How far the text moves the pen on, in the given weight; without a finer
+    // measure, its width.
+    virtual double Advance(const std::string& text, float fontSize, bool bold) const {
+        (void)bold;
+        return TextWidth(text, fontSize);
+    }
+    // The ink box of the text; without a finer measure, the whole text box.
+    virtual TextInk Ink(const std::string& text, float fontSize, bool bold) const {
+        (void)bold;
+        return {0, TextWidth(text, fontSize), 0, std::fabs(TextHeight(text, fontSize))};
+    }
 };
 
 // The palette index of an option value: rounded, halves to even, then kept

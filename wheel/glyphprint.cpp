@@ -50,6 +50,26 @@ double SurfaceTextMetrics::LineHeight(float fontSize) const {
     return AtSize(*s_, fontSize, [&] { return std::fabs(s_->TextHeight("0")); });
 }
 
+TextInk SurfaceTextMetrics::Ink(const std::string& text, float fontSize, bool bold) const {
+    const bool boldBefore = s_->Bold();
+    if (boldBefore != bold) s_->SetBold(bold);
+    TextInk ink;
+    AtSize(*s_, fontSize, [&] {
+        ink = s_->Ink(text);
+        return 0.0;
+    });
+    if (boldBefore != bold) s_->SetBold(boldBefore);
+    return ink;
+}
+
+double SurfaceTextMetrics::Advance(const std::string& text, float fontSize, bool bold) const {
+    const bool boldBefore = s_->Bold();
+    if (boldBefore != bold) s_->SetBold(bold);
+    const double w = AtSize(*s_, fontSize, [&] { return s_->TextWidth(text); });
+    if (boldBefore != bold) s_->SetBold(boldBefore);
+    return w;
+}
+
 void DrawItems(WheelSurface& s, const std::vector<WheelText>& texts) {
     for (const WheelText& t : texts) {
         if (s.FontSize() != t.fontSize) s.SetFontSize(t.fontSize);

@@ -44,6 +44,8 @@ public:
     double TextWidth(const std::string& text, float fontSize) const override;
     double TextHeight(const std::string& text, float fontSize) const override;
     double LineHeight(float fontSize) const override;
+    TextInk Ink(const std::string& text, float fontSize, bool bold) const override;
+    double Advance(const std::string& text, float fontSize, bool bold) const override;
 
 private:
     WheelSurface* s_;

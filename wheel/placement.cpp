@@ -5,6 +5,7 @@
 
 #include "common/angles.h"
 #include "common/numtext.h"
+#include "wheel/wheelframe.h"
 
 namespace korventa {
 
@@ -84,6 +85,7 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
                                       const WheelDrawingTables& tables, const WheelPointResults& previous) {
     PointPlacement out;
     out.results = previous;
+    out.spokeAngles = SpokeAngles(snap.WheelCusps, typeChart);
     SortedPoints sorted = SortPointsByLongitude(snap.WheelLongitude, BodyCount);
     CountPointsPerHouse(sorted, snap.WheelHouseText);
     std::array<bool, SlotTableSize> used{};
@@ -144,6 +146,35 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
             prevA = a;
         }
         PlacedPoint pp;
+        if (typeChart == WheelTypeEuropean) {
+            pp.trueAngle = Norm360(lon - cusps[10]);
+            pp.sectorStart = Norm360(sizes.WheelCuspCopy[At(q)] - cusps[10]);
+            pp.sectorSize = sizes.HouseSize[At(q)];
+        } else {
+            pp.sectorStart = AmericanSectorStart(h);
+            pp.sectorSize = 30;
+            const double houseSize = sizes.HouseSize[At(q)];
+            pp.trueAngle = Norm360(pp.sectorStart + (houseSize > 0 ? 30 * std::min(d, houseSize) / houseSize : 0));
+        }
+        // The Ascendant and the Midheaven standing on their cusps keep their
+        // labels on the side of the 1st and the 10th house, whichever house
+        // the house text gives them.
+        const int ownHouse = p == 14 ? 1 : p == 15 ? 10 : 0;
+        if (ownHouse != 0 && ownHouse != h) {
+            const int slot = DisplaySlotOfHouse(ownHouse);
+            const double off = Norm360(lon - sizes.WheelCuspCopy[At(slot)] + 180) - 180;
+            if (std::fabs(off) < 1.0 / 3600) {
+                if (typeChart == WheelTypeEuropean) {
+                    pp.sectorStart = Norm360(sizes.WheelCuspCopy[At(slot)] - cusps[10]);
+                    pp.sectorSize = sizes.HouseSize[At(slot)];
+                } else {
+                    pp.sectorStart = AmericanSectorStart(ownHouse);
+                    pp.sectorSize = 30;
+                    pp.trueAngle = pp.sectorStart;
+                }
+            }
+        }
+        out.results.WheelTrueAngle[At(p)] = pp.trueAngle;
         pp.point = p;
         pp.lon = lon;
         pp.house = h;
@@ -180,49 +211,68 @@ PointLabelStyle LabelStyle(WheelTarget t, const OptionValues& o) {
             Opt(o, 65), Opt(o, 67), Opt(o, 64), Opt(o, 66)};
 }
 
-// Writes texts at the label cursor in the current size, colour and weight.
-struct LabelWriter {
-    std::vector<WheelText>& out;
-    LabelCursor& c;
-    const WheelTextMetrics& metrics;
-    WheelTarget target;
+// One printed item of a point label and the room it needs after it.
+struct LabelItem {
+    std::string text;
     float size = 0;
     int colour = 0;
-
-    void Print(const std::string& text, bool bold = false) {
-        out.push_back({static_cast<float>(c.LabelX), static_cast<float>(c.LabelY), text, size, colour, bold});
-    }
-    void SetDigitStep(const std::string& text, float ax, float ay) {
-        c.DigitStepX = RoundToInt16Clamped(metrics.TextWidth(text, size) + ax);
-        c.DigitStepY = RoundToInt16Clamped(std::fabs(metrics.TextHeight(text, size)) + ay);
-    }
-    void StepDigit() { StepInwardByDigit(c, target); }
+    bool bold = false;
+    double gapAfter = 0;  // wheel units along the label
 };
 
-}  // namespace
+// Gaps between the items of a label, wheel units: between the two digits
+// of one number, between the parts of the label, and between a label and
+// the circles.
+constexpr double DigitGap = 0.3;
+constexpr double PartGap = 1.2;
+constexpr double RingGap = 2;
+// Room kept between two labels, and the most a label turns away from its
+// point's angle to find room, degrees.
+constexpr double LabelGap = 0.5;
+constexpr int MaxLabelTurn = 20;
+// Room kept between a label and a spoke.
+constexpr double SpokeGap = 1;
 
-std::vector<WheelText> DrawPointLabel(const PlacedPoint& pt, int typeChart, WheelTarget target,
-                                      const std::string& retroFlags, const OptionValues& opt,
-                                      const WheelTextMetrics& metrics) {
-    std::vector<WheelText> out;
-    PointLabelStyle st = LabelStyle(target, opt);
-    ZodiacDM z = SplitZodiacDegMin(pt.lon);
-    const std::string zero = "0";
+// A label laid out along its ray: the items, their ink, and where each
+// item's centre lies, measured inward from the label's outer end. Lengths
+// are in x units on the device (a y length of h user units is h / yPerX).
+struct LabelShape {
+    std::vector<LabelItem> items;
+    std::vector<TextInk> ink;
+    std::vector<double> offset;  // outer end to the item's centre
+    double length = 0;
+    double angle = 0;
+    double yPerX = 1;
+};
 
-    LabelCursor c;
-    c.LabelAngle = pt.angle;
-    const std::string fortune = PointGlyph(13);
-    c.GlyphStepX = RoundToInt16Clamped(metrics.TextWidth(fortune, st.glyphSize) + st.glyphAdjX);
-    c.GlyphStepY = RoundToInt16Clamped(std::fabs(metrics.TextHeight(fortune, st.glyphSize)) + st.glyphAdjY);
-    c.DigitStepX = RoundToInt16Clamped(metrics.TextWidth(zero, st.glyphSize) + st.digitAdjX);
-    c.DigitStepY = RoundToInt16Clamped(std::fabs(metrics.TextHeight(zero, st.glyphSize)) + st.digitAdjY);
-    c.LabelX = pt.radius * CosD(pt.angle);
-    c.LabelY = pt.radius * SinD(pt.angle);
+// An item's box on the device's round measure: x as in user units, y in x
+// units (user y / yPerX).
+struct RoundBox {
+    double x0, y0, x1, y1;
+    bool Meets(const RoundBox& o, double gap) const {
+        return x0 < o.x1 + gap && o.x0 < x1 + gap && y0 < o.y1 + gap && o.y0 < y1 + gap;
+    }
+};
 
-    LabelWriter w{out, c, metrics, target};
-    w.size = st.glyphSize;
-    w.colour = st.glyphColour;
-    w.Print(PointGlyph(pt.point));
+std::vector<LabelItem> LabelItems(const PlacedPoint& pt, int typeChart, WheelTarget target,
+                                  const std::string& retroFlags, const OptionValues& opt, double cosA,
+                                  double sinA, double yPerX) {
+    const PointLabelStyle st = LabelStyle(target, opt);
+    const ZodiacDM z = SplitZodiacDegMin(pt.lon);
+    // The step adjustments of the options widen (or narrow) the gap after
+    // an item by their part along the label's direction.
+    auto along = [&](float ax, float ay) { return ax * std::fabs(cosA) + ay / yPerX * std::fabs(sinA); };
+    const double afterGlyph = PartGap + along(st.glyphAdjX, st.glyphAdjY);
+    const double afterDigit = DigitGap + along(st.digitAdjX, st.digitAdjY);
+    const double afterNumber = PartGap + along(st.digitAdjX, st.digitAdjY);
+    const double afterSign = PartGap + along(st.glyphAdjX, st.glyphAdjY);
+    // The minutes' tweak of the reversed order lowers their vertical room.
+    float tweak = 0;
+    if (target == WheelTarget::Window) {
+        if (Opt(opt, 75) >= Opt(opt, 193)) tweak = Opt(opt, 194);
+    } else if ((pt.angle <= 75 || pt.angle >= 310) && Opt(opt, 85) >= Opt(opt, 195)) {
+        tweak = Opt(opt, 196);
+    }
 
     bool reversed;
     if (typeChart == WheelTypeAmerican) {
@@ -231,78 +281,218 @@ std::vector<WheelText> DrawPointLabel(const PlacedPoint& pt, int typeChart, Whee
     } else {
         reversed = pt.angle < 75 || pt.angle >= 255;
     }
-    auto tweak = [&] {
-        if (target == WheelTarget::Window)
-            AdjustDigitStepScreen(c, opt);
-        else
-            AdjustDigitStepPrinter(c, opt);
-    };
-
+    std::vector<LabelItem> items;
+    items.push_back({PointGlyph(pt.point), st.glyphSize, st.glyphColour, false, afterGlyph});
+    const LabelItem degTens{TensDigit(z.degrees), st.degreeSize, st.degreeColour, true, afterDigit};
+    const LabelItem degUnits{UnitsDigit(z.degrees), st.degreeSize, st.degreeColour, true, afterNumber};
+    const LabelItem sign{SignGlyph(z.sign), st.signSize, st.signColour, false, afterSign};
+    const LabelItem minTens{TensDigit(z.minutes), st.minuteSize, st.minuteColour, false, afterDigit};
+    const LabelItem minUnits{UnitsDigit(z.minutes), st.minuteSize, st.minuteColour, false, afterNumber};
     if (!reversed) {
-        StepInwardByGlyph(c, target);
-        w.size = st.degreeSize;
-        w.SetDigitStep(zero, st.digitAdjX, st.digitAdjY);
-        w.colour = st.degreeColour;
-        w.Print(TensDigit(z.degrees), true);
-        w.StepDigit();
-        w.Print(UnitsDigit(z.degrees), true);
-        w.StepDigit();
-        w.size = st.signSize;
-        w.colour = st.signColour;
-        w.Print(SignGlyph(z.sign));
-        w.SetDigitStep(SignGlyph(z.sign), st.glyphAdjX, st.glyphAdjY);
-        w.StepDigit();
-        w.size = st.minuteSize;
-        w.colour = st.minuteColour;
-        w.SetDigitStep(zero, st.digitAdjX, st.digitAdjY);
-        w.Print(TensDigit(z.minutes));
-        w.StepDigit();
-        w.Print(UnitsDigit(z.minutes));
-        w.StepDigit();
+        for (const LabelItem& i : {degTens, degUnits, sign, minTens, minUnits}) items.push_back(i);
     } else {
-        w.colour = st.minuteColour;
-        w.SetDigitStep(zero, st.digitAdjX, st.digitAdjY);  // still at the point-glyph size
-        tweak();
-        w.StepDigit();
-        w.size = st.minuteSize;
-        w.SetDigitStep(zero, st.digitAdjX, st.digitAdjY);
-        tweak();
-        w.Print(UnitsDigit(z.minutes));
-        w.StepDigit();
-        w.Print(TensDigit(z.minutes));
-        w.StepDigit();
-        w.SetDigitStep(zero, st.digitAdjX, st.digitAdjY);
-        w.StepDigit();
-        w.size = st.signSize;
-        w.colour = st.signColour;
-        w.Print(SignGlyph(z.sign));
-        w.size = st.degreeSize;
-        w.colour = st.degreeColour;
-        w.SetDigitStep(zero, st.digitAdjX, st.digitAdjY);
-        w.StepDigit();
-        w.Print(UnitsDigit(z.degrees), true);
-        w.StepDigit();
-        w.Print(TensDigit(z.degrees), true);
-        w.StepDigit();
+        // Read inward on the right of the wheel, the numbers come out in
+        // their reading order left to right: units first.
+        LabelItem mu = minUnits, mt = minTens, du = degUnits, dt = degTens;
+        mu.gapAfter = afterDigit - tweak / yPerX * std::fabs(sinA);
+        mt.gapAfter = afterNumber - tweak / yPerX * std::fabs(sinA);
+        du.gapAfter = afterDigit;
+        dt.gapAfter = afterNumber;
+        for (const LabelItem& i : {mu, mt, sign, du, dt}) items.push_back(i);
     }
-    if (pt.point <= 10 && At(pt.point - 1) < retroFlags.size() && retroFlags[At(pt.point - 1)] == 'R') {
-        int keep = w.colour;
-        w.size = st.markSize;
-        w.colour = st.markColour;
-        w.Print(std::string(1, static_cast<char>(RetrogradeMarkCode)));
-        w.colour = keep;
+    if (pt.point <= 10 && At(pt.point - 1) < retroFlags.size() && retroFlags[At(pt.point - 1)] == 'R')
+        items.push_back({std::string(1, static_cast<char>(RetrogradeMarkCode)), st.markSize, st.markColour, false, 0});
+    items.back().gapAfter = 0;
+    return items;
+}
+
+LabelShape ShapeLabel(const PlacedPoint& pt, int typeChart, WheelTarget target, const std::string& retroFlags,
+                      const OptionValues& opt, const WheelTextMetrics& metrics, double yPerX) {
+    LabelShape l;
+    l.angle = pt.angle;
+    l.yPerX = yPerX > 0 ? yPerX : 1;
+    const double c = CosD(pt.angle), s = SinD(pt.angle);
+    l.items = LabelItems(pt, typeChart, target, retroFlags, opt, c, s, l.yPerX);
+    double at = 0;
+    for (std::size_t i = 0; i < l.items.size(); ++i) {
+        const LabelItem& item = l.items[i];
+        const TextInk ink = metrics.Ink(item.text, item.size, item.bold);
+        // The item's reach along the ray: its box's shadow on the direction.
+        const double extent = ink.Width() * std::fabs(c) + ink.Height() / l.yPerX * std::fabs(s);
+        l.ink.push_back(ink);
+        l.offset.push_back(at + extent / 2);
+        at += extent + (i + 1 < l.items.size() ? item.gapAfter : 0);
+    }
+    l.length = at;
+    return l;
+}
+
+// The item boxes of a label whose outer end lies at radius `outer`.
+std::vector<RoundBox> BoxesAt(const LabelShape& l, double outer) {
+    std::vector<RoundBox> boxes;
+    const double c = CosD(l.angle), s = SinD(l.angle);
+    for (std::size_t i = 0; i < l.items.size(); ++i) {
+        const double r = outer - l.offset[i];
+        const double hw = l.ink[i].Width() / 2, hh = l.ink[i].Height() / l.yPerX / 2;
+        boxes.push_back({r * c - hw, r * s - hh, r * c + hw, r * s + hh});
+    }
+    return boxes;
+}
+
+// The texts of a label whose outer end lies at radius `outer`: each item's
+// ink centred on the label's ray.
+std::vector<WheelText> TextsAt(const LabelShape& l, double outer) {
+    std::vector<WheelText> out;
+    const double c = CosD(l.angle), s = SinD(l.angle);
+    for (std::size_t i = 0; i < l.items.size(); ++i) {
+        const double r = outer - l.offset[i];
+        const TextInk& ink = l.ink[i];
+        const double x = r * c - (ink.left + ink.right) / 2;
+        const double y = r * s * l.yPerX + (ink.top + ink.bottom) / 2;
+        const LabelItem& item = l.items[i];
+        out.push_back({static_cast<float>(x), static_cast<float>(y), item.text, item.size, item.colour, item.bold});
+    }
+    return out;
+}
+
+// The outer end a label starts from: its glyph's outer edge at the radius
+// of the drawing table, moved out if the label would reach the inner circle.
+double StartOuter(const LabelShape& l, double radius) {
+    double outer = radius;
+    if (outer - l.length < WheelInnerRadius + RingGap) outer = WheelInnerRadius + RingGap + l.length;
+    return std::min(outer, WheelOuterRadius - RingGap);
+}
+
+}  // namespace
+
+std::vector<WheelText> DrawPointLabel(const PlacedPoint& pt, int typeChart, WheelTarget target,
+                                      const std::string& retroFlags, const OptionValues& opt,
+                                      const WheelTextMetrics& metrics, double yPerX) {
+    const LabelShape l = ShapeLabel(pt, typeChart, target, retroFlags, opt, metrics, yPerX);
+    return TextsAt(l, StartOuter(l, pt.radius));
+}
+
+namespace {
+
+// Whether the segment from a to b passes through the box grown by `gap`.
+bool SegmentMeetsBox(double ax, double ay, double bx, double by, const RoundBox& box, double gap) {
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - (box.x0 - gap), (box.x1 + gap) - ax, ay - (box.y0 - gap), (box.y1 + gap) - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// How far the angle a lies counter-clockwise of `from`, [0, 360).
+double Past(double a, double from) { return Norm360(a - from); }
+
+}  // namespace
+
+PointLabelLayout LayOutPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
+                                   const std::string& retroFlags, const OptionValues& opt,
+                                   const WheelTextMetrics& metrics, double yPerX) {
+    PointLabelLayout out;
+    const double k = yPerX > 0 ? yPerX : 1;
+    std::vector<RoundBox> taken;
+    const int markColour = LabelStyle(target, opt).glyphColour;
+    for (const PlacedPoint& pt : placement.placed) {
+        auto clearOfLabels = [&](const std::vector<RoundBox>& boxes) {
+            for (const RoundBox& b : boxes)
+                for (const RoundBox& t : taken)
+                    if (b.Meets(t, LabelGap)) return false;
+            return true;
+        };
+        auto clearOfSpokes = [&](const std::vector<RoundBox>& boxes) {
+            for (double a : placement.spokeAngles) {
+                const double c = CosD(a), s = SinD(a);
+                for (const RoundBox& b : boxes)
+                    if (SegmentMeetsBox(WheelInnerRadius * c, WheelInnerRadius * s, WheelOuterRadius * c,
+                                        WheelOuterRadius * s, b, SpokeGap))
+                        return false;
+            }
+            return true;
+        };
+        // The outer end of a clear place for the label on its ray, if any.
+        auto clearPlace = [&](const LabelShape& l, bool spokes, double& outer) {
+            const double start = StartOuter(l, pt.radius);
+            const double lowest = WheelInnerRadius + RingGap + l.length;
+            const double highest = WheelOuterRadius - RingGap;
+            auto fits = [&](double o) {
+                const std::vector<RoundBox> boxes = BoxesAt(l, o);
+                return clearOfLabels(boxes) && (!spokes || clearOfSpokes(boxes));
+            };
+            if (fits(start)) return outer = start, true;
+            for (double d = 1; d < highest - lowest + 1; d += 1) {
+                if (start - d >= lowest && fits(start - d)) return outer = start - d, true;
+                if (start + d <= highest && fits(start + d)) return outer = start + d, true;
+            }
+            return false;
+        };
+        // The label's own angle first, then turned a degree at a time; with
+        // the spokes in view only angles inside the point's house count.
+        auto search = [&](bool spokes, bool ownHouse, LabelShape& chosen, double& outer) {
+            for (int turn = 0; turn <= MaxLabelTurn; ++turn) {
+                for (int sign : {1, -1}) {
+                    if (turn == 0 && sign < 0) continue;
+                    PlacedPoint turned = pt;
+                    turned.angle = Norm360(pt.angle + sign * turn);
+                    if (ownHouse && Past(turned.angle, pt.sectorStart) >= pt.sectorSize) continue;
+                    LabelShape l = ShapeLabel(turned, typeChart, target, retroFlags, opt, metrics, yPerX);
+                    if (clearPlace(l, spokes, outer)) {
+                        chosen = std::move(l);
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        LabelShape chosen = ShapeLabel(pt, typeChart, target, retroFlags, opt, metrics, yPerX);
+        double outer = StartOuter(chosen, pt.radius);
+        // A house too full to hold its labels lets them out, clear of the
+        // spokes still if that can be had.
+        if (!search(true, true, chosen, outer) && !search(true, false, chosen, outer) &&
+            !search(false, false, chosen, outer))
+            outer = StartOuter(chosen, pt.radius);
+        const std::vector<RoundBox> boxes = BoxesAt(chosen, outer);
+        taken.insert(taken.end(), boxes.begin(), boxes.end());
+        out.labels.push_back(TextsAt(chosen, outer));
+
+        // The tick at the true angle and, for a label turned away, the line
+        // from the tick to the label's inner end.
+        const double tc = CosD(pt.trueAngle), ts = SinD(pt.trueAngle) * k;
+        const double tickEnd = WheelInnerRadius + TickLength;
+        out.marks.push_back({static_cast<float>(WheelInnerRadius * tc), static_cast<float>(WheelInnerRadius * ts),
+                             static_cast<float>(tickEnd * tc), static_cast<float>(tickEnd * ts), markColour});
+        const double turnedBy = std::fabs(Norm360(chosen.angle - pt.trueAngle + 180) - 180);
+        if (turnedBy > LeaderMinTurn) {
+            const double inner = outer - chosen.length - LabelGap;
+            const double lc = CosD(chosen.angle), ls = SinD(chosen.angle) * k;
+            out.marks.push_back({static_cast<float>(tickEnd * tc), static_cast<float>(tickEnd * ts),
+                                 static_cast<float>(inner * lc), static_cast<float>(inner * ls), markColour});
+        }
     }
     return out;
 }
 
 std::vector<WheelText> DrawPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
                                        const std::string& retroFlags, const OptionValues& opt,
-                                       const WheelTextMetrics& metrics) {
+                                       const WheelTextMetrics& metrics, double yPerX) {
     std::vector<WheelText> out;
-    for (const PlacedPoint& pt : placement.placed) {
-        std::vector<WheelText> one = DrawPointLabel(pt, typeChart, target, retroFlags, opt, metrics);
+    for (const std::vector<WheelText>& one :
+         LayOutPointLabels(placement, typeChart, target, retroFlags, opt, metrics, yPerX).labels)
         out.insert(out.end(), one.begin(), one.end());
-    }
     return out;
 }
 

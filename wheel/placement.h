@@ -52,11 +52,15 @@ struct PlacedPoint {
     int slot = 0;        // s, 0..115 - (house - 1) * 7
     double angle = 0;    // display angle A, degrees (American: not reduced)
     int radius = 0;      // R from RadiusData
+    double trueAngle = 0;    // display angle of the longitude itself, degrees
+    double sectorStart = 0;  // display angles of the house: from its cusp's spoke
+    double sectorSize = 30;  // counter-clockwise to the next one, degrees
 };
 
 struct PointPlacement {
-    WheelPointResults results;          // WheelSlot, WheelDisplayAngle
+    WheelPointResults results;          // WheelSlot, WheelDisplayAngle, WheelTrueAngle
     std::vector<PlacedPoint> placed;    // in placement order (ascending longitude)
+    std::vector<double> spokeAngles;    // the frame's spokes, degrees
 };
 
 // Places the fifteen points. `previous` holds the results of the last
@@ -67,19 +71,41 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
                                       const WheelDrawingTables& tables,
                                       const WheelPointResults& previous);
 
-// The label of a placed point, read inward from (R cos A, R sin A): point
-// glyph, degrees (bold), sign glyph, minutes, and the retrograde mark for a
-// retrograde body 1..10; in reversed order on the American wheel's houses
-// 4 to 9 (3 to 8 when Opt(28) is 1) and the European wheel's angles below 75
-// or from 255. Steps and sizes come from the metrics of the target's font.
+// The label of a placed point, read inward along its display angle A:
+// point glyph, degrees (bold), sign glyph, minutes, and the retrograde mark
+// for a retrograde body 1..10; in reversed order on the American wheel's
+// houses 4 to 9 (3 to 8 when Opt(28) is 1) and the European wheel's angles
+// below 75 or from 255. Every item is centred on the ray at angle A and
+// steps on by its own measured ink box, so no two items of a label touch;
+// the glyph's outer edge is at the radius R, or further out when the label
+// would otherwise reach the inner circle. yPerX is the surface's
+// YUnitsPerXUnit.
 std::vector<WheelText> DrawPointLabel(const PlacedPoint& point, int typeChart, WheelTarget target,
                                       const std::string& retroFlags, const OptionValues& opt,
-                                      const WheelTextMetrics& metrics);
+                                      const WheelTextMetrics& metrics, double yPerX);
 
-// All labels of a placement, in placement order.
+// All labels of a placement, one list of texts per placed point in
+// placement order, and the marks that tie them to their points: a tick on
+// the inner circle at every point's true angle, and a thin line from the
+// tick to a label that stands more than 2 degrees away from it. Every label
+// stays inside its house's sector, clear of the spokes and of the labels
+// laid out before it: when its own place does not allow that it slides
+// along its ray, nearest places first, as far as the ring allows, then
+// turns a degree at a time. Ticks and lines take the point glyph's colour.
+struct PointLabelLayout {
+    std::vector<std::vector<WheelText>> labels;
+    std::vector<WheelLine> marks;  // ticks and leader lines
+};
+inline constexpr double TickLength = 6;      // wheel units, out from the inner circle
+inline constexpr double LeaderMinTurn = 2;   // degrees
+PointLabelLayout LayOutPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
+                                   const std::string& retroFlags, const OptionValues& opt,
+                                   const WheelTextMetrics& metrics, double yPerX);
+
+// The same, as one list.
 std::vector<WheelText> DrawPointLabels(const PointPlacement& placement, int typeChart, WheelTarget target,
                                        const std::string& retroFlags, const OptionValues& opt,
-                                       const WheelTextMetrics& metrics);
+                                       const WheelTextMetrics& metrics, double yPerX);
 
 // The label cursor and its steps. The vertical part of a step is shrunk by
 // 4/3 on the window and 1.25 on the printer.

@@ -29,6 +29,8 @@ public:
 
     std::vector<Op> ops;
     int pages = 1;
+    double yUnitsPerXUnit = 1;  // the device shape it stands for
+    double YUnitsPerXUnit() const override { return yUnitsPerXUnit; }
     bool ended = false;
 
     void NewPage() override;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "wheel/drawitems.h"
+
 namespace korventa {
 
 // The wheel's glyph font; every wheel text is drawn in it. Its codes:
@@ -65,6 +67,9 @@ public:
     // Line height of the text in the current font, user units, with the sign
     // of the scale height (negative on the wheel scales).
     double TextHeight(const std::string& text);
+    // The ink box of the text in the current font and bold state, printed at
+    // the current position (see TextInk; distances are positive user units).
+    TextInk Ink(const std::string& text) { return MeasureInk(text); }
 
     // A line in the foreground colour, or in the palette colour given.
     void Line(double x1, double y1, double x2, double y2);
@@ -75,6 +80,12 @@ public:
 
     // Fills the whole surface with the background colour.
     void Clear();
+
+    // The y units that cover the same device length as one x unit, read
+    // from the real shape of the device area under the scale. A circle is
+    // round with it; a point at radius r and angle A is (r cos A, r k sin A).
+    // A surface without a device answers 1.
+    virtual double YUnitsPerXUnit() const { return 1; }
 
     // Paged surfaces: start a new page; end the document (true on success).
     // Other surfaces do nothing and report success.
@@ -90,6 +101,10 @@ protected:
     // Width (positive) and line height (positive) of a text, user units.
     virtual double MeasureWidth(const std::string& text) = 0;
     virtual double MeasureHeight(const std::string& text) = 0;
+    // The ink box; without a finer measure, the whole text box.
+    virtual TextInk MeasureInk(const std::string& text) {
+        return {0, MeasureWidth(text), 0, MeasureHeight(text)};
+    }
     // The font name, size or bold state changed.
     virtual void FontChanged() {}
     virtual void ScaleChanged() {}

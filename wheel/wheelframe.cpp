@@ -15,13 +15,13 @@ float Opt(const OptionValues& o, int k) { return o.Opt[At(k)]; }
 
 bool IsWindow(WheelTarget t) { return t == WheelTarget::Window; }
 
-WheelLine Spoke(double radians, int colour) {
-    double c = std::cos(radians), s = std::sin(radians);
+WheelLine Spoke(double radians, int colour, double yPerX) {
+    double c = std::cos(radians), s = std::sin(radians) * yPerX;
     WheelLine l;
     l.x1 = static_cast<float>(WheelInnerRadius * c);
-    l.y1 = static_cast<float>(SpokeInnerY * s);
+    l.y1 = static_cast<float>(WheelInnerRadius * s);
     l.x2 = static_cast<float>(WheelOuterRadius * c);
-    l.y2 = static_cast<float>(SpokeOuterY * s);
+    l.y2 = static_cast<float>(WheelOuterRadius * s);
     l.colour = colour;
     return l;
 }
@@ -63,15 +63,15 @@ std::vector<double> SpokeAngles(const CuspArray& wheelCusps, int typeChart) {
 }
 
 WheelFrame DrawWheelFrame(const CuspArray& wheelCusps, int typeChart, WheelTarget target, bool whitePrint,
-                          const OptionValues& opt) {
+                          const OptionValues& opt, double yPerX) {
     WheelFrame f;
     int spokeColour = PaletteIndex(Opt(opt, IsWindow(target) ? 102 : 116));
     if (IsWindow(target) && whitePrint) spokeColour = 0;
     int circleColour = PaletteIndex(Opt(opt, IsWindow(target) ? 101 : 115));
     if (typeChart == WheelTypeAmerican) {
-        for (double a = 0; a <= 2 * PI - PI / 6; a += PI / 6) f.spokes.push_back(Spoke(a, spokeColour));
+        for (double a = 0; a <= 2 * PI - PI / 6; a += PI / 6) f.spokes.push_back(Spoke(a, spokeColour, yPerX));
     } else {
-        for (double deg : SpokeAngles(wheelCusps, typeChart)) f.spokes.push_back(Spoke(DegToRad(deg), spokeColour));
+        for (double deg : SpokeAngles(wheelCusps, typeChart)) f.spokes.push_back(Spoke(DegToRad(deg), spokeColour, yPerX));
     }
     f.circles[0] = {0, 0, static_cast<float>(WheelOuterRadius), circleColour};
     f.circles[1] = {0, 0, static_cast<float>(WheelInnerRadius), circleColour};
@@ -141,7 +141,7 @@ std::vector<WheelText> DrawInterceptedSigns(const CuspArray& wheelCusps, int typ
 
 std::vector<WheelText> DrawCuspLabels(const CuspArray& wheelCusps, const CuspArray& cuspCopy, int typeChart,
                                       WheelTarget target, const WheelDrawingTables& tables,
-                                      const OptionValues& opt) {
+                                      const OptionValues& opt, const WheelTextMetrics& metrics) {
     std::vector<WheelText> out;
     CuspLabelStyle st = CuspStyle(target, opt);
     const bool window = IsWindow(target);
@@ -181,6 +181,15 @@ std::vector<WheelText> DrawCuspLabels(const CuspArray& wheelCusps, const CuspArr
             t.fontSize = sizes[j];
             t.colour = colours[j];
             t.bold = j < 2;
+            if (j > 0) {
+                const WheelText& before = out.back();
+                if (t.y == before.y) {
+                    // On the line of the item before: right after it, with a
+                    // space where a new part (sign, minutes) begins.
+                    t.x = static_cast<float>(before.x + metrics.Advance(before.text, before.fontSize, before.bold) +
+                                             (j == 2 || j == 3 ? CuspLabelPartSpace : 0));
+                }
+            }
             out.push_back(t);
         }
     }

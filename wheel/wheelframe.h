@@ -15,8 +15,6 @@ namespace korventa {
 
 inline constexpr double WheelInnerRadius = 120;      // wheel units
 inline constexpr double WheelOuterRadius = 217;      // wheel units
-inline constexpr double SpokeInnerY = 116.1;         // 120 * 0.9675
-inline constexpr double SpokeOuterY = 209.9475;      // 217 * 0.9675
 inline constexpr double RimLabelRadius = 236 * 0.91984662;  // about 217.08, outside the rim
 inline constexpr double RimLabelShift = 4;           // x and y shift of rim labels
 
@@ -32,11 +30,12 @@ struct WheelFrame {
 // Ascendant, then each cusp's angle from it.
 std::vector<double> SpokeAngles(const CuspArray& wheelCusps, int typeChart);
 
-// The frame for the target. Window spokes take Opt(102), black while the
+// The frame for the target; yPerX is the surface's YUnitsPerXUnit, so that
+// the spokes run from circle to circle on the device. Window spokes take Opt(102), black while the
 // half-page print redraws the window (whitePrint); printer spokes Opt(116).
-// Circles Opt(101) on the window, Opt(115) on the printer.
+// Circles take Opt(101) (window) or Opt(115) (printer).
 WheelFrame DrawWheelFrame(const CuspArray& wheelCusps, int typeChart, WheelTarget target,
-                          bool whitePrint, const OptionValues& opt);
+                          bool whitePrint, const OptionValues& opt, double yPerX);
 
 // The cusp working copy and the size of every house, both display order.
 struct WheelHouseSizes {
@@ -62,12 +61,16 @@ std::vector<WheelText> DrawInterceptedSigns(const CuspArray& wheelCusps, int typ
                                             WheelTarget target, const OptionValues& opt);
 
 // The twelve cusp labels (degree tens and units bold, sign glyph, minute
-// tens and units), five texts per cusp in slot order. American labels and
-// the 1st and 7th cusps of the European wheel stand at the HcData places;
-// the other European labels beside their cusps. wheelCusps gives the angle,
-// cuspCopy the text.
+// tens and units), five texts per cusp in slot order. All American labels,
+// and the European ones of the Ascendant and the Descendant, stand at the
+// HcData places; the other European labels beside their cusps. Each line of a label is
+// set from its first item's place: the next item of the same line follows
+// at the advance of the one before (a small space between the degrees, the
+// sign and the minutes), so a number's digits stand together. wheelCusps
+// gives the angle, cuspCopy the text.
+inline constexpr double CuspLabelPartSpace = 2;  // wheel units
 std::vector<WheelText> DrawCuspLabels(const CuspArray& wheelCusps, const CuspArray& cuspCopy,
                                       int typeChart, WheelTarget target, const WheelDrawingTables& tables,
-                                      const OptionValues& opt);
+                                      const OptionValues& opt, const WheelTextMetrics& metrics);
 
 }  // namespace korventa

@@ -20,8 +20,11 @@ inline constexpr int16_t AmericanPrintScale = 265;
 inline constexpr int16_t EuropeanPrintScale = 272;
 
 // StartScale for a drawing area w wide and h high (user units, signs
-// ignored): 225 / (h / w) rounded (halves to even) when w >= h, else 244.
-// 300 for a 4 to 3 area.
+// ignored): 225 / (h / w) rounded (halves to even), 300 for a 4 to 3 area,
+// but never less than WheelLabelsHalfWidth, so that in a narrow or tall
+// window the cusp labels beside the rim still lie inside it. An area of no
+// height keeps 244.
+inline constexpr int16_t WheelLabelsHalfWidth = 270;
 int16_t StartScaleForArea(double w, double h);
 
 // What one paint reads besides the surface.

@@ -62,6 +62,11 @@ int HouseOfPoint(const std::string& houseText, int p);
 struct WheelPointResults {
     std::array<int16_t, BodyCount + 1> WheelSlot{};          // slot in its house, 0..6 normally
     std::array<double, BodyCount + 1> WheelDisplayAngle{};   // degrees, display angle of the label
+    // Degrees, the display angle of the point's true longitude: on the
+    // European wheel its angle from the 7th cusp, on the American wheel its
+    // share of its house laid over the house's 30-degree sector. Ticks and
+    // aspect lines stand here.
+    std::array<double, BodyCount + 1> WheelTrueAngle{};
 };
 
 }  // namespace korventa

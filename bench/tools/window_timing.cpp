@@ -58,25 +58,30 @@ void TypeBirth(InputD* in) {
     in->txtLatMin->setText("56");
 }
 
-// Milliseconds from the click on OK until the Data window's text has been
-// painted; negative when no Data window appeared.
-double TimeOkToPainted() {
+struct Timing {
+    double handled = -1;  // ms until the click's handler returned (calculation and showing)
+    double painted = -1;  // ms until the Data window's text was painted; -1 when it was not
+};
+
+Timing TimeOkToPainted() {
     InputD* in = Windows().Find<InputD>();
-    if (in == nullptr) return -1;
+    if (in == nullptr) return {};
     TypeBirth(in);
     QCoreApplication::processEvents();
     PaintWatcher watcher;
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(in->cmdOK, Qt::LeftButton);
+    Timing t;
+    t.handled = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     OutputD1* data = Windows().Find<OutputD1>();
-    if (data == nullptr) return -1;
+    if (data == nullptr) return t;
     data->Text1->viewport()->installEventFilter(&watcher);
     while (!watcher.painted && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();  // the paint event itself has run by now
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (watcher.painted) t.painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     data->Text1->viewport()->removeEventFilter(&watcher);
-    return watcher.painted ? ms : -1;
+    return t;
 }
 
 double Median(std::vector<double> v) {
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
     RecordingMessages messages;
     SetMessages(&messages);
 
-    std::vector<double> first, next;
+    std::vector<Timing> first, next;
     {
         KORVENTA main;
         main.SetEndProgram([] { Windows().UnloadAll(); });
@@ -117,10 +122,15 @@ int main(int argc, char** argv) {
     }
     SetMessages(nullptr);
     fs::remove_all(dir);
-    std::printf("first chart: %.1f ms\n", first[0]);
-    std::printf("next charts: median %.1f ms of %zu (min %.1f, max %.1f)\n", Median(next), next.size(),
-                next.empty() ? 0 : *std::min_element(next.begin(), next.end()),
-                next.empty() ? 0 : *std::max_element(next.begin(), next.end()));
+    std::vector<double> handled, painted;
+    for (const Timing& t : next) {
+        handled.push_back(t.handled);
+        painted.push_back(t.painted);
+    }
+    std::printf("first chart: painted %.1f ms (OK handled %.1f ms)\n", first[0].painted, first[0].handled);
+    std::printf("next charts: painted median %.1f ms of %zu (min %.1f, max %.1f), OK handled median %.1f ms\n",
+                Median(painted), painted.size(), painted.empty() ? 0 : *std::min_element(painted.begin(), painted.end()),
+                painted.empty() ? 0 : *std::max_element(painted.begin(), painted.end()), Median(handled));
     std::printf("messages shown: %zu\n", messages.shown.size());
     return 0;
 }

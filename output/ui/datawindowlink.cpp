@@ -11,11 +11,13 @@ namespace korventa {
 
 namespace {
 OutputD1* DataWindow() {
-    return Windows().GetOrCreate<OutputD1>([] {
-        auto* w = new OutputD1;
-        w->Form_Load();
-        return w;
+    OutputD1* w = Windows().GetOrCreate<OutputD1>([] {
+        auto* made = new OutputD1;
+        made->Form_Load();
+        return made;
     });
+    if (w->IsRetired()) w->Reuse();
+    return w;
 }
 }  // namespace
 

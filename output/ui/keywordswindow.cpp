@@ -88,7 +88,12 @@ void Keywords::grdOutput_Click() {
 }
 
 void Keywords::DisplayMsgBox() {
-    Messages().Show(KeywordText, MsgIcon::Information, MsgButtons::Ok, CurrentCellText());
+    const std::string title = CurrentCellText();
+    // The aspect keywords stand in columns, which only a fixed-pitch font keeps.
+    if (title == "Aspects")
+        Messages().ShowFixedPitch(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
+    else
+        Messages().Show(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
 }
 
 void Keywords::paintEvent(QPaintEvent* event) {

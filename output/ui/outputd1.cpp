@@ -17,6 +17,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
+#include "platform/windowplacement.h"
 #include "shell/programstate.h"
 #include "shell/ui/mainwindow.h"
 
@@ -92,7 +93,7 @@ void OutputD1::Form_Load() {
     const Settings& s = Program().Config;
     dataLoading_ = true;
     // The stored place is brought inside the screen.
-    const PixelRect place =
+    const ScreenRect place =
         KeepInsideArea({TwipsToPixelsX(s.DataLeft), TwipsToPixelsY(s.DataTop), TwipsToPixelsX(s.DataWidth),
                         TwipsToPixelsY(s.DataHeight)},
                        AvailableScreenArea(), minimumSizeHint().width(), minimumSizeHint().height());
@@ -103,6 +104,18 @@ void OutputD1::Form_Load() {
     mnuFontsBold->setChecked(s.DataFontBold != 0);
     mnuFontsItalic->setChecked(s.DataFontItalic != 0);
     Text1->clear();
+}
+
+void OutputD1::Retire() {
+    hide();
+    retired_ = true;
+}
+
+void OutputD1::Reuse() {
+    retired_ = false;
+    setWindowState(Qt::WindowNoState);
+    setWindowTitle(QStringLiteral("Data"));
+    Form_Load();
 }
 
 void OutputD1::ApplyFont() {
@@ -171,10 +184,19 @@ void OutputD1::mnuFileSave_Click() {
         mnuFileSaveAs_Click();
         return;
     }
-    WriteDataFile(p.Paths.SaveFileName);
+    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::DataWindow)) {
+        // The Report window wrote that file: ask, offering its name.
+        SaveAsWithSuggestion(p.Paths.SaveFileName);
+        return;
+    }
+    if (WriteDataFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
 }
 
 void OutputD1::mnuFileSaveAs_Click() {
+    SaveAsWithSuggestion(DefaultSaveFileName(Program().Chart.Birth.NatalName));
+}
+
+void OutputD1::SaveAsWithSuggestion(const std::string& suggestion) {
     ProgramState& p = Program();
     if (p.Output.OutputAllCount == 0) {
         Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -183,12 +205,15 @@ void OutputD1::mnuFileSaveAs_Click() {
     SaveAsSetup setup;
     setup.defaultExt = "doc";
     setup.initDir = p.Paths.AppDir;
-    setup.fileName = DefaultSaveFileName(p.Chart.Birth.NatalName);
+    setup.fileName = suggestion;
     setup.filter = DataSaveFilter;
     setup.confirmOverwrite = true;
     std::optional<std::string> chosen = SaveAsDialog(this, setup);
     if (!chosen) return;
-    if (WriteDataFile(*chosen)) p.Paths.SaveFileName = *chosen;
+    if (WriteDataFile(*chosen)) {
+        p.Paths.SaveFileName = *chosen;
+        p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
+    }
 }
 
 void OutputD1::mnuFontsIncrease_Click() {

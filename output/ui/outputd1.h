@@ -23,12 +23,23 @@ public:
     // setting that cannot be applied), then an empty text.
     void Form_Load();
 
+    // The Input command puts the window aside for the next chart instead of
+    // destroying it: refilling it is much quicker than building it again.
+    // Retire hides it; the next use calls Reuse, which makes it as a new
+    // window would be (not minimised, design caption, settings' geometry and
+    // font, empty text).
+    void Retire();
+    bool IsRetired() const { return retired_; }
+    void Reuse();
+
     void SetText(const std::string& text);
     std::string Text() const;
 
     void mnuClearBuffer_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    // Save As with the dialog offering `suggestion` as the file name.
+    void SaveAsWithSuggestion(const std::string& suggestion);
     void mnuFontsIncrease_Click();
     void mnuFontsDecrease_Click();
     void mnuFontsBold_Click();
@@ -65,6 +76,7 @@ private:
     void WritePrintFileAndShow(const std::vector<std::string>& lines);
 
     bool dataLoading_ = false;
+    bool retired_ = false;
 };
 
 }  // namespace korventa

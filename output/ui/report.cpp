@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/paths.h"
+#include "output/datawindow.h"
 #include "output/natalreport.h"
 #include "output/reportpages.h"
 #include "output/ui/buttons.h"
@@ -69,6 +70,12 @@ Report::Report(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
+    // The paging keys reach the window from whichever control has the focus,
+    // the text included (the user clicks into it to copy).
+    txtContent->installEventFilter(this);
+    for (QPushButton* b : {cmdPageDOWN, cmdPageUP, cmdDown1, cmdUp1, btnPrint, cmdSave, cmdSaveAs, btnCancel})
+        b->installEventFilter(this);
+
     connect(cmdPageDOWN, &QPushButton::clicked, this, [this] { cmdPageDOWN_Click(); });
     connect(cmdPageUP, &QPushButton::clicked, this, [this] { cmdPageUP_Click(); });
     connect(cmdDown1, &QPushButton::clicked, this, [this] { cmdDown1_Click(); });
@@ -123,14 +130,30 @@ void Report::ScrollReportUp() {
     ShowReportPage();
 }
 
-void Report::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_PageUp: cmdPageUP_Click(); return;
-        case Qt::Key_PageDown: cmdPageDOWN_Click(); return;
-        case Qt::Key_End: ScrollReportDown(); return;
-        case Qt::Key_Home: ScrollReportUp(); return;
-        default: OneInstanceWindow<QWidget>::keyPressEvent(event);
+bool Report::PagingKey(int key) {
+    switch (key) {
+        case Qt::Key_PageUp: cmdPageUP_Click(); return true;
+        case Qt::Key_PageDown: cmdPageDOWN_Click(); return true;
+        case Qt::Key_End: ScrollReportDown(); return true;
+        case Qt::Key_Home: ScrollReportUp(); return true;
+        default: return false;
     }
+}
+
+void Report::keyPressEvent(QKeyEvent* event) {
+    if (!PagingKey(event->key())) OneInstanceWindow<QWidget>::keyPressEvent(event);
+}
+
+bool Report::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // With a modifier (Ctrl+End, Shift+Home) the key keeps its editing
+        // meaning in the text.
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (PagingKey(key->key())) return true;
+        }
+    }
+    return OneInstanceWindow<QWidget>::eventFilter(watched, event);
 }
 
 void Report::btnPrint_Click() {
@@ -170,10 +193,17 @@ void Report::cmdSave_Click() {
         cmdSaveAs_Click();
         return;
     }
-    WriteReportFile(p.Paths.SaveFileName);
+    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::ReportWindow)) {
+        // The Data window wrote that file: ask, offering its name.
+        SaveAsWithSuggestion(p.Paths.SaveFileName);
+        return;
+    }
+    if (WriteReportFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
 }
 
-void Report::cmdSaveAs_Click() {
+void Report::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(Program().Chart.Birth.NatalName)); }
+
+void Report::SaveAsWithSuggestion(const std::string& suggestion) {
     ProgramState& p = Program();
     if (p.Report.ReportLineCount == 0) {
         Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -182,14 +212,17 @@ void Report::cmdSaveAs_Click() {
     SaveAsSetup setup;
     setup.defaultExt = "txt";
     setup.initDir = FindFileNoCase(p.Paths.AppDir, ReportsFolderName);
-    setup.fileName = DefaultReportFileName(p.Chart.Birth.NatalName);
+    setup.fileName = suggestion;
     setup.filter = ReportSaveFilter;
     setup.confirmOverwrite = true;
     std::optional<std::string> chosen = SaveAsDialog(this, setup);
     if (!chosen) return;
     // The name is kept only once the file holds the report, as in the Data
-    // window: both windows' Save write to it from then on.
-    if (WriteReportFile(*chosen)) p.Paths.SaveFileName = *chosen;
+    // window: both windows' Save use it from then on.
+    if (WriteReportFile(*chosen)) {
+        p.Paths.SaveFileName = *chosen;
+        p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
+    }
 }
 
 void Report::btnCancel_Click() { close(); }

@@ -34,6 +34,8 @@ public:
     void btnPrint_Click();
     void cmdSave_Click();
     void cmdSaveAs_Click();
+    // Save As with the dialog offering `suggestion` as the file name.
+    void SaveAsWithSuggestion(const std::string& suggestion);
     void btnCancel_Click();
 
     std::string Text() const;
@@ -52,8 +54,11 @@ protected:
     // Page Up, Page Down, End (one line down) and Home (one line up), on
     // the window and on the two page buttons.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs the paging command of a key; false for any other key.
+    bool PagingKey(int key);
     // Writes the saved report file; a failure says so in an "Error!" message.
     bool WriteReportFile(const std::string& path);
 };

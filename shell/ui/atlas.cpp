@@ -7,6 +7,7 @@
 #include "shell/listinput.h"
 #include "shell/programstate.h"
 #include "shell/ui/inputd.h"
+#include "shell/ui/listwindows.h"
 
 namespace korventa {
 
@@ -87,10 +88,11 @@ void AtlasLink::ProgramEnded() {
     }
     MsgAnswer answer = Messages().Show(AtlasQuestionText(ex), MsgIcon::Question, MsgButtons::YesNo,
                                        AtlasQuestionTitle);
-    if (answer == MsgAnswer::Yes && input_) {
+    if (answer == MsgAnswer::Yes) {
         std::string problem;
+        // The input window may have been closed while the atlas ran.
         if (std::optional<InputFill> fill = FillFromAtlas(ex, &problem))
-            input_->Apply(*fill);
+            ShowInputWindow()->Apply(*fill);
         else
             Messages().Show(problem, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
     }

@@ -5,6 +5,7 @@
 #include "shell/programstate.h"
 #include "shell/ui/geograph.h"
 #include "shell/ui/inputd.h"
+#include "shell/ui/listwindows.h"
 #include "shell/ui/names.h"
 #include "shell/ui/mainwindow.h"
 
@@ -25,11 +26,7 @@ void WindowDriverEvents::ChartReady() {
 void WindowDriverEvents::Finished() { busy_.reset(); }
 
 bool RunNatalCalculation() {
-    InputD* input = Windows().GetOrCreate<InputD>([] {
-        auto* w = new InputD;
-        w->Form_Load();
-        return w;
-    });
+    InputD* input = LoadInputWindow();
     const NatalInputFields fields = input->Fields();
     const std::string code = KORVENTA::Instance() ? KORVENTA::Instance()->HouseSystemCode() : "P";
     ProgramState& p = Program();

@@ -84,7 +84,7 @@ void Geograph::CitiesOnFile_Click() {
         Messages().Show(CitiesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    if (InputD* input = Windows().Find<InputD>()) input->Apply(*fill);
+    ShowInputWindow()->Apply(*fill);
 }
 
 void Geograph::cmdEditList_Click() { ShowCitiesEditor(); }
@@ -111,6 +111,10 @@ void Geograph::paintEvent(QPaintEvent* event) {
 void Geograph::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;
     OneInstanceWindow<QDialog>::keyPressEvent(event);
+}
+
+void Geograph::PlaceOnFirstShow() {
+    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 
 }  // namespace korventa

@@ -41,6 +41,8 @@ public:
     QPushButton* cmdNewFileList = nullptr;
 
 protected:
+    // Beside the input window when it is shown.
+    void PlaceOnFirstShow() override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

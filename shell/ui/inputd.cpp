@@ -113,7 +113,8 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
         grid->addWidget(row.box, r, 1);
         ++r;
     }
-    txtName->setMinimumWidth(220);
+    // Narrow enough that the Names window fits beside it on an 800 pixel screen.
+    txtName->setMinimumWidth(200);
     for (QLineEdit* box : {txtMonth, txtDay, txtYear, txtBirthHour, txtBirthMinute, txtTZ, txtLongDeg,
                            txtLongMin, txtLatDeg, txtLatMin}) {
         box->setMaximumWidth(70);
@@ -214,7 +215,9 @@ InputD::InputD(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
 
 void InputD::Form_Load() {
     cmdNow_Click();
-    ReloadNamesWindow();
+    // An open Names window is only shown: it may be the one whose click is
+    // loading this window.
+    ShowNamesWindow();
 }
 
 void InputD::cmdNow_Click() {
@@ -404,6 +407,11 @@ void InputD::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     OneInstanceWindow<QDialog>::mouseReleaseEvent(event);
+}
+
+void InputD::PlaceOnFirstShow() {
+    OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+    PlaceListsBesideInputWindow();
 }
 
 void InputD::keyPressEvent(QKeyEvent* event) {

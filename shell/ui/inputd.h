@@ -78,6 +78,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Its own place, then the lists that opened before it go beside it.
+    void PlaceOnFirstShow() override;
 
 private:
     void txtBirthHour_Change();

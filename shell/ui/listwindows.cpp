@@ -4,6 +4,7 @@
 
 #include "common/paths.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 #include "shell/namesfile.h"
 #include "shell/programstate.h"
 #include "shell/ui/atlas.h"
@@ -47,6 +48,35 @@ std::string CurrentCitiesFile() {
 void ReloadNamesWindow() { ReloadAndShow<Names>(); }
 void ReloadCitiesWindow() { ReloadAndShow<Geograph>(); }
 
+void ShowNamesWindow() {
+    Names* names = Windows().Find<Names>();
+    if (!names) {
+        ReloadNamesWindow();
+        return;
+    }
+    names->show();
+    names->raise();
+}
+
+InputD* LoadInputWindow() {
+    bool made = false;
+    InputD* input = Windows().GetOrCreate<InputD>([&made] {
+        made = true;
+        return new InputD;
+    });
+    // Loading runs after the window is known, so a locked Names entry that
+    // the load selects fills this window instead of making another one.
+    if (made) input->Form_Load();
+    return input;
+}
+
+InputD* ShowInputWindow() {
+    InputD* input = LoadInputWindow();
+    input->show();
+    input->raise();
+    return input;
+}
+
 void EmptyListsForNewFile() {
     if (Names* names = Windows().Find<Names>()) names->NamesOnFile->clear();
     if (Geograph* cities = Windows().Find<Geograph>()) cities->CitiesOnFile->clear();
@@ -73,9 +103,25 @@ void ShowTimeZoneWindow(InputD* input) {
         w->Form_Load();
         return w;
     });
-    if (input) tz->move(input->frameGeometry().width(), tz->y());
+    // An open window goes beside the input window again; a new one is put
+    // there as it is first shown.
+    if (tz->isVisible() && input && input->isVisible()) PlaceBesideWindow(tz, input);
     tz->show();
     tz->raise();
+}
+
+bool PlaceBesideInputWindow(QWidget* window) {
+    InputD* input = Windows().Find<InputD>();
+    if (!input || !input->isVisible()) return false;
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    PlaceBesideWindow(window, input);
+    return true;
+}
+
+void PlaceListsBesideInputWindow() {
+    if (Names* names = Windows().Find<Names>()) PlaceBesideInputWindow(names);
+    if (Geograph* cities = Windows().Find<Geograph>()) PlaceBesideInputWindow(cities);
+    if (TimeZone* zones = Windows().Find<TimeZone>()) PlaceBesideInputWindow(zones);
 }
 
 void CloseTimeZoneWindow() { Windows().Unload<TimeZone>(); }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace korventa {
 
 class InputD;
@@ -17,6 +19,15 @@ std::string CurrentCitiesFile();
 // it; every opening reads its file again.
 void ReloadNamesWindow();
 void ReloadCitiesWindow();
+// Shows the Names window, loading it only when it is not open.
+void ShowNamesWindow();
+
+// The input window, loaded (filled with the present moment) when it is not
+// open, and shown: every fill from a person, city, zone or the atlas goes
+// into the window the user sees.
+InputD* ShowInputWindow();
+// The input window, loaded when it is not open, in the state it is in.
+InputD* LoadInputWindow();
 
 // Empties the lists of the open Names and Cities windows (the file picker's
 // Select, before the caller loads its new file).
@@ -28,6 +39,12 @@ void SaveInputToNamesFile(InputD* input);
 
 // The input window's "TZ Help": the time-zone window beside the input window.
 void ShowTimeZoneWindow(InputD* input);
+// Places a window beside the input window; false when the input window is
+// not shown.
+bool PlaceBesideInputWindow(QWidget* window);
+// Places the open Names, Cities and Time Zones windows beside it.
+void PlaceListsBesideInputWindow();
+
 // Closes the time-zone window when it is open.
 void CloseTimeZoneWindow();
 

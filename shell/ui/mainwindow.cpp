@@ -25,6 +25,7 @@
 #include "platform/busycursor.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
@@ -112,18 +113,13 @@ QAction* Separator(QMenu* menu, const char* name) {
     return s;
 }
 
-InputD* OpenInputWindow() {
-    return Windows().GetOrCreate<InputD>([] {
-        auto* w = new InputD;
-        w->Form_Load();
-        return w;
-    });
-}
+InputD* OpenInputWindow() { return LoadInputWindow(); }
 
 }  // namespace
 
 KORVENTA::KORVENTA(QWidget* parent) : QMainWindow(parent) {
     g_instance = this;
+    SetMainWindowForPlacement(this);
     setObjectName(QStringLiteral("KORVENTA"));
     setWindowTitle(QStringLiteral("Korventa"));
     BuildMenus();
@@ -259,12 +255,14 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     // The window is its menu bar; its height follows the bar. A stored place
     // or width that would put the menu off the screen, or squeeze it to
     // nothing, is brought back inside the screen.
-    const PixelRect place = KeepInsideArea(
+    const ScreenRect place = KeepInsideArea(
         {TwipsToPixelsX(p.Config.MainLeft), TwipsToPixelsY(p.Config.MainTop), TwipsToPixelsX(p.Config.MainWidth),
          menuBar()->sizeHint().height()},
         AvailableScreenArea(), menuBar()->minimumSizeHint().width(), menuBar()->sizeHint().height());
     move(place.x, place.y);
     resize(place.width, place.height);
+    // Settings from a larger screen still open the window inside this one.
+    FitMainWindowOnScreen(this);
     ReadDateTimeFormat(p.Chart.Birth);
     p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
 
@@ -289,6 +287,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
         Messages().Show(problem, MsgIcon::Information, MsgButtons::Ok, "Warning!");
 
     show();
+    KeepFrameOnScreen(this);
     Timer1->start();
     p.NamesSkipLock = 1;
     InputD* input = OpenInputWindow();
@@ -337,7 +336,7 @@ void KORVENTA::mnuInputData_Click() {
     p.Paths.SaveFileName.clear();
     CloseWheelWindows();
     CloseMeaningsWindow();
-    Windows().Unload<OutputD1>();
+    if (OutputD1* data = Windows().Find<OutputD1>()) data->Retire();
     InputD* input = OpenInputWindow();
     input->show();
     input->raise();

@@ -130,7 +130,7 @@ void Names::NamesOnFile_Click() {
         Messages().Show(NamesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    if (InputD* input = Windows().Find<InputD>()) input->Apply(*fill);
+    ShowInputWindow()->Apply(*fill);
 }
 
 void Names::NamesOnFile_DblClick() {
@@ -166,6 +166,10 @@ void Names::keyPressEvent(QKeyEvent* event) {
     // Esc does not close the list; its close box does.
     if (event->key() == Qt::Key_Escape) return;
     OneInstanceWindow<QDialog>::keyPressEvent(event);
+}
+
+void Names::PlaceOnFirstShow() {
+    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 
 }  // namespace korventa

@@ -49,6 +49,8 @@ public:
     QPushButton* cmdNewFileList = nullptr;
 
 protected:
+    // Beside the input window when it is shown.
+    void PlaceOnFirstShow() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

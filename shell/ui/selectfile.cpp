@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -121,6 +122,14 @@ void SelectFIle::PositionOn(const std::string& presetPath) {
     }
 }
 
+void SelectFIle::Prepare(const std::string& pattern, const std::string& presetPath) {
+    const std::string folder = ParentFolder(presetPath);
+    const bool folderExists = !folder.empty() && QFileInfo(Q(folder)).isDir();
+    Form_Load(folderExists ? folder : Program().Paths.AppDir);
+    SetPattern(pattern);
+    PositionOn(presetPath);
+}
+
 void SelectFIle::drvList_Change() {
     if (drvList->currentIndex() < 0) return;
     SetFolder(QDir::fromNativeSeparators(drvList->currentText()).toStdString());
@@ -140,11 +149,13 @@ void SelectFIle::dirList_Change() {
 void SelectFIle::filList_DblClick() { cmdSelect_Click(); }
 
 void SelectFIle::cmdSelect_Click() {
+    // Without a file chosen in the folder shown, Select would hand back a
+    // file from another folder: the picker stays open instead.
+    QListWidgetItem* item = filList->currentItem();
+    if (!item || !item->isSelected()) return;
     // The lists are emptied so that the caller loads them anew from its file.
     EmptyListsForNewFile();
-    QListWidgetItem* item = filList->currentItem();
-    if (item && item->isSelected())
-        Program().Paths.SelectedFile = JoinPath(folder_, item->text().toStdString());
+    Program().Paths.SelectedFile = JoinPath(folder_, item->text().toStdString());
     closing_ = true;
     accept();
 }
@@ -171,9 +182,7 @@ std::string RunFilePicker(const std::string& pattern, const std::string& preset)
         return paths.SelectedFile;
     }
     SelectFIle picker;
-    picker.Form_Load(paths.AppDir);
-    picker.SetPattern(pattern);
-    picker.PositionOn(preset);
+    picker.Prepare(pattern, preset);
     picker.exec();
     return paths.SelectedFile;
 }

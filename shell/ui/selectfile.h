@@ -32,6 +32,9 @@ public:
     // Positions the file list on its first entry, then on the entry whose
     // name equals the preset path's file name without regard to case.
     void PositionOn(const std::string& presetPath);
+    // Opens the lists in the preset file's folder (the program folder when
+    // the preset names no folder that exists), with the preset file chosen.
+    void Prepare(const std::string& pattern, const std::string& presetPath);
 
     void drvList_Change();
     void dirList_Change();  // the entry of the folder list that was opened

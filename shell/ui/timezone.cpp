@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "shell/programstate.h"
 #include "shell/ui/inputd.h"
+#include "shell/ui/listwindows.h"
 #include "shell/ui/sortedlist.h"
 
 namespace korventa {
@@ -54,10 +55,13 @@ void TimeZone::lstTimeZones_Click() {
         Messages().Show(TimeZoneCorruptText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
         return;
     }
-    if (InputD* input = Windows().Find<InputD>())
-        input->Apply(FillFromZone(zones_[static_cast<std::size_t>(i)]));
+    ShowInputWindow()->Apply(FillFromZone(zones_[static_cast<std::size_t>(i)]));
 }
 
 void TimeZone::Command1_Click() { close(); }
+
+void TimeZone::PlaceOnFirstShow() {
+    if (!PlaceBesideInputWindow(this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
+}
 
 }  // namespace korventa

@@ -30,6 +30,10 @@ public:
     QListWidget* lstTimeZones = nullptr;
     QPushButton* Command1 = nullptr;
 
+protected:
+    // Beside the input window when it is shown.
+    void PlaceOnFirstShow() override;
+
 private:
     std::vector<ZoneRecord> zones_;
 };

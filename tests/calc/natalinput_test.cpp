@@ -93,6 +93,9 @@ const CheckCase checkCases[] = {
     {"negative minutes", [](NatalInputFields& f) { f.txtLongMin = "-5"; }, false, {E}},
     {"longitude 181", [](NatalInputFields& f) { f.txtLongDeg = "181"; }, false, {E}},
     {"longitude 180 passes", [](NatalInputFields& f) { f.txtLongDeg = "180"; f.txtLongMin = "0"; }, false, {}},
+    {"longitude 180 01 fails", [](NatalInputFields& f) { f.txtLongDeg = "180"; f.txtLongMin = "1"; }, false, {E}},
+    {"longitude 180 59 fails", [](NatalInputFields& f) { f.txtLongDeg = "180"; f.txtLongMin = "59"; }, false, {E}},
+    {"longitude 179 59 passes", [](NatalInputFields& f) { f.txtLongDeg = "179"; f.txtLongMin = "59"; }, false, {}},
     {"latitude minutes 60", [](NatalInputFields& f) { f.txtLatMin = "60"; }, false, {E}},
     // Mended: a number of any length fails its range; none reads as 0.
     {"401-digit longitude", [](NatalInputFields& f) { f.txtLongDeg = "1" + std::string(400, '0'); }, false, {E}},

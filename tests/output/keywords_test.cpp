@@ -106,13 +106,13 @@ TEST(KeywordGrid, AriesOpensWithTheCuspSentence) {
     EXPECT_EQ(text->rfind("In the house where Aries rules the cusp is where:\r\n\r\n", 0), 0u);
 }
 
-TEST(KeywordGrid, AspectsAreFiveLinesEachEnded) {
+TEST(KeywordGrid, AspectsAreFiveLinesInAlignedColumns) {
     EXPECT_EQ(*ComposeKeywordText("Aspects"),
-              "Conjunction    =  Prominence      Semi-sextile =  Growth\r\n"
-              "Sextile            =  Opportunity       Square         =  Obstacle\r\n"
-              "Trine               =  Luck                 Quincunx     =  Expansion\r\n"
-              "Semi-square   =  Friction              Opposition   =  Separation\r\n"
-              "Sesquisquare =  Agitation            Parallel        =  Intensity\r\n");
+              "Conjunction  = Prominence     Semi-sextile = Growth\r\n"
+              "Sextile      = Opportunity    Square       = Obstacle\r\n"
+              "Trine        = Luck           Quincunx     = Expansion\r\n"
+              "Semi-square  = Friction       Opposition   = Separation\r\n"
+              "Sesquisquare = Agitation      Parallel     = Intensity\r\n");
 }
 
 TEST(KeywordGrid, OnlyExactCellTextsAreTopics) {

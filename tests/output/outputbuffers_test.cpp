@@ -8,6 +8,7 @@
 
 #include "output/outputbuffers.h"
 #include "tests/fixtures/recording_output.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -110,11 +111,10 @@ TEST_F(Buffers, EmptyOutputAllShowsNothing) {
 class TextFiles : public Buffers {
 protected:
     void SetUp() override {
-        char templ[] = "/tmp/korventa-textfile-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
+        ASSERT_TRUE(folder.Create("korventa-textfile")) << "cannot make a temporary folder";
+        dir = folder.Path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    fixtures::TempFolder folder;
     std::string dir;
 };
 

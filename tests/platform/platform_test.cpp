@@ -1,18 +1,25 @@
 // The desktop layer: the one-instance registry, the Save As filter in both
 // letter cases, the twips conversions and the lazily breaking line printer.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QPdfWriter>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "platform/filedialogs.h"
+#include "platform/messagebox.h"
 #include "platform/lineprinter.h"
 #include "platform/screen.h"
 #include "platform/windowregistry.h"
 #include "tests/fixtures/pdf_pages.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
@@ -73,8 +80,45 @@ TEST(Screen, TwipsRoundTrip) {
 
 using fixtures::PdfPages;
 
+// Enter in a question box presses the default button the caller names; a
+// box named none keeps the desktop's first button.
+TEST(QtMessageBoxDefault, EnterPressesTheNamedButton) {
+    struct Case {
+        const char* name;
+        MsgButtons buttons;
+        MsgAnswer defaultButton, want;
+    };
+    const Case cases[] = {
+        {"Cancel of Yes, No, Cancel", MsgButtons::YesNoCancel, MsgAnswer::Cancel, MsgAnswer::Cancel},
+        {"No of Yes, No, Cancel", MsgButtons::YesNoCancel, MsgAnswer::No, MsgAnswer::No},
+        {"No of Yes, No", MsgButtons::YesNo, MsgAnswer::No, MsgAnswer::No},
+        {"none named: the first", MsgButtons::YesNoCancel, MsgAnswer::Ok, MsgAnswer::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool pressed = false;
+        // Presses Enter once the box is up; polls the event loop until it is.
+        std::function<void()> press = [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                QTimer::singleShot(10, press);
+                return;
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+            pressed = true;
+        };
+        QTimer::singleShot(0, press);
+        QtMessageBox messages;
+        EXPECT_EQ(messages.Show("Question?", MsgIcon::Question, c.buttons, "Title", c.defaultButton), c.want);
+        EXPECT_TRUE(pressed);
+    }
+}
+
+// Each case prints into a PDF file in the test's own folder.
+using LinePrinterPdf = TempFolderTest;
+
 // A page is started only when a line is printed on it.
-TEST(LinePrinter, BreaksPagesLazily) {
+TEST_F(LinePrinterPdf, BreaksPagesLazily) {
     struct Case {
         const char* name;
         int lines;
@@ -87,7 +131,7 @@ TEST(LinePrinter, BreaksPagesLazily) {
         {"one line on the third page", 21, 10, 3},
         {"overflow breaks by itself", 200, 0, -2},  // more than one page, counted below
     };
-    const std::string pdf = "/tmp/korventa-lineprinter-test.pdf";
+    const std::string pdf = JoinPath(dir, "lineprinter.pdf");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int printed = 0;
@@ -111,11 +155,10 @@ TEST(LinePrinter, BreaksPagesLazily) {
             EXPECT_EQ(PdfPages(pdf), printed);
         }
     }
-    std::filesystem::remove(pdf);
 }
 
-TEST(LinePrinter, PagedPrintCountsLinesPerPage) {
-    const std::string pdf = "/tmp/korventa-paged-test.pdf";
+TEST_F(LinePrinterPdf, PagedPrintCountsLinesPerPage) {
+    const std::string pdf = JoinPath(dir, "paged.pdf");
     std::vector<std::string> lines(130, "text");
     {
         QPdfWriter writer(QString::fromStdString(pdf));
@@ -126,7 +169,6 @@ TEST(LinePrinter, PagedPrintCountsLinesPerPage) {
         lp.EndDoc();
         EXPECT_EQ(lp.PagesPrinted(), 3) << "60, 60 and 10 lines; sixty 12-point lines fit a Letter page";
     }
-    std::filesystem::remove(pdf);
 }
 
 }  // namespace

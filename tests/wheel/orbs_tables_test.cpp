@@ -202,8 +202,16 @@ TEST(DeliveredWheelFiles, LabelsStayInTheirRing) {
         p.point = 1, p.lon = 100, p.house = 1, p.angle = a, p.radius = r;
         for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
             std::vector<WheelText> label =
-                DrawPointLabel(p, type, WheelTarget::Window, std::string(15, 'R'), opt, m);
-            for (const WheelText& w : label) EXPECT_GT(std::hypot(w.x, w.y), 125);
+                DrawPointLabel(p, type, WheelTarget::Window, std::string(15, 'R'), opt, m, 1.0);
+            // Every corner of every item's box lies between the circles.
+            for (const WheelText& w : label) {
+                const double wide = m.TextWidth(w.text, w.fontSize), high = 0.8 * w.fontSize;
+                for (double dx : {0.0, wide})
+                    for (double dy : {0.0, -high}) {
+                        EXPECT_GT(std::hypot(w.x + dx, w.y + dy), 120);
+                        EXPECT_LT(std::hypot(w.x + dx, w.y + dy), 217);
+                    }
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/placement.h"
+#include "wheel/wheelframe.h"
 
 namespace korventa {
 namespace {
@@ -228,7 +229,7 @@ TEST(PointPlacement, RandomChartsEndWithEveryIndexInItsTable) {
             ASSERT_LE(p.radius, 199);
         }
         std::vector<WheelText> labels =
-            DrawPointLabels(r, type, WheelTarget::Window, std::string(15, 'R'), OptionValues{}, FixedMetrics{});
+            DrawPointLabels(r, type, WheelTarget::Window, std::string(15, 'R'), OptionValues{}, FixedMetrics{}, 1.0);
         for (const WheelText& t : labels) ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y));
         previous = r.results;
     }
@@ -315,23 +316,47 @@ TEST(PointLabel, NormalOrderReadsInwardGlyphDegreesSignMinutes) {
     p.point = 2, p.lon = 125 + 7.0 / 60, p.house = 11, p.angle = 180, p.radius = 200;  // 05 Leo 07
     FixedMetrics m;
     std::vector<WheelText> t = DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, std::string(15, ' '),
-                                              LabelOptions(), m);
+                                              LabelOptions(), m, 1.0);
     ASSERT_EQ(t.size(), 6u);
     EXPECT_EQ(t[0].text, PointGlyph(2));
-    EXPECT_FLOAT_EQ(t[0].x, -200);
     EXPECT_EQ(t[1].text + t[2].text, "05");
     EXPECT_TRUE(t[1].bold && t[2].bold);
     EXPECT_EQ(t[3].text, SignGlyph(5));
     EXPECT_EQ(t[4].text + t[5].text, "07");
-    // Glyph step: width of the Part of Fortune glyph at 16 points = 12;
-    // digit step at 9 points: 4.5 -> 4 (halves to even).
-    EXPECT_FLOAT_EQ(t[1].x, -188);
-    EXPECT_FLOAT_EQ(t[2].x, -184);
-    EXPECT_FLOAT_EQ(t[3].x, -180);
     EXPECT_EQ(t[3].fontSize, 10);
     EXPECT_EQ(t[3].colour, 4);
-    // Past the sign glyph by its own width at 10 points: 7.5 -> 8.
-    EXPECT_FLOAT_EQ(t[4].x, -172);
+    // Each item steps on by its own box (glyphs 0.75 of the size wide,
+    // digits 0.5) and a small gap: 0.3 inside a number, 1.2 between parts.
+    // The glyph's outer edge is at the radius.
+    EXPECT_FLOAT_EQ(t[0].x, -200);
+    EXPECT_FLOAT_EQ(t[1].x, -200 + 12 + 1.2);
+    EXPECT_FLOAT_EQ(t[2].x, -200 + 12 + 1.2 + 4.5 + 0.3);
+    EXPECT_FLOAT_EQ(t[3].x, -200 + 12 + 1.2 + 4.5 + 0.3 + 4.5 + 1.2);
+    EXPECT_FLOAT_EQ(t[4].x, -200 + 12 + 1.2 + 4.5 + 0.3 + 4.5 + 1.2 + 7.5 + 1.2);
+    // Every item's box is centred on the ray (0.8 of its size high).
+    for (const WheelText& w : t) EXPECT_FLOAT_EQ(w.y, 0.4f * w.fontSize);
+}
+
+TEST(PointLabel, ItemsCentredOnTheRayOfAnyAngleOnAnyDevice) {
+    // Read downward from the top on a device whose y unit is shorter than
+    // its x unit: the centres keep x = 0, and each item's room along the ray
+    // is its height counted in x units.
+    PlacedPoint p;
+    p.point = 1, p.lon = 10, p.house = 10, p.angle = 90, p.radius = 200;
+    const double k = 0.94;
+    std::vector<WheelText> t =
+        DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, std::string(15, ' '), LabelOptions(), FixedMetrics{}, k);
+    ASSERT_EQ(t.size(), 6u);
+    double outer = 200;  // the glyph's outer edge, x units
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        SCOPED_TRACE(i);
+        FixedMetrics m;
+        const double w = m.TextWidth(t[i].text, t[i].fontSize), h = 0.8 * t[i].fontSize;
+        EXPECT_NEAR(t[i].x, -w / 2, 1e-4);
+        EXPECT_NEAR(t[i].y, outer * k, 1e-3) << "the top of the item's box";
+        const double gap = i == 1 || i == 4 ? 0.3 : 1.2;
+        outer -= h / k + gap;
+    }
 }
 
 TEST(PointLabel, ReadingDirectionByHouseAndAngle) {
@@ -360,7 +385,7 @@ TEST(PointLabel, ReadingDirectionByHouseAndAngle) {
         PlacedPoint p;
         p.point = 1, p.lon = 10, p.house = c.house, p.angle = c.angle, p.radius = 190;
         std::vector<WheelText> t = DrawPointLabel(p, c.type, WheelTarget::Window, std::string(15, ' '), o,
-                                                  FixedMetrics{});
+                                                  FixedMetrics{}, 1.0);
         ASSERT_EQ(t.size(), 6u);
         // Normal order prints the degree tens (bold) second, reversed order the minute units.
         EXPECT_EQ(!t[1].bold, c.reversed);
@@ -380,7 +405,7 @@ TEST(PointLabel, RetrogradeMarkAtTheInnerEnd) {
         PlacedPoint p;
         p.point = c.point, p.lon = 10, p.house = 11, p.angle = 124, p.radius = 200;
         std::vector<WheelText> t =
-            DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, retro, LabelOptions(), FixedMetrics{});
+            DrawPointLabel(p, WheelTypeAmerican, WheelTarget::Window, retro, LabelOptions(), FixedMetrics{}, 1.0);
         ASSERT_EQ(t.size(), c.mark ? 7u : 6u);
         if (!c.mark) continue;
         EXPECT_EQ(t.back().text, std::string(1, static_cast<char>(RetrogradeMarkCode)));
@@ -389,6 +414,89 @@ TEST(PointLabel, RetrogradeMarkAtTheInnerEnd) {
         // Inner end: closer to the centre than every other item.
         double r = std::hypot(t.back().x, t.back().y);
         for (std::size_t i = 0; i + 1 < t.size(); ++i) EXPECT_LT(r, std::hypot(t[i].x, t[i].y));
+    }
+}
+
+
+// Every label stays in its own house, clear of the spokes: the Ascendant's
+// on the 1st-house side of the horizon even when points crowd the end of
+// the 12th, the Midheaven's on the 10th-house side of its spoke. A label
+// that had to turn more than 2 degrees from its point is joined to the
+// point's tick on the inner circle.
+TEST(PointLabel, LabelsKeepToTheirHouseAndTurnedOnesAreJoinedToTheirTicks) {
+    for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+        SCOPED_TRACE(type);
+        // Ascendant at 300 with equal houses; three points at the end of the
+        // 12th, five beside the Ascendant at the start of the 1st, the
+        // Midheaven on its cusp.
+        BodyArray lon{};
+        const double l[16] = {0, 297, 298, 299.5, 300.2, 300.6, 301, 301.5, 302, 200, 230, 44, 224, 150, 300, 210};
+        std::copy(std::begin(l), std::end(l), lon.begin());
+        const CuspArray cusps = EqualCusps(300);
+        const WheelSnapshot snap = MakeSnapshot(lon, cusps);
+        const PointPlacement placed = Place(snap, type);
+        const PointLabelLayout out = LayOutPointLabels(placed, type, WheelTarget::Window, std::string(15, ' '),
+                                                       LabelOptions(), FixedMetrics{}, 1.0);
+        ASSERT_EQ(out.labels.size(), placed.placed.size());
+        FixedMetrics m;
+        for (std::size_t i = 0; i < placed.placed.size(); ++i) {
+            const PlacedPoint& pt = placed.placed[i];
+            SCOPED_TRACE(pt.point);
+            // Every corner of every item inside the house's sector.
+            for (const WheelText& t : out.labels[i]) {
+                const double w = m.TextWidth(t.text, t.fontSize), h = 0.8 * t.fontSize;
+                for (double x : {t.x, t.x + static_cast<float>(w)})
+                    for (double y : {t.y, t.y - static_cast<float>(h)}) {
+                        const double a = Norm360(std::atan2(y, x) * 180 / PI);
+                        EXPECT_GT(Norm360(a - pt.sectorStart), 0.0);
+                        EXPECT_LT(Norm360(a - pt.sectorStart), pt.sectorSize);
+                    }
+            }
+        }
+        // A tick for every placed point; every leader starts at a tick's end.
+        std::size_t ticks = 0, leaders = 0;
+        for (const WheelLine& line : out.marks) {
+            if (std::fabs(std::hypot(line.x1, line.y1) - WheelInnerRadius) < 1e-3) ++ticks;
+            else if (std::fabs(std::hypot(line.x1, line.y1) - (WheelInnerRadius + TickLength)) < 1e-3) ++leaders;
+        }
+        EXPECT_EQ(ticks, placed.placed.size());
+        EXPECT_EQ(ticks + leaders, out.marks.size());
+        EXPECT_GT(leaders, 0u) << "the crowded 1st house turns some labels away";
+    }
+}
+
+// The Midheaven on its cusp keeps its label on the 10th-house side of the
+// spoke even when the house text counts it in the 9th, among crowded points
+// at the end of the 9th.
+TEST(PointLabel, MidheavenOnItsCuspStaysInTheTenth) {
+    for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+        SCOPED_TRACE(type);
+        BodyArray lon{};
+        const double l[16] = {0, 205, 206, 207, 208.5, 100, 130, 150, 160, 170, 20, 200, 60, 40, 300, 210};
+        std::copy(std::begin(l), std::end(l), lon.begin());
+        const CuspArray cusps = EqualCusps(300);  // 10th cusp at 210
+        WheelSnapshot snap = MakeSnapshot(lon, cusps);
+        snap.WheelHouseText.replace(10 * 14, 2, " 9");  // the Midheaven's house as the 9th
+        const PointPlacement placed = Place(snap, type);
+        const PointLabelLayout out = LayOutPointLabels(placed, type, WheelTarget::Window, std::string(15, ' '),
+                                                       LabelOptions(), FixedMetrics{}, 1.0);
+        const double tenth = type == WheelTypeAmerican ? 90 : Norm360(210 - 120);
+        FixedMetrics m;
+        bool seen = false;
+        for (std::size_t i = 0; i < placed.placed.size(); ++i) {
+            if (placed.placed[i].point != 15) continue;
+            seen = true;
+            for (const WheelText& t : out.labels[i]) {
+                const double w = m.TextWidth(t.text, t.fontSize), h = 0.8 * t.fontSize;
+                for (double x : {t.x, t.x + static_cast<float>(w)})
+                    for (double y : {t.y, t.y - static_cast<float>(h)}) {
+                        const double past = Norm360(std::atan2(y, x) * 180 / PI - tenth);
+                        EXPECT_GT(past, 0.0);
+                        EXPECT_LT(past, 30.0);
+                    }
+            }
+        }
+        EXPECT_TRUE(seen);
     }
 }
 

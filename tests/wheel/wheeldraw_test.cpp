@@ -12,9 +12,11 @@
 
 #include "common/angles.h"
 #include "common/numtext.h"
+#include "tests/fixtures/temp_folder.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/aspectlines.h"
 #include "wheel/glyphprint.h"
+#include "wheel/placement.h"
 #include "wheel/recordingsurface.h"
 #include "wheel/wheelaspects.h"
 #include "wheel/wheelpaint.h"
@@ -168,7 +170,7 @@ TEST(AspectLines, PlanetsOnlyBothWaysAtTheLabelAngles) {
     lon[11] = 180;   // North Node opposite the Sun: never a line
     lon[14] = 90;    // Ascendant square the Sun: never a line
     angle[1] = 180, angle[10] = 300;
-    std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs());
+    std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs(), 0.96);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].i, 1);
     EXPECT_EQ(lines[0].j, 10);
@@ -187,10 +189,10 @@ TEST(AspectLines, SelfPairDrawsOnlyWithAnOrbReachingZero) {
     for (std::size_t p = 1; p <= 10; ++p) lon[p] = 7.0 * static_cast<double>(p);  // all within 63 degrees
     OptionValues o = LineOrbs();
     o.Opt[2] = 1;
-    for (const AspectLine& l : SelectAspectLines(lon, angle, o)) EXPECT_NE(l.i, l.j);
+    for (const AspectLine& l : SelectAspectLines(lon, angle, o, 1.0)) EXPECT_NE(l.i, l.j);
     o.Opt[2] = 60;
     int self = 0;
-    for (const AspectLine& l : SelectAspectLines(lon, angle, o)) self += l.i == l.j;
+    for (const AspectLine& l : SelectAspectLines(lon, angle, o, 1.0)) self += l.i == l.j;
     EXPECT_EQ(self, 10);
 }
 
@@ -216,10 +218,11 @@ TEST(AspectLines, ColoursAndGlyphAtTheMiddle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingSurface s;
+        s.yUnitsPerXUnit = 0.96;
         s.SetScale(-300, 225, 300, -225);
         DrawAspectLines(s, lon, angle, LineOrbs(), c.printing, c.whitePrint);
         EXPECT_EQ(s.FontSize(), c.printing ? 11 : 12);
-        std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs());
+        std::vector<AspectLine> lines = SelectAspectLines(lon, angle, LineOrbs(), 0.96);
         std::vector<RecordingSurface::Op> drawn = s.OfKind(Kind::Line);
         std::vector<RecordingSurface::Op> glyphs = s.OfKind(Kind::Text);
         ASSERT_EQ(drawn.size(), lines.size());
@@ -231,10 +234,20 @@ TEST(AspectLines, ColoursAndGlyphAtTheMiddle) {
             EXPECT_EQ(drawn[k].color, want);
             EXPECT_EQ(glyphs[k].color, want);
             EXPECT_EQ(static_cast<unsigned char>(glyphs[k].text[0]), 159 + lines[k].kind);
-            // Glyph centred on the middle of the line: w = 0.6 size, h = 1.2 size.
+            // Glyph (w = 0.6 size, h = 1.2 size) centred on the middle of the
+            // line, or nearer the centre on the way there so that it stays
+            // inside the inner circle.
             const double size = c.printing ? 11 : 12;
-            EXPECT_NEAR(glyphs[k].x1, (lines[k].x1 + lines[k].x2) / 2 - 0.3 * size, 1e-9);
-            EXPECT_NEAR(glyphs[k].y1, (lines[k].y1 + lines[k].y2) / 2 + 0.6 * size, 1e-9);
+            const double gx = glyphs[k].x1 + 0.3 * size, gy = glyphs[k].y1 - 0.6 * size;
+            const double mx = (lines[k].x1 + lines[k].x2) / 2, my = (lines[k].y1 + lines[k].y2) / 2;
+            EXPECT_NEAR(gx * my - gy * mx, 0, 1e-6) << "on the way from the middle to the centre";
+            EXPECT_LE(std::hypot(gx, gy), std::hypot(mx, my) + 1e-9);
+            for (double x : {glyphs[k].x1, glyphs[k].x1 + 0.6 * size})
+                for (double y : {glyphs[k].y1, glyphs[k].y1 - 1.2 * size}) EXPECT_LT(std::hypot(x, y / 0.96), 120);
+            if (std::hypot(mx, my / 0.96) < 100) {
+                EXPECT_NEAR(gx, mx, 1e-9);
+                EXPECT_NEAR(gy, my, 1e-9);
+            }
         }
     }
 }
@@ -389,9 +402,10 @@ TEST(WheelPaint, StartScaleFromTheDrawingArea) {
     constexpr Case cases[] = {
         {"the load size, 4 to 3", 800, 600, 300},
         {"640 by 480", 640, -480, 300},
-        {"square", 500, 500, 225},
+        {"square: room for the labels beside the rim", 500, 500, 270},
+        {"a little wider than high", 600, 520, 270},
         {"wide", 1000, 450, 500},
-        {"taller than wide", 400, 401, 244},
+        {"taller than wide", 400, 401, 270},
         {"no height", 400, 0, 244},
     };
     for (const Case& c : cases) {
@@ -459,9 +473,21 @@ TEST_F(PaintFixture, WindowScaleFrameAndOrder) {
         SCOPED_TRACE(p);
         const auto g = s.TextsOf(PointGlyph(p));
         ASSERT_EQ(g.size(), 1u);
-        const double r = std::hypot(g[0].x1, g[0].y1);
-        EXPECT_NEAR(r, 200, 1e-4);  // texts stand at single-precision places
         EXPECT_DOUBLE_EQ(g[0].fontSize, 10);
+        // The glyph's box (0.6 by 1.2 of 10 points at 0.75 units a point)
+        // lies between the circles, its centre on the point's ray.
+        const double w = 0.6 * 10 * 0.75, h = 1.2 * 10 * 0.75;
+        const double cx = g[0].x1 + w / 2, cy = g[0].y1 - h / 2;
+        for (double x : {g[0].x1, g[0].x1 + w})
+            for (double y : {g[0].y1, g[0].y1 - h}) {
+                EXPECT_GT(std::hypot(x, y), 120);
+                EXPECT_LT(std::hypot(x, y), 217);
+            }
+        // Near its placed angle: a label turns away only to clear a spoke or
+        // another label.
+        const double a = wheel.Points.WheelDisplayAngle[static_cast<std::size_t>(p)];
+        const double at = std::atan2(cy, cx) * 180 / PI;
+        EXPECT_LE(std::fabs(Norm360(at - a + 180) - 180), 20.5);
     }
     EXPECT_EQ(s.TextsOf(std::string(1, static_cast<char>(RetrogradeMarkCode))).size(), 1u) << "Mercury's retrograde mark";
 
@@ -488,30 +514,48 @@ TEST_F(PaintFixture, AspectLinesOnlyWhenOptionIsExactlyOne) {
         s.SetScale(0, 0, 800, -600);
         WheelPaintInput in = Input(0);
         PaintWheelWindow(s, in, 300);
-        const std::size_t frameLines = 12;
-        const std::size_t lines = s.OfKind(Kind::Line).size() - frameLines;
+        // Aspect lines run from the inner circle to the inner circle; the
+        // spokes, ticks and leader lines have an end outside it.
+        std::size_t lines = 0;
+        for (const auto& l : s.OfKind(Kind::Line))
+            lines += std::fabs(std::hypot(l.x1, l.y1) - 120) < 1e-3 && std::fabs(std::hypot(l.x2, l.y2) - 120) < 1e-3;
         const std::size_t want =
-            SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelDisplayAngle, opt).size();
+            SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelTrueAngle, opt, 1.0).size();
         ASSERT_GT(want, 0u);
         EXPECT_EQ(lines, c.lines ? want : 0u);
     }
 }
 
-TEST_F(PaintFixture, AspectLinesEndWhereTheLabelsStand) {
-    RecordingSurface s;
-    s.SetScale(0, 0, 800, -600);
-    WheelPaintInput in = Input(1);
-    PaintWheelWindow(s, in, 300);
-    const auto lines = s.OfKind(Kind::Line);
-    ASSERT_GT(lines.size(), 12u);
-    std::set<std::pair<long, long>> ends;
-    for (int p = 1; p <= 10; ++p) {
-        const double a = wheel.Points.WheelDisplayAngle[static_cast<std::size_t>(p)];
-        ends.insert({std::lround(120 * CosD(a) * 1000), std::lround(120 * 0.96 * SinD(a) * 1000)});
-    }
-    for (std::size_t k = 12; k < lines.size(); ++k) {
-        EXPECT_TRUE(ends.count({std::lround(lines[k].x1 * 1000), std::lround(lines[k].y1 * 1000)}));
-        EXPECT_TRUE(ends.count({std::lround(lines[k].x2 * 1000), std::lround(lines[k].y2 * 1000)}));
+// Every placed point has a tick at its true angle on the inner circle; the
+// aspect lines end there, not where a crowded label was pushed; a label
+// turned away from its point is joined to its tick.
+TEST_F(PaintFixture, TicksAndAspectLinesAtTheTrueLongitudes) {
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        RecordingSurface s;
+        s.yUnitsPerXUnit = 0.94;  // the device's shape decides the y of the ends
+        s.SetScale(0, 0, 800, -600);
+        WheelPaintInput in = Input(type);
+        PaintWheelWindow(s, in, 300);
+        auto key = [](double x, double y) { return std::make_pair(std::lround(x * 1000), std::lround(y * 1000)); };
+        std::set<std::pair<long, long>> onCircle, tickEnds;
+        for (int p = 1; p <= 15; ++p) {
+            const double a = wheel.Points.WheelTrueAngle[static_cast<std::size_t>(p)];
+            onCircle.insert(key(120 * CosD(a), 120 * 0.94 * SinD(a)));
+            tickEnds.insert(key((120 + TickLength) * CosD(a), (120 + TickLength) * 0.94 * SinD(a)));
+        }
+        int ticks = 0, aspects = 0, leaders = 0;
+        for (const auto& l : s.OfKind(Kind::Line)) {
+            const bool from = onCircle.count(key(l.x1, l.y1)) > 0, to = onCircle.count(key(l.x2, l.y2)) > 0;
+            if (from && to) ++aspects;
+            else if (from && tickEnds.count(key(l.x2, l.y2))) ++ticks;
+            else if (tickEnds.count(key(l.x1, l.y1))) ++leaders;
+        }
+        EXPECT_EQ(ticks, 15);
+        EXPECT_EQ(static_cast<std::size_t>(aspects),
+                  SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelTrueAngle, opt, 0.94).size());
+        EXPECT_EQ(aspects + ticks + leaders + 12, static_cast<int>(s.OfKind(Kind::Line).size()))
+            << "every line is a spoke, tick, leader or aspect line";
     }
 }
 
@@ -539,9 +583,9 @@ TEST_F(PaintFixture, HalfPagePrintIsOnWhiteWithBlackSpokes) {
 }
 
 TEST_F(PaintFixture, PrinterScalesGridAndPersonalLines) {
-    char templ[] = "/tmp/wheeldraw-XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    const std::string dir = templ;
+    fixtures::TempFolder folder;
+    ASSERT_TRUE(folder.Create("korventa-wheeldraw")) << "cannot make a temporary folder";
+    const std::string dir = folder.Path();
     {
         std::ofstream f(dir + "/PERSONAL.NAM", std::ios::binary);
         f << "Short\r\nA much longer line\r\n";
@@ -592,11 +636,13 @@ TEST_F(PaintFixture, PrinterScalesGridAndPersonalLines) {
         ASSERT_EQ(longLine.size(), 1u);
         EXPECT_NEAR(shortLine[0].x1 + 5 * 6.0, longLine[0].x1 + 18 * 6.0, 1e-9);
         EXPECT_LT(longLine[0].x1, shortLine[0].x1);
-        const std::size_t gridLines = s.OfKind(Kind::Line).size() - 12;
+        // The grid's lines lie below the wheel, outside its outer circle.
+        std::size_t gridLines = 0;
+        for (const auto& l : s.OfKind(Kind::Line))
+            gridLines += std::min(std::hypot(l.x1, l.y1), std::hypot(l.x2, l.y2)) > 217;
         EXPECT_EQ(gridLines, c.gridDrawn ? 30u : 0u);
         EXPECT_TRUE(in.messages.empty());
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

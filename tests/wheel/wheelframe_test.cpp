@@ -13,6 +13,7 @@ namespace korventa {
 namespace {
 
 using wheel_test::EqualCusps;
+using wheel_test::FixedMetrics;
 
 OptionValues FrameOptions() {
     OptionValues o;
@@ -29,7 +30,7 @@ OptionValues FrameOptions() {
 
 TEST(WheelFrame, AmericanHasTwelveSpokesFromCircleToCircle) {
     CuspArray cusps = EqualCusps(10);
-    WheelFrame f = DrawWheelFrame(cusps, WheelTypeAmerican, WheelTarget::Window, false, FrameOptions());
+    WheelFrame f = DrawWheelFrame(cusps, WheelTypeAmerican, WheelTarget::Window, false, FrameOptions(), 0.9675);
     ASSERT_EQ(f.spokes.size(), 12u);
     std::vector<double> angles = SpokeAngles(cusps, WheelTypeAmerican);
     ASSERT_EQ(angles.size(), 12u);
@@ -38,7 +39,8 @@ TEST(WheelFrame, AmericanHasTwelveSpokesFromCircleToCircle) {
     // The spoke at 0 runs exactly from circle to circle.
     EXPECT_FLOAT_EQ(f.spokes[0].x1, 120);
     EXPECT_FLOAT_EQ(f.spokes[0].x2, 217);
-    // The spoke at 90 runs from y = 116.1 to 209.9475, inside the circles' 120 and 217.
+    // The spoke at 90 runs from y = 116.1 to 209.9475: the circles' 120 and
+    // 217 on a device whose y unit is 1 / 0.9675 of an x unit.
     EXPECT_NEAR(f.spokes[3].y1, 116.1, 1e-4);
     EXPECT_NEAR(f.spokes[3].y2, 209.9475, 1e-4);
     EXPECT_NEAR(f.spokes[3].x1, 0, 1e-6);
@@ -74,7 +76,7 @@ TEST(WheelFrame, ColoursAndOrderByTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WheelFrame f = DrawWheelFrame(EqualCusps(0), WheelTypeEuropean, c.target, c.white, FrameOptions());
+        WheelFrame f = DrawWheelFrame(EqualCusps(0), WheelTypeEuropean, c.target, c.white, FrameOptions(), 1.0);
         EXPECT_EQ(f.spokes.front().colour, c.spoke);
         EXPECT_EQ(f.circles[0].colour, c.circle);
         EXPECT_EQ(f.circlesFirst, c.circlesFirst);
@@ -205,7 +207,7 @@ TEST(CuspLabels, AmericanLabelsStandAtTheTablePlaces) {
     CuspArray cusps = EqualCusps(5 + 3.0 / 60);  // 05 Aries 03
     WheelDrawingTables t = NumberedTables();
     OptionValues o = FrameOptions();
-    std::vector<WheelText> labels = DrawCuspLabels(cusps, cusps, WheelTypeAmerican, WheelTarget::Window, t, o);
+    std::vector<WheelText> labels = DrawCuspLabels(cusps, cusps, WheelTypeAmerican, WheelTarget::Window, t, o, FixedMetrics{});
     ASSERT_EQ(labels.size(), 60u);
     for (int slot = 1; slot <= 12; ++slot)
         for (int j = 0; j < 5; ++j) {
@@ -227,13 +229,13 @@ TEST(CuspLabels, AmericanLabelsStandAtTheTablePlaces) {
     EXPECT_EQ(asc[2].colour, 4);
     EXPECT_EQ(asc[4].colour, 3);
     // The printer uses the same places and its own sizes and colours.
-    std::vector<WheelText> p = DrawCuspLabels(cusps, cusps, WheelTypeAmerican, WheelTarget::Printer, t, o);
+    std::vector<WheelText> p = DrawCuspLabels(cusps, cusps, WheelTypeAmerican, WheelTarget::Printer, t, o, FixedMetrics{});
     EXPECT_EQ(p[15].x, labels[15].x);
     EXPECT_EQ(p[15].fontSize, 11);
     EXPECT_EQ(p[17].colour, 6);
     // Minutes that round to 60 show 59 in the same degree.
     CuspArray late = EqualCusps(12 + 59.7 / 60);
-    std::vector<WheelText> l = DrawCuspLabels(late, late, WheelTypeAmerican, WheelTarget::Window, t, o);
+    std::vector<WheelText> l = DrawCuspLabels(late, late, WheelTypeAmerican, WheelTarget::Window, t, o, FixedMetrics{});
     EXPECT_EQ(l[15].text + l[16].text + l[18].text + l[19].text, "1259");
 }
 
@@ -257,10 +259,15 @@ TEST(CuspLabels, EuropeanLabelsBesideTheirCusps) {
         cusps[1] = Norm360(20 + c.angle);
         float bx = static_cast<float>(4 + 236 * CosD(c.angle) * 0.91984662);
         float by = static_cast<float>(4 + 236 * SinD(c.angle) * 0.91984662);
-        std::vector<WheelText> w = DrawCuspLabels(cusps, cusps, WheelTypeEuropean, WheelTarget::Window, t, o);
-        std::vector<WheelText> p = DrawCuspLabels(cusps, cusps, WheelTypeEuropean, WheelTarget::Printer, t, o);
-        const float dxw[5] = {-2, 6, 16, 33, 40}, dxp[5] = {-2, 5, 12, 26, 30};
+        std::vector<WheelText> w = DrawCuspLabels(cusps, cusps, WheelTypeEuropean, WheelTarget::Window, t, o, FixedMetrics{});
+        std::vector<WheelText> p = DrawCuspLabels(cusps, cusps, WheelTypeEuropean, WheelTarget::Printer, t, o, FixedMetrics{});
+        // One line from the first item's place (2 left of the base): the
+        // digits at their advance (half their size: 5 at 10 points, 3.5 at
+        // 7), the sign glyph (0.75 of 12 points) and the minutes after a
+        // space of 2. The printer's sizes are 11, 13 and 8 points.
+        const float dxw[5] = {-2, 3, 10, 21, 24.5f}, dxp[5] = {-2, 3.5f, 11, 22.75f, 26.75f};
         for (int j = 0; j < 5; ++j) {
+            SCOPED_TRACE(j);
             EXPECT_FLOAT_EQ(w[static_cast<std::size_t>(j)].x, bx + c.shiftWindow + dxw[j]);
             EXPECT_FLOAT_EQ(w[static_cast<std::size_t>(j)].y, by);
             EXPECT_FLOAT_EQ(p[static_cast<std::size_t>(j)].x, bx + c.shiftPrinter + dxp[j]);

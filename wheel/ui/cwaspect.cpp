@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "shell/programstate.h"
 #include "wheel/orbs.h"
+#include "wheel/ui/wheels.h"
 #include "wheel/wheelaspects.h"
 
 namespace korventa {
@@ -29,6 +30,15 @@ CWAspect::CWAspect(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     // The designed client area is narrow; the symbols need a little more on
     // a scroll-bar platform.
     resize(std::max(TwipsToPixelsX(AspectsClientWidthTwips), 120), TwipsToPixelsY(AspectsClientHeightTwips));
+}
+
+void CWAspect::PlaceOnFirstShow() {
+    Wheels* wheel = Windows().Find<Wheels>();
+    if (!wheel || !wheel->isVisible()) {
+        OneInstanceWindow<QWidget>::PlaceOnFirstShow();
+        return;
+    }
+    PlaceBesideWindow(this, wheel);
 }
 
 void CWAspect::Form_Load() {

@@ -25,6 +25,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Beside the chart wheel when it is shown, so the wheel stays in view.
+    void PlaceOnFirstShow() override;
 };
 
 // Unloads an open Aspects window and opens a new one (the wheel's Aspects

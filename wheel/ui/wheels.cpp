@@ -191,7 +191,15 @@ QImage Wheels::RenderWindowImage(QSize size, bool whitePrint) {
     image.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
     image.setDotsPerMeterY(static_cast<int>(canvas->logicalDpiY() / 0.0254));
     image.fill(Qt::white);
-    // The image stands for the window at that size: the scale follows its
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    RenderWindowOn(painter, size, whitePrint);
+    return image;
+}
+
+void Wheels::RenderWindowOn(QPainter& painter, QSize size, bool whitePrint) {
+    // The picture stands for the window at that size: the scale follows its
     // shape as a resize would.
     const double w0 = scaleW_, h0 = scaleH_;
     const QSize a0 = areaPx_.isValid() && !areaPx_.isEmpty() ? areaPx_ : size;
@@ -200,16 +208,10 @@ QImage Wheels::RenderWindowImage(QSize size, bool whitePrint) {
     ProgramState& p = Program();
     const int16_t keptScale = p.Config.StartScale;
     p.Config.StartScale = StartScaleForArea(scaleW_, scaleH_);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        Form_Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint);
-    }
+    Form_Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint);
     scaleW_ = w0;
     scaleH_ = h0;
     p.Config.StartScale = keptScale;
-    return image;
 }
 
 void Wheels::Form_KeyPress(int keyAscii) {
@@ -307,31 +309,42 @@ void Wheels::PrintHalfPage() {
     std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
     if (!printer) return;
     BusyCursor busy;
-    // The window as large as the screen allows, on white.
-    QSize size = canvas->size();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize avail = screen->availableGeometry().size();
-        size = QSize(avail.width(), std::max(1, avail.height() - menuBar()->sizeHint().height()));
-    }
-    WheelWhitePrint = 1;
-    WheelPrinting = 0;
-    const QImage image = RenderWindowImage(size, true);
-    WheelWhitePrint = 0;
     QPainter painter;
     if (!painter.begin(printer.get())) {
         Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,
                         MsgButtons::Ok, "Error!");
         return;
     }
-    // The upper half of the page, keeping the image's shape.
-    const QRectF page = PrinterPageRect(*printer);
-    QSizeF target = QSizeF(image.size()).scaled(QSizeF(page.width(), page.height() / 2), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF(page.left() + (page.width() - target.width()) / 2, page.top()), target), image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    WheelWhitePrint = 1;
+    WheelPrinting = 0;
+    DrawHalfPage(painter, PrinterPageRect(*printer), WheelPageRect(*printer));
+    WheelWhitePrint = 0;
     painter.end();
 }
 
+void Wheels::DrawHalfPage(QPainter& painter, const QRectF& page, const QRectF& fullPageWheel) {
+    const QRectF half(page.left(), page.top(), page.width(), page.height() / 2);
+    PainterWheelSurface surface(painter, half);
+    // The area's own shape, as a window of that shape would have it.
+    surface.SetScale(0, 0, half.width(), -half.height());
+    const int16_t startScale = StartScaleForArea(half.width(), half.height());
+    // Text keeps the size it has beside the wheel on the full page: the
+    // full page spans 2 S units of the printer's scale over its width, the
+    // half page 2 S units of this one over its own.
+    const double S = startScale;
+    const int16_t fullScale = Program().Config.TypeChart != 0 ? EuropeanPrintScale : AmericanPrintScale;
+    const double fullUnitsPerPixel = 2.0 * fullScale / fullPageWheel.width();
+    const double halfUnitsPerPixel = 2.0 * S / half.width();
+    surface.SetFontScale(fullUnitsPerPixel / halfUnitsPerPixel);
+    WheelPaintInput in = PaintInput(true);
+    PaintWheelWindow(surface, in, startScale);
+}
+
 void Wheels::mnuPrintChartwheel_Click() {
-    const MsgAnswer answer = Messages().Show(PrintQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, PrintQuestionTitle);
+    const MsgAnswer answer =
+        Messages().Show(PrintQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, PrintQuestionTitle, MsgAnswer::Cancel);
     if (answer == MsgAnswer::Yes)
         PrintFullPage();
     else if (answer == MsgAnswer::No)

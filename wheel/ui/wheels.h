@@ -67,6 +67,12 @@ public:
     // The window copy as an image of `size` pixels (the half-page print, and
     // tests). whitePrint: on white, black spokes, sextiles and trines.
     QImage RenderWindowImage(QSize size, bool whitePrint);
+    // The same on any painter whose device area is `size` pixels.
+    void RenderWindowOn(QPainter& painter, QSize size, bool whitePrint);
+    // The half-page print on a painter over a printer page: the window's
+    // picture on white, drawn as lines and text into the upper half of
+    // `page`, its text scaled with the wheel as on the full page.
+    void DrawHalfPage(QPainter& painter, const QRectF& page, const QRectF& fullPageWheel);
 
     // The drawing area's current scale, user units (width, height > 0).
     double AreaScaleWidth() const { return scaleW_; }

@@ -196,6 +196,8 @@ TEST_F(WindowsTest, KeywordsGridAndItsMessages) {
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].title, "Aspects");
     EXPECT_EQ(messages.shown[1].text, *ComposeKeywordText("Aspects"));
+    EXPECT_TRUE(messages.shown[1].fixedPitch) << "the columns need a fixed-pitch font";
+    EXPECT_FALSE(messages.shown[0].fixedPitch);
 }
 
 TEST_F(WindowsTest, KeywordSystemShowsFilesFromTheProgramFolder) {

@@ -130,6 +130,34 @@ TEST_F(ReportWindowTest, PagingByButtonsAndKeys) {
     EXPECT_EQ(w->Text(), Lines(1, 23));
 }
 
+TEST_F(ReportWindowTest, PagingKeysWorkWhileTheTextHasTheFocus) {
+    FillStore(100);
+    ShowReportWindow();
+    Report* w = Win();
+    ASSERT_NE(w, nullptr);
+    // The user clicks into the text to copy from it.
+    QTest::mouseClick(w->txtContent->viewport(), Qt::LeftButton);
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int top;
+    };
+    const Case cases[] = {
+        {"Page Down", Qt::Key_PageDown, 23},
+        {"End: one line down", Qt::Key_End, 24},
+        {"Home: one line up", Qt::Key_Home, 23},
+        {"Page Up", Qt::Key_PageUp, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(w->txtContent, c.key);
+        EXPECT_EQ(Top(), c.top);
+    }
+    QTest::keyClick(w->btnPrint, Qt::Key_PageDown);
+    EXPECT_EQ(Top(), 23) << "from any button of the window";
+    EXPECT_EQ(w->Text(), Lines(23, 45));
+}
+
 TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
     Calculate();
     ReportNatalCommand();
@@ -238,14 +266,31 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     EXPECT_EQ(asked, 1) << "Save writes to the saved name without asking";
     EXPECT_NE(ReadWholeFile(target).value_or(""), want);
 
-    // The Data window's Save writes the data to the same file.
+    // The Data window shares the name, but its Save onto the report's file
+    // asks first, offering that name.
     DataOutput out = ProgramDataOutput();
     BeginOutput(out);
     AppendLine(out, "data line");
     ShowDataWindow(out);
+    const std::string reportBytes = ReadWholeFile(target).value_or("");
+    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+        ++asked;
+        seen = s;
+        return std::nullopt;
+    });
     Windows().Find<OutputD1>()->mnuFileSave_Click();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(seen.fileName, target);
+    EXPECT_EQ(ReadWholeFile(target).value_or(""), reportBytes) << "cancelled: the report is untouched";
+    SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> {
+        ++asked;
+        return target;
+    });
+    Windows().Find<OutputD1>()->mnuFileSave_Click();
+    EXPECT_EQ(asked, 3);
     EXPECT_EQ(ReadWholeFile(target).value_or("").substr(0, 11), "data line\r\n");
+    Windows().Find<OutputD1>()->mnuFileSave_Click();
+    EXPECT_EQ(asked, 3) << "its own file again: Save writes without asking";
 
     // A file that cannot be written: "Error!", and the name stays.
     SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> {
@@ -260,6 +305,36 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     SetSaveAsAnswerForTests([](const SaveAsSetup&) -> std::optional<std::string> { return std::nullopt; });
     w->cmdSaveAs_Click();
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
+    Program().Chart.Birth.NatalName = "Ann Example";
+    DataOutput out = ProgramDataOutput();
+    BeginOutput(out);
+    AppendLine(out, "data line");
+    ShowDataWindow(out);
+    const std::string trap = JoinPath(dir, "trap.DOC");
+    SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> { return trap; });
+    Windows().Find<OutputD1>()->mnuFileSaveAs_Click();
+    const std::string data = ReadWholeFile(trap).value_or("");
+    ASSERT_EQ(data.substr(0, 11), "data line\r\n");
+
+    FillStore(50);
+    ShowReportWindow();
+    Report* w = Windows().Find<Report>();
+    ASSERT_NE(w, nullptr);
+    int asked = 0;
+    SaveAsSetup seen;
+    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+        ++asked;
+        seen = s;
+        return std::nullopt;
+    });
+    w->cmdSave_Click();
+    EXPECT_EQ(asked, 1) << "Save asks instead of replacing the data file";
+    EXPECT_EQ(seen.fileName, trap);
+    EXPECT_EQ(ReadWholeFile(trap).value_or(""), data);
+    EXPECT_EQ(Program().Paths.SaveFileName, trap) << "the shared name is kept";
 }
 
 TEST_F(ReportWindowTest, PersonalHeadingEditor) {

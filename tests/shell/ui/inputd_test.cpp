@@ -2,6 +2,7 @@
 // conversion on the fly, east/west on the zone text, NOW, the messages of an
 // empty or garbled hour, and the fill used by the lists.
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,6 +201,34 @@ TEST_F(InputDTest, EnterPressesOkAndEscDoesNotClose) {
     EXPECT_TRUE(in->isVisible());
     QTest::keyClick(in->txtName, Qt::Key_Return);
     EXPECT_TRUE(Windows().IsOpen<OutputD1>() || !messages.shown.empty()) << "Enter ran the calculation";
+}
+
+// Nothing with a line break reaches the names file: a pasted line break,
+// CR or tab becomes a blank, as the box shows it.
+TEST_F(InputDTest, PastedControlCharactersBecomeBlanks) {
+    in->txtName->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Line1\nLine2"));
+    in->txtName->paste();
+    EXPECT_EQ(in->txtName->text(), "Line1 Line2");
+    in->txtName->clear();
+    in->txtName->insert(QStringLiteral("Jane\tDoe\r"));
+    EXPECT_EQ(in->txtName->text(), "Jane Doe");
+    in->txtName->setText(QStringLiteral("A\r\nB"));
+    EXPECT_EQ(in->txtName->text(), "A B");
+    in->txtLongDeg->setText(QStringLiteral("84\n"));
+    EXPECT_EQ(in->txtLongDeg->text(), "84");
+    EXPECT_EQ(in->Texts().Name.find_first_of("\r\n\t"), std::string::npos);
+}
+
+// Twenty pasted nines froze the window in a loop of subtractions.
+TEST_F(InputDTest, AHugePastedHourIsConvertedAtOnce) {
+    in->optAM->setChecked(true);
+    in->txtBirthHour->setText(QString(20, QLatin1Char('9')));
+    EXPECT_EQ(in->txtBirthHour->text(), "3");
+    EXPECT_TRUE(in->optPM->isChecked());
+    in->txtBirthHour->setText(QStringLiteral("1") + QString(400, QLatin1Char('0')));
+    EXPECT_EQ(in->txtBirthHour->text(), "4");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

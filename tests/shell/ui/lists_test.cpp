@@ -194,6 +194,57 @@ TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
     }
 }
 
+TEST_F(ListWindowsTest, AClosedInputWindowIsOpenedByTheFillAndADoubleClickComputesThePerson) {
+    ASSERT_TRUE(Start());
+    WriteFile("NAMES.FIL", SampleNames);
+    ReloadNamesWindow();
+    Input()->close();  // its close box
+    FlushDeletes();
+    ASSERT_EQ(Input(), nullptr);
+    Names* names = Windows().Find<Names>();
+    ASSERT_NE(names, nullptr);
+
+    // A single click brings the input window back, filled with the person.
+    ClickEntry(names->NamesOnFile, "Kenji Aramaki");
+    ASSERT_NE(Input(), nullptr);
+    EXPECT_TRUE(Input()->isVisible());
+    EXPECT_EQ(Input()->txtName->text(), "Kenji Aramaki");
+    EXPECT_EQ(Windows().Find<Names>(), names) << "the list that was clicked stays";
+
+    Input()->close();
+    FlushDeletes();
+    auto items = names->NamesOnFile->findItems("Isabel Marin", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    names->NamesOnFile->setCurrentItem(items.first());
+    emit names->NamesOnFile->itemDoubleClicked(items.first());
+    FlushDeletes();
+    EXPECT_EQ(Program().Chart.Birth.NatalName, "Isabel Marin") << "not the present moment";
+    EXPECT_EQ(Program().Chart.Birth.BirthYear, 1970);
+}
+
+TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
+    ASSERT_TRUE(Start());
+    WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
+    ReloadCitiesWindow();
+    Geograph* cities = Windows().Find<Geograph>();
+    ASSERT_NE(cities, nullptr);
+    Input()->close();
+    FlushDeletes();
+    ClickEntry(cities->CitiesOnFile, "Atlanta,GA");
+    ASSERT_NE(Input(), nullptr);
+    EXPECT_TRUE(Input()->isVisible());
+    EXPECT_EQ(Input()->txtLongDeg->text(), "84");
+
+    ShowTimeZoneWindow(Input());
+    TimeZone* zones = Windows().Find<TimeZone>();
+    ASSERT_NE(zones, nullptr);
+    Input()->close();
+    FlushDeletes();
+    zones->lstTimeZones->setCurrentRow(0);
+    ASSERT_NE(Input(), nullptr);
+    EXPECT_TRUE(Input()->isVisible());
+}
+
 TEST_F(ListWindowsTest, ADoubleClickComputesTheChart) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", SampleNames);
@@ -332,6 +383,40 @@ TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
     EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
 }
 
+// A folder under a data file's name is said like a missing file, never
+// shown as an empty list without a word.
+TEST_F(ListWindowsTest, AFolderInsteadOfAFileGetsTheMissingFileMessage) {
+    ASSERT_TRUE(Start());
+    for (const char* name : {"GA_MA.LL", "TZ.DAT"}) {
+        fs::remove(JoinPath(dir, name));
+        fs::create_directory(JoinPath(dir, name));
+    }
+    Program().Paths.CitiesFilePath = JoinPath(dir, "GA_MA.LL");
+    messages.shown.clear();
+    ReloadCitiesWindow();
+    EXPECT_EQ(Windows().Find<Geograph>()->CitiesOnFile->count(), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, CitiesFileMissingText(JoinPath(dir, "GA_MA.LL")));
+    messages.shown.clear();
+    ShowTimeZoneWindow(Input());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, TimeZoneFileMissingText(JoinPath(dir, "TZ.DAT")));
+}
+
+// A stored time of 99999999999999.00 fills the input window at once.
+TEST_F(ListWindowsTest, AHugeStoredTimeFillsTheInputWindowAtOnce) {
+    {
+        std::ofstream(JoinPath(dir, "NAMES.FIL"), std::ios::binary)
+            << "Huge,05 Jul 1990,99999999999999.00,A,5,081.23,45.30\r\n";
+    }
+    ASSERT_TRUE(Start());
+    Names* names = Windows().Find<Names>();
+    ASSERT_NE(names, nullptr);
+    ClickEntry(names->NamesOnFile, "Huge");
+    EXPECT_EQ(Input()->txtBirthHour->text(), "3");
+    EXPECT_TRUE(Input()->optAM->isChecked()) << "the record's A.M. is set after the hour";
+}
+
 TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     ASSERT_TRUE(Start());
     ShowTimeZoneWindow(Input());
@@ -467,8 +552,8 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     picker.cmdSelect_Click();
     EXPECT_EQ(Program().Paths.SelectedFile, JoinPath(dir, "other.fil"));
 
-    // A folder with no matching file shows an empty list; Select then keeps
-    // the preset.
+    // A folder with no matching file shows an empty list; Select then does
+    // nothing and the picker stays open.
     auto items = picker.dirList->findItems("sub folder", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     picker.dirList->setCurrentItem(items.first());
@@ -476,15 +561,47 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     EXPECT_EQ(picker.Folder(), JoinPath(dir, "sub folder"));
     EXPECT_EQ(picker.filList->count(), 0);
     Program().Paths.SelectedFile = "/preset/NAMES.FIL";
+    picker.show();
     picker.cmdSelect_Click();
     EXPECT_EQ(Program().Paths.SelectedFile, "/preset/NAMES.FIL");
+    EXPECT_TRUE(picker.isVisible()) << "Select without a file leaves the picker open";
 
-    picker.show();
     picker.close();  // the close box
     EXPECT_EQ(Program().Paths.SelectedFile, "") << "closing the picker is a Cancel";
     Program().Paths.SelectedFile = "x";
     picker.cmdCancel_Click();
     EXPECT_EQ(Program().Paths.SelectedFile, "");
+}
+
+TEST_F(ListWindowsTest, ThePickerOpensInTheCurrentFilesFolderWithThatFileChosen) {
+    ASSERT_TRUE(Start());
+    fs::create_directory(JoinPath(dir, "elsewhere"));
+    const std::string current = WriteFile("elsewhere/family.fil", "");
+    WriteFile("elsewhere/AAA.FIL", "");
+
+    struct Case {
+        const char* name;
+        std::string preset;
+        std::string folder;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"names file in another folder", current, JoinPath(dir, "elsewhere"), "family.fil"},
+        {"preset folder gone: program folder", JoinPath(dir, "gone/X.FIL"), dir, "NAMES.FIL"},
+        {"no preset: program folder", "", dir, "NAMES.FIL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectFIle picker;
+        picker.Prepare("*.FIL", c.preset);
+        EXPECT_EQ(picker.Folder(), c.folder);
+        ASSERT_NE(picker.filList->currentItem(), nullptr);
+        EXPECT_EQ(picker.filList->currentItem()->text().toStdString(), c.chosen);
+        // Enter presses Select, which hands back the file shown chosen.
+        Program().Paths.SelectedFile = c.preset;
+        picker.cmdSelect_Click();
+        EXPECT_EQ(Program().Paths.SelectedFile, JoinPath(c.folder, c.chosen));
+    }
 }
 
 TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {

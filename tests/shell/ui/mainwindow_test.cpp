@@ -2,6 +2,13 @@
 // caption clock, the commands of the menu, the calculation from the input
 // window and the one exit path with the settings kept for the next start.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,9 +25,14 @@
 #include "output/ui/p_name.h"
 #include "output/ui/report.h"
 #include "wheel/ui/wheels.h"
+#include "platform/screen.h"
+#include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
 #include "shell/options.h"
+#include "shell/startup.h"
+#include "shell/settings.h"
 #include "shell/ui/inputd.h"
+#include "shell/ui/names.h"
 #include "shell/ui/titlewindows.h"
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -321,12 +333,46 @@ TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
     EXPECT_TRUE(main->mnuData->menuAction()->isVisible());
 }
 
+// The Input command keeps the Data window; the next chart shows it again as
+// a newly built one would be: not minimised, at the stored place and size,
+// with only the new chart's text.
+TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
+    ASSERT_TRUE(Start());
+    TypeJane();
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    OutputD1* first = Data();
+    ASSERT_NE(first, nullptr);
+    first->showMinimized();
+    first->setWindowTitle("changed");
+
+    main->mnuInputData_Click();
+    testing::FlushDeletes();
+    ASSERT_EQ(Data(), first) << "the same window is kept";
+    EXPECT_FALSE(first->isVisible());
+    Settings& s = Program().Config;
+    s.DataLeft = 600;
+    s.DataTop = 450;
+    TypeJane();
+    Input()->txtName->setText("Second Chart");
+    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+
+    ASSERT_EQ(Data(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(first->windowTitle(), "Korventa - Data");
+    EXPECT_EQ(first->pos(), QPoint(TwipsToPixelsX(600), TwipsToPixelsY(450)));
+    const std::string text = first->Text();
+    EXPECT_NE(text.find("Second Chart"), std::string::npos);
+    EXPECT_EQ(text.find("Jane Doe"), std::string::npos) << "the first chart's block is gone";
+}
+
 TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
     main->mnuInputData_Click();
-    EXPECT_FALSE(Windows().IsOpen<OutputD1>()) << "the Input command closes the Data window";
+    ASSERT_NE(Data(), nullptr) << "the Input command keeps the Data window for the next chart";
+    EXPECT_FALSE(Data()->isVisible()) << "but hides it";
     EXPECT_TRUE(Input()->isVisible());
     EXPECT_EQ(Input()->txtYear->text(), "1950") << "a stored name keeps its date";
     EXPECT_EQ(Program().Output.OutputAllCount, 0);
@@ -466,6 +512,117 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     EXPECT_EQ(Program().Paths.NamesFilePath, mine);
     EXPECT_EQ(main->pos(), QPoint(200, 150));
     EXPECT_EQ(main->width(), 550);
+}
+
+// A settings file with numbers no window can have: the main window opens
+// on the screen with its menu in reach, and every exit writes a file that
+// the next start reads.
+TEST_F(MainWindowTest, HostileSettingsKeepTheWindowOnTheScreenAndExitWrites) {
+    const std::string digits41 = "1" + std::string(40, '0');
+    struct Case {
+        const char* name;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"41-digit height and width", "KORVENTAHeight=" + digits41 + "\r\nKORVENTAWidth=" + digits41 + "\r\n"},
+        {"one twip wide, far off", "KORVENTAWidth= 1\r\nKORVENTATop= 9E+30\r\nKORVENTALeft=-9E+30\r\n"},
+        {"wider than any screen", "KORVENTAWidth= 3E+38\r\nKORVENTALeft= 1E+9\r\n"},
+    };
+    const std::string ini = JoinPath(dir, "Korventa.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream(ini, std::ios::binary) << c.lines;
+        }
+        ASSERT_TRUE(Start());
+        // The screen as the program sees it (the fixture's screen in tests).
+        const ScreenRect screen = AvailableScreenArea();
+        const QRect area(screen.x, screen.y, screen.width, screen.height);
+        EXPECT_TRUE(area.contains(main->frameGeometry())) << main->x() << "," << main->y() << " " << main->width() << "x" << main->height();
+        EXPECT_GE(main->width(), main->menuBar()->minimumSizeHint().width()) << "the menu is in reach";
+        main->mnuFileExit_Click();
+        auto lines = ReadTextLines(ini);
+        ASSERT_TRUE(lines);
+        ASSERT_GE(lines->size(), 8u);
+        EXPECT_EQ((*lines)[6].rfind("KORVENTAHeight=", 0), 0u);
+        Settings back;
+        FilePaths paths;
+        ReadSettingsFile(dir, back, paths);
+        EXPECT_GT(back.MainWidth, 0);
+        EXPECT_TRUE(std::isfinite(back.MainHeight));
+    }
+}
+
+// Temporary files that interrupted saves left in the program folder are
+// gone after the next start.
+TEST_F(MainWindowTest, StartUpRemovesStaleTemporaryFiles) {
+    const std::string stale = JoinPath(dir, ".korventa-Qx7Zp2");
+    {
+        std::ofstream(stale) << "half a names file";
+    }
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), times, 0), 0);
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(JoinPath(dir, "NAMES.FIL")));
+}
+
+}  // namespace
+}  // namespace korventa::testing
+
+namespace korventa::testing {
+namespace {
+
+ScreenRect RectOf(const QWidget* w) { return OuterRect(w); }
+
+// The windows of a start and a chart on a small and a large screen.
+TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar) {
+    struct Case {
+        const char* name;
+        ScreenRect screen;
+        int screenWidthForTable;
+    };
+    const Case cases[] = {
+        {"800 x 600", {0, 0, 800, 600}, 800},
+        {"1280 x 1024", {0, 0, 1280, 1024}, 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAvailableScreenAreaForTests(c.screen);
+        ASSERT_TRUE(Start());
+        // The wheel window's size as this screen's width gives it.
+        Program().Geometry = ChooseWindowGeometry(c.screenWidthForTable, 15);
+        const ScreenRect mainRect = RectOf(main.get());
+        EXPECT_TRUE(c.screen.Contains(mainRect));
+
+        Names* names = Windows().Find<Names>();
+        ASSERT_NE(names, nullptr);
+        ASSERT_NE(Input(), nullptr);
+        const ScreenRect input = RectOf(Input()), list = RectOf(names);
+        for (const ScreenRect& r : {input, list}) {
+            EXPECT_TRUE(c.screen.Contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+            EXPECT_FALSE(r.Intersects(mainRect));
+        }
+        EXPECT_FALSE(list.Intersects(input)) << "the Names window stands beside the input window";
+
+        TypeJane();
+        QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+        ASSERT_NE(Data(), nullptr);
+        main->mnuWheels_Click();
+        Wheels* wheel = Windows().Find<Wheels>();
+        ASSERT_NE(wheel, nullptr);
+        for (const QWidget* w : {static_cast<const QWidget*>(Data()), static_cast<const QWidget*>(wheel)}) {
+            const ScreenRect r = RectOf(w);
+            EXPECT_TRUE(c.screen.Contains(r)) << w->objectName().toStdString() << " " << r.x << "," << r.y << " "
+                                              << r.width << "x" << r.height;
+            EXPECT_FALSE(r.Intersects(mainRect)) << w->objectName().toStdString();
+        }
+        Windows().UnloadAll();
+        FlushDeletes();
+    }
 }
 
 }  // namespace

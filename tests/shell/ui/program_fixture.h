@@ -18,9 +18,11 @@
 #include "platform/filedialogs.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
 #include "shell/programstate.h"
 #include "shell/ui/mainwindow.h"
+#include "tests/fixtures/temp_folder.h"
 
 namespace korventa::testing {
 
@@ -45,14 +47,16 @@ inline void SetOptionLine(const std::string& dir, int k, const std::string& valu
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char templ[] = "/tmp/korventa-program-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
+        ASSERT_TRUE(folder.Create("korventa-program")) << "cannot make a temporary program folder";
+        dir = folder.Path();
         for (const auto& entry : fs::directory_iterator(KORVENTA_DATA_DIR))
             if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
         SetOptionLine(dir, 48, "0");  // no title window
         SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
         SetMessages(&messages);
+        // A screen larger than the offscreen one, so that stored window
+        // places are kept as they are; placement tests set their own.
+        SetAvailableScreenAreaForTests(ScreenRect{0, 0, 1600, 1200});
     }
 
     void TearDown() override {
@@ -60,10 +64,11 @@ protected:
         Windows().UnloadAll();
         FlushDeletes();
         SetMessages(nullptr);
+        SetAvailableScreenAreaForTests(std::nullopt);
         SetSaveAsAnswerForTests({});
         SetPrintToPdfForTests({});
         ResetProgram();
-        fs::remove_all(dir);
+        folder.Remove();
     }
 
     // Starts the program from a fresh state; false when start-up ended.
@@ -87,6 +92,7 @@ protected:
         return t;
     }
 
+    fixtures::TempFolder folder;
     std::string dir;
     RecordingMessages messages;
     std::unique_ptr<KORVENTA> main;

@@ -121,10 +121,10 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
     EXPECT_FALSE(w->mnuCTAmerican->isChecked());
     const int16_t normal = Program().Config.StartScale;
     EXPECT_EQ(normal, StartScaleForArea(w->AreaScaleWidth(), w->AreaScaleHeight()));
-    // A window taller than wide fits the wheel by its width.
+    // A window taller than wide fits the wheel and its labels by its width.
     w->resize(400, 700);
     QTest::qWait(20);
-    EXPECT_EQ(Program().Config.StartScale, 244);
+    EXPECT_EQ(Program().Config.StartScale, 270);
     w->mnuCTAmerican->trigger();
     Wheels* again = Open();
     EXPECT_NE(again, nullptr);
@@ -160,6 +160,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
               "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.");
     EXPECT_EQ(messages.shown[0].title, "Full page or half page chartwheel");
     EXPECT_EQ(messages.shown[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(messages.shown[0].defaultButton, MsgAnswer::Cancel) << "Enter prints nothing";
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(w->LastPrinterStartScale(), 272);
     EXPECT_EQ(Program().Config.StartScale, normal);
