@@ -125,6 +125,9 @@ void OutputD1::ApplyFont() {
     font.setPointSizeF(p.Config.DataFontSize);
     font.setBold(p.Config.DataFontBold != 0);
     font.setItalic(p.Config.DataFontItalic != 0);
+    // Plain Latin text in a fixed-pitch font looks the same unshaped, and
+    // shaping was most of the first paint of a listing.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     Text1->setFont(font);
     // The columns of every listing need a fixed-pitch font.
     if (!QFontInfo(Text1->font()).fixedPitch())

@@ -2,6 +2,7 @@
 // breaks, Clear, the font commands, the print file, printing to PDF with the
 // expected page count, and the help file print of the main menu.
 #include <QAction>
+#include <QImage>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -148,6 +149,31 @@ TEST_F(DataWindowTest, FontCommands) {
     Data()->mnuFontsItalic_Click();
     EXPECT_FALSE(Data()->Text1->font().italic());
     EXPECT_EQ(Program().Config.DataFontItalic, 0);
+}
+
+// The listing's font skips text shaping, which the first paint of a long
+// listing spent most of its time on; the pixels must stay those of a shaped
+// text, and the font commands must keep the quicker font.
+TEST_F(DataWindowTest, UnshapedFontDrawsTheListingAsShapedTextDoes) {
+    DataOutput out = ProgramDataOutput();
+    BeginOutput(out);
+    AppendLine(out, " 10TH house = 04 AQU 46  11TH house = 07 PIS 29  12TH house = 06 ARI 27");
+    AppendLine(out, " 28 SCO 25m 53s   SUN            ( 7TH HOUSE)    19 S 49");
+    AppendLine(out, " Sun  ---  150  150   60  120  ---  ---  ---  ---  144   30  ---  ---    0  ***");
+    AppendLine(out, " fi fl ff -> <= != :: www ||| ``` ~~~ /* */ 0O 1lI");
+    ShowDataWindow(out);
+    QPlainTextEdit* text = Data()->Text1;
+    EXPECT_TRUE(text->font().styleStrategy() & QFont::PreferNoShaping);
+    const QImage unshaped = text->viewport()->grab().toImage();
+    QFont shapedFont = text->font();
+    shapedFont.setStyleStrategy(QFont::PreferDefault);
+    text->setFont(shapedFont);
+    EXPECT_EQ(text->viewport()->grab().toImage(), unshaped);
+
+    Data()->Reuse();
+    Data()->mnuFontsBold_Click();
+    Data()->mnuFontsIncrease_Click();
+    EXPECT_TRUE(text->font().styleStrategy() & QFont::PreferNoShaping) << "the font commands keep it";
 }
 
 TEST_F(DataWindowTest, EscGivesTheFocusAwayAndIsSwallowed) {
