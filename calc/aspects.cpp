@@ -67,15 +67,15 @@ DeclAspect TestDeclinationAspect(double declA, double declB, const OptionValues&
     return sameSide ? DeclAspect::Parallel : DeclAspect::ContraParallel;
 }
 
-BodyArray ToBodyOrderB(const BodyArray& a) {
+BodyArray ToAspectOrder(const BodyArray& a) {
     BodyArray b = a;
     for (std::size_t k = 1; k <= BodyCount; ++k) b[AspectOrderOf(k)] = a[k];
     return b;
 }
 
 AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const OptionValues& opt) {
-    BodyArray lon = ToBodyOrderB(lonA);
-    BodyArray decl = ToBodyOrderB(declA);
+    BodyArray lon = ToAspectOrder(lonA);
+    BodyArray decl = ToAspectOrder(declA);
     AspectFindings f;
     for (std::size_t i = 1; i <= BodyCount; ++i) {
         for (std::size_t j = 1; j <= BodyCount; ++j) {

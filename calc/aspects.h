@@ -40,7 +40,7 @@ struct AspectFindings {
 };
 
 // Per-point values in body order to the same values in aspect order.
-BodyArray ToBodyOrderB(const BodyArray& orderA);
+BodyArray ToAspectOrder(const BodyArray& orderA);
 
 // Finds every aspect between the points; longitudes and declinations in
 // body order, degrees.

@@ -27,14 +27,13 @@ void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSy
     snap.CoAscSaved = pos.CoAsc;
     snap.PolarAscSaved = pos.PolarAsc;
     snap.SiderealTimeTextSaved = pos.SiderealTimeText;
-    for (std::size_t i = 1; i <= 13; ++i) snap.HouseCuspSaved[i] = houses.HouseCusp[i];
+    for (std::size_t i = 1; i <= 13; ++i) snap.CuspBySlotSaved[i] = houses.CuspBySlot[i];
 
     // The ephemeris already gives the Part of Fortune its longitude, so one
     // house assignment covers every point.
     ComputePlanetPositions(pos);
     AssignHousePositions(pos, houses);
-    snap.BodyHouseTextSaved = houses.BodyHouseText;
-    snap.WheelHouseText = houses.BodyHouseText;
+    snap.HousesSaved = houses.Placement;
 
     ComputePointDeclinations(pos);
     pos.TrueNodeDecl = EclipticDeclination(pos.TrueNode, pos.NegObliquityRad);

@@ -144,7 +144,7 @@ void ComputeHouseCusps(const BirthData& birth, ChartPositions& pos, HouseData& h
     double phi = DegToRad(DMToDecimal(std::fabs(static_cast<double>(birth.Latitude))));
     if (birth.LatDir == "SOUTH") phi = -phi;
 
-    auto& cusp = houses.HouseCusp;
+    auto& cusp = houses.CuspBySlot;
     bool equal = false;
     switch (system) {
     case HousePlacidus:
@@ -185,8 +185,8 @@ void ComputeHouseCusps(const BirthData& birth, ChartPositions& pos, HouseData& h
 
     if (!equal) {
         // By house number into display order, which starts at the 10th.
-        for (int k = 1; k <= 9; ++k) cusp[k + 3] = houses.CuspByHouse[k];
-        for (int k = 10; k <= 12; ++k) cusp[k - 9] = houses.CuspByHouse[k];
+        for (std::size_t h = 1; h <= 12; ++h)
+            cusp[static_cast<std::size_t>(DisplaySlotOfHouse(static_cast<int>(h)))] = houses.CuspByHouse[h];
     }
     for (int i = 1; i <= 12; ++i) cusp[i] = Norm360(cusp[i]);
 }

@@ -17,7 +17,7 @@ namespace korventa {
 inline constexpr int BodyCount = 15;
 
 struct Body {
-    enum : std::size_t {
+    enum : int {
         Sun = 1,
         Mercury,
         Venus,
@@ -35,12 +35,12 @@ struct Body {
         Midheaven,
     };
     // Mercury to Pluto: the bodies that can be retrograde.
-    static constexpr std::size_t FirstPlanet = Mercury;
-    static constexpr std::size_t LastPlanet = Pluto;
+    static constexpr int FirstPlanet = Mercury;
+    static constexpr int LastPlanet = Pluto;
 };
 
 struct AspectOrder {
-    enum : std::size_t {
+    enum : int {
         Sun = 1,
         Moon,
         Mercury,
@@ -59,11 +59,16 @@ struct AspectOrder {
     };
 };
 
-// The aspect-order place of a point given in body order (1..15).
+// The aspect-order place of a point given in body order (1..15), and back.
 constexpr std::size_t AspectOrderOf(std::size_t body) {
     if (body == Body::Moon) return AspectOrder::Moon;
     if (body >= Body::Mercury && body <= Body::Pluto) return body + 1;
     return body;
+}
+constexpr std::size_t BodyOfAspectOrder(std::size_t place) {
+    if (place == AspectOrder::Moon) return Body::Moon;
+    if (place >= AspectOrder::Mercury && place <= AspectOrder::Pluto) return place - 1;
+    return place;
 }
 
 }  // namespace korventa

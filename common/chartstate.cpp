@@ -6,7 +6,6 @@ ChartState MakeStartupChartState() {
     ChartState s;
     s.Names = FillNameTables();
     s.Pos.RetroFlags = std::string(15, ' ');
-    s.Houses.BodyHouseText = InitialBodyHouseText();
     s.Birth.DateOrder = 1;
     s.Birth.TimeFormat = 1;
     return s;

@@ -17,7 +17,7 @@ struct ChartState {
 };
 
 // A chart state as start-up leaves it: name tables filled,
-// the house text at its initial value, DateOrder and TimeFormat 1.
+// no point placed in a house yet, DateOrder and TimeFormat 1.
 ChartState MakeStartupChartState();
 
 }  // namespace korventa

@@ -12,14 +12,14 @@ namespace korventa {
 inline constexpr const char* SignAbbrevs = "ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS";
 
 struct NameTables {
-    // Upper-case names in order A, padded to ten characters each: body k
+    // Upper-case names in Body order, padded to ten characters each: body k
     // is characters 10k-9 to 10k.
     std::string BodyNames;
     std::string SignAbbrevs;
     std::string HouseLabels;
-    // Order A, 1..15; element 0 empty.
+    // Body order, 1..15; element 0 empty.
     std::array<std::string, BodyCount + 1> BodyShortNames;
-    // Order B, 1..15; element 0 empty.
+    // Aspect order, 1..15; element 0 empty.
     std::array<std::string, BodyCount + 1> BodyNamesAspect;
 };
 
@@ -29,10 +29,17 @@ NameTables FillNameTables();
 // The three-letter abbreviation of sign s (1 Aries .. 12 Pisces).
 std::string SignAbbrev(int sign);
 
-// BodyHouseText before the first chart: 130 blanks and "---- --------- -----".
-std::string InitialBodyHouseText();
+// The house text of the listing, 10 characters per point (Body order): the
+// label of its house's slot ("10TH", " 1ST", ...) and " HOUSE"; the first two
+// characters read as the house number. A point never placed shows four
+// blanks, or "----" for the Ascendant and the Midheaven, in place of the
+// label; before the first placement the Ascendant's and the Midheaven's
+// fields are "---- -----" and the others blank.
+std::string BodyHouseText(const BodyHouses& houses);
+// The ten characters of point k in that text.
+std::string BodyHouseField(const BodyHouses& houses, std::size_t k);
 
-// The ten characters of body k (order A) in a per-body text.
+// The ten characters of body k (Body order) in a per-body text.
 std::string BodyField(const std::string& perBodyText, int k);
 
 }  // namespace korventa

@@ -57,22 +57,70 @@ inline constexpr std::size_t SavedDataPageLines = 45;  // page length of a saved
 inline constexpr std::size_t WheelAspectLines = 47;    // 1: the wheel draws its aspect lines
 inline constexpr std::size_t ShowTitleWindow = 48;     // not 0: the title window opens at start-up
 
-// Label step adjustments of the wheel: glyph x, digit x, glyph y, digit y,
-// first on screen, then on the printer.
-inline constexpr std::size_t ScreenStepAdjustments = 60;   // 60 to 63
-inline constexpr std::size_t PrinterStepAdjustments = 64;  // 64 to 67
+// Adjustments of the label steps of the wheel: the glyph step and the
+// digit step, in x and in y.
+inline constexpr std::size_t ScreenGlyphStepX = 60;
+inline constexpr std::size_t ScreenDigitStepX = 61;
+inline constexpr std::size_t ScreenGlyphStepY = 62;
+inline constexpr std::size_t ScreenDigitStepY = 63;
+inline constexpr std::size_t PrinterGlyphStepX = 64;
+inline constexpr std::size_t PrinterDigitStepX = 65;
+inline constexpr std::size_t PrinterGlyphStepY = 66;
+inline constexpr std::size_t PrinterDigitStepY = 67;
 
-// Font sizes of the wheel in points, ten of each: the heading; the cusps'
-// degrees, sign and minutes; the points' glyph, degrees, sign and minutes;
-// the retrograde mark; the aspect glyph.
-inline constexpr std::size_t ScreenFontSizes = 68;   // 68 to 77
-inline constexpr std::size_t PrinterFontSizes = 78;  // 78 to 87
-// Colours of the wheel (palette indexes 0 to 15): heading, cusp degrees, sign
-// and minutes, point glyph, degrees, sign, minutes and retrograde mark, the
-// aspect lines in three groups, then (screen only) the background, and the
-// circles and spokes.
-inline constexpr std::size_t ScreenColours = 88;    // 88 to 102
-inline constexpr std::size_t PrinterColours = 103;  // 103 to 116
+// Font sizes of the wheel in points, on screen and on the printer.
+inline constexpr std::size_t ScreenHeadingFont = 68;
+inline constexpr std::size_t ScreenCuspDegreesFont = 69;
+inline constexpr std::size_t ScreenCuspSignFont = 70;
+inline constexpr std::size_t ScreenCuspMinutesFont = 71;
+inline constexpr std::size_t ScreenPointGlyphFont = 72;
+inline constexpr std::size_t ScreenPointDegreesFont = 73;
+inline constexpr std::size_t ScreenPointSignFont = 74;
+inline constexpr std::size_t ScreenPointMinutesFont = 75;
+inline constexpr std::size_t ScreenRetrogradeFont = 76;
+inline constexpr std::size_t ScreenAspectGlyphFont = 77;
+inline constexpr std::size_t PrinterHeadingFont = 78;
+inline constexpr std::size_t PrinterCuspDegreesFont = 79;
+inline constexpr std::size_t PrinterCuspSignFont = 80;
+inline constexpr std::size_t PrinterCuspMinutesFont = 81;
+inline constexpr std::size_t PrinterPointGlyphFont = 82;
+inline constexpr std::size_t PrinterPointDegreesFont = 83;
+inline constexpr std::size_t PrinterPointSignFont = 84;
+inline constexpr std::size_t PrinterPointMinutesFont = 85;
+inline constexpr std::size_t PrinterRetrogradeFont = 86;
+inline constexpr std::size_t PrinterAspectGlyphFont = 87;
+
+// Colours of the wheel, palette indexes 0 to 15. The aspect lines come in
+// three groups; the printer has no background colour.
+inline constexpr std::size_t ScreenHeadingColour = 88;
+inline constexpr std::size_t ScreenCuspDegreesColour = 89;
+inline constexpr std::size_t ScreenCuspSignColour = 90;
+inline constexpr std::size_t ScreenCuspMinutesColour = 91;
+inline constexpr std::size_t ScreenPointGlyphColour = 92;
+inline constexpr std::size_t ScreenPointDegreesColour = 93;
+inline constexpr std::size_t ScreenPointSignColour = 94;
+inline constexpr std::size_t ScreenPointMinutesColour = 95;
+inline constexpr std::size_t ScreenRetrogradeColour = 96;
+inline constexpr std::size_t ScreenSextileTrineColour = 97;
+inline constexpr std::size_t ScreenSquareOppositionColour = 98;
+inline constexpr std::size_t ScreenQuincunxColour = 99;
+inline constexpr std::size_t ScreenBackgroundColour = 100;
+inline constexpr std::size_t ScreenCircleColour = 101;
+inline constexpr std::size_t ScreenSpokeColour = 102;
+inline constexpr std::size_t PrinterHeadingColour = 103;
+inline constexpr std::size_t PrinterCuspDegreesColour = 104;
+inline constexpr std::size_t PrinterCuspSignColour = 105;
+inline constexpr std::size_t PrinterCuspMinutesColour = 106;
+inline constexpr std::size_t PrinterPointGlyphColour = 107;
+inline constexpr std::size_t PrinterPointDegreesColour = 108;
+inline constexpr std::size_t PrinterPointSignColour = 109;
+inline constexpr std::size_t PrinterPointMinutesColour = 110;
+inline constexpr std::size_t PrinterRetrogradeColour = 111;
+inline constexpr std::size_t PrinterSextileTrineColour = 112;
+inline constexpr std::size_t PrinterSquareOppositionColour = 113;
+inline constexpr std::size_t PrinterQuincunxColour = 114;
+inline constexpr std::size_t PrinterCircleColour = 115;
+inline constexpr std::size_t PrinterSpokeColour = 116;
 
 // Lines longer than this are printed in the smaller font.
 inline constexpr std::size_t PrintSmallFontAbove = 117;
@@ -91,7 +139,13 @@ inline constexpr std::size_t PersonalLinesMargin = 177;
 inline constexpr std::size_t PrintAspectGrid = 178;  // not 0: printed
 inline constexpr std::size_t AspectGridOffsetX = 179;
 inline constexpr std::size_t AspectGridFontSize = 180;
-inline constexpr std::size_t AspectGridColours = 181;  // 181 to 187, one per group
+inline constexpr std::size_t AspectGridConjunctionColour = 181;
+inline constexpr std::size_t AspectGridSextileTrineColour = 182;
+inline constexpr std::size_t AspectGridSquareOppositionColour = 183;
+inline constexpr std::size_t AspectGridQuincunxColour = 184;
+inline constexpr std::size_t AspectGridSemiSquareSesquisquareColour = 185;
+inline constexpr std::size_t AspectGridQuintileBiQuintileColour = 186;
+inline constexpr std::size_t AspectGridOtherMinorColour = 187;
 inline constexpr std::size_t AspectGridRow = 188;      // vertical place, cell heights
 
 // Digit step corrections: from the point-minutes size in the first line on,

@@ -113,7 +113,7 @@ void AppendHouseCuspLines(std::vector<std::string>& lines, const NatalSnapshot& 
             if (c > 0) line += " ";
             line.append(names.HouseLabels, static_cast<std::size_t>(4 * (slot - 1)), 4);
             line += " house = ";
-            AppendZodiacPos(line, snap.HouseCuspSaved[static_cast<std::size_t>(slot)]);
+            AppendZodiacPos(line, snap.CuspBySlotSaved[static_cast<std::size_t>(slot)]);
         }
         lines.push_back(std::move(line));
     }
@@ -128,7 +128,7 @@ std::string BodyRow(const NatalSnapshot& snap, const NameTables& names, std::siz
     const std::string& retro = snap.RetroFlagsSaved;
     line += k - 1 < retro.size() ? retro[k - 1] : ' ';
     line += "    (";
-    AppendBodyField(line, snap.BodyHouseTextSaved, static_cast<int>(k));
+    line += BodyHouseField(snap.HousesSaved, k);
     line += ")    ";
     AppendDeclinationText(line, snap.PlanetDeclSaved[k]);
     return line;

@@ -21,15 +21,15 @@ constexpr const char* SignNamesUpper[13] = {"",      "ARIES",   "TAURUS",      "
                                             "LEO",   "VIRGO",   "LIBRA",       "SCORPIO",   "SAGITTARIUS",
                                             "CAPRICORN", "AQUARIUS", "PISCES"};
 
-// Bodies of order A whose sign and house the report reads: the Sun, the
+// Bodies (Body order) whose sign and house the report reads: the Sun, the
 // Moon, then Mercury to Neptune. Pluto is left out.
 constexpr int ReportBodies[] = {Body::Sun,    Body::Moon,    Body::Mercury, Body::Venus,  Body::Mars,
                                 Body::Jupiter, Body::Saturn, Body::Uranus,  Body::Neptune};
 
-// Aspects among the Sun to Neptune of order B, the major kinds only.
+// Aspects among the Sun to Neptune in aspect order, the major kinds only.
 constexpr int LastAspectBody = AspectOrder::Neptune;
-constexpr int FirstAspectKind = 2;
-constexpr int LastAspectKind = 6;
+constexpr int FirstAspectKind = Conjunction;
+constexpr int LastAspectKind = Opposition;
 constexpr int16_t ProgressTotal = 10;
 
 // Lines of the title page above the filler: five empty, title, empty, name,
@@ -92,11 +92,11 @@ std::string RisingKey(double ascendantLon) { return std::string(SignNamesUpper[S
 
 std::string AspectRelation(int kind) {
     switch (kind) {
-        case 2: return "blending with";
-        case 3:
-        case 5: return "harmonizing with";
-        case 4:
-        case 6: return "discordant to";
+        case Conjunction: return "blending with";
+        case Sextile:
+        case Trine: return "harmonizing with";
+        case Square:
+        case Opposition: return "discordant to";
         default: return {};
     }
 }
@@ -149,7 +149,7 @@ void BuildNatalReport(const ChartState& chart, const std::string& appDir, Report
     whole("HOUSE.TXT");
     AppendReportBlank(store);
     for (int k : ReportBodies) {
-        const int house = static_cast<int>(TolerantNumber(BodyField(chart.Houses.BodyHouseText, k).substr(0, 2)));
+        const int house = chart.Houses.Placement.house[static_cast<std::size_t>(k)];
         section(chart.Names.BodyShortNames[static_cast<std::size_t>(k)] + " in",
                 "HOUSE_" + std::to_string(house) + ".TXT");
     }

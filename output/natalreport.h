@@ -55,7 +55,7 @@ std::vector<std::string> ReportTitlePageLines(const ChartState& chart, const Opt
 
 // Appends the report body from the files in appDir (found in any letter
 // case); a missing file or section adds nothing. Reads the saved longitudes
-// of the snapshot, the working house text and the aspect flags.
+// of the snapshot, the working house numbers and the aspect flags.
 void BuildNatalReport(const ChartState& chart, const std::string& appDir, ReportStore& store,
                       ReportProgressPort& progress);
 

@@ -36,15 +36,15 @@ struct SortedPoints {
 // descending order (equal longitudes are never exchanged).
 SortedPoints SortPointsByLongitude(const BodyArray& longitudes, int count);
 
-// Fills SortedHouse and HouseCount from the house text, then rotates the
+// Fills SortedHouse and HouseCount from the points' houses, then rotates the
 // lists while the last entry's house equals the first's: at most one full
-// turn, so a chart with every point in one house ends too. A point whose
-// house text holds no house 1..12 gets house 0 and is counted nowhere.
-void CountPointsPerHouse(SortedPoints& sorted, const std::string& houseText);
+// turn, so a chart with every point in one house ends too. A point in no
+// house 1..12 gets house 0 and is counted nowhere.
+void CountPointsPerHouse(SortedPoints& sorted, const BodyHouses& houses);
 
 // One point as the placement left it.
 struct PlacedPoint {
-    int point = 0;       // body order A
+    int point = 0;       // Body order
     double lon = 0;      // degrees
     int house = 0;       // 1..12
     int rank = 0;        // k: 1 for the first placed point of its house

@@ -100,17 +100,20 @@ std::string RawNumbers(const ChartState& c) {
                               p.Vertex,    p.EqAsc,           p.CoAsc,       p.PolarAsc,        p.SiderealHours,
                               p.SiderealMinutes, p.SiderealSeconds};
     HexRange(out, "pos", scalars, 0, std::size(scalars) - 1);
-    HexRange(out, "cusp", c.Houses.HouseCusp, 1, 12);
+    HexRange(out, "cusp", c.Houses.CuspBySlot, 1, 12);
     HexRange(out, "byhouse", c.Houses.CuspByHouse, 1, 12);
     const NatalSnapshot& s = c.Snapshot;
     HexRange(out, "savedlon", s.PlanetLonSaved, 1, 15);
     HexRange(out, "saveddecl", s.PlanetDeclSaved, 1, 15);
-    HexRange(out, "savedcusp", s.HouseCuspSaved, 1, 13);
+    HexRange(out, "savedcusp", s.CuspBySlotSaved, 1, 13);
     const double saved[] = {s.VertexSaved, s.EqAscSaved, s.CoAscSaved, s.PolarAscSaved};
     HexRange(out, "savedpos", saved, 0, 3);
     out += "retro [" + p.RetroFlags + "] [" + s.RetroFlagsSaved + "]\n";
-    out += "houses [" + c.Houses.BodyHouseText + "]\n";
-    out += "savedhouses [" + s.BodyHouseTextSaved + "] [" + s.WheelHouseText + "]\n";
+    // The house numbers as the listing shows them; the wheel's copy is the
+    // snapshot's, written twice so that the file keeps its layout.
+    const std::string savedHouses = BodyHouseText(s.HousesSaved);
+    out += "houses [" + BodyHouseText(c.Houses.Placement) + "]\n";
+    out += "savedhouses [" + savedHouses + "] [" + savedHouses + "]\n";
     out += "sidereal [" + p.SiderealTimeText + "] [" + s.SiderealTimeTextSaved + "]\n";
     return out;
 }

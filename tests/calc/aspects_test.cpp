@@ -77,7 +77,7 @@ TEST(AspectDetection, Parallels) {
 TEST(AspectDetection, BodyOrderB) {
     BodyArray a{};
     for (int k = 1; k <= 15; ++k) a[static_cast<std::size_t>(k)] = k;
-    BodyArray b = ToBodyOrderB(a);
+    BodyArray b = ToAspectOrder(a);
     const double want[] = {0, 1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
     for (std::size_t k = 0; k <= 15; ++k) EXPECT_EQ(b[k], want[k]) << k;
 }

@@ -62,10 +62,9 @@ protected:
             chart.Snapshot.PlanetLonSaved[k] = 24.0 * static_cast<double>(k) + 0.5;
             chart.Snapshot.PlanetDeclSaved[k] = static_cast<double>(k) - 8;
         }
-        for (std::size_t s = 1; s <= 12; ++s) chart.Snapshot.HouseCuspSaved[s] = 30.0 * static_cast<double>(s) - 15;
-        std::string houses;
-        for (int k = 1; k <= 15; ++k) houses += std::string(" ") + std::to_string(k % 9 + 1) + "TH HOUSE";
-        chart.Snapshot.BodyHouseTextSaved = houses;
+        for (std::size_t s = 1; s <= 12; ++s) chart.Snapshot.CuspBySlotSaved[s] = 30.0 * static_cast<double>(s) - 15;
+        for (std::size_t k = 1; k <= 15; ++k) chart.Snapshot.HousesSaved.house[k] = static_cast<int16_t>(k % 9 + 1);
+        chart.Snapshot.HousesSaved.placed = true;
         chart.Snapshot.RetroFlagsSaved = "     R  R      ";
         chart.Snapshot.TrueNodeSaved = 123.25;
         chart.Snapshot.TrueNodeDeclSaved = -17.5;
@@ -107,10 +106,10 @@ TEST_F(Listing, BodyRowsAndColumns) {
         int k = order[r];
         EXPECT_EQ(row.substr(19, 10), BodyField(chart.Names.BodyNames, k));
         EXPECT_EQ(row[29], k == 6 || k == 9 ? 'R' : ' ');
-        EXPECT_EQ(row.substr(34, 12), "(" + BodyField(chart.Snapshot.BodyHouseTextSaved, k) + ")");
+        EXPECT_EQ(row.substr(34, 12), "(" + BodyHouseField(chart.Snapshot.HousesSaved, static_cast<std::size_t>(k)) + ")");
         EXPECT_EQ(row.substr(50), FormatDeclination(static_cast<double>(k) - 8));  // column 51
     }
-    EXPECT_EQ(l[13], "  24 ARI 30m 00s   SUN            ( 2TH HOUSE)    07 S 00");
+    EXPECT_EQ(l[13], "  24 ARI 30m 00s   SUN            ( 2ND HOUSE)    07 S 00");
     EXPECT_EQ(l[19], "  24 LEO 30m 00s   SATURN    R    ( 7TH HOUSE)    02 S 00");
     EXPECT_EQ(l[27], std::string(51, ' ') + "Decl.");
     EXPECT_EQ(l[28], "");

@@ -185,9 +185,8 @@ ChartState FixtureChart() {
     lon[9] = 130;    // Pluto, Leo: left out
     lon[10] = 100;   // Moon, Cancer
     lon[14] = 359.9; // Ascendant, Pisces
-    std::string houses;
-    for (int k = 1; k <= 15; ++k) houses += (k == 1 || k == 2) ? "10TH HOUSE" : k == 10 ? " 1ST HOUSE" : " 5TH HOUSE";
-    chart.Houses.BodyHouseText = houses;
+    for (std::size_t k = 1; k <= 15; ++k) chart.Houses.Placement.house[k] = (k == 1 || k == 2) ? 10 : k == 10 ? 1 : 5;
+    chart.Houses.Placement.placed = true;
     auto& f = chart.Aspects.AspectFlags;
     f[1][2][2] = 1;   // Sun conjunct Moon
     f[1][6][5] = 1;   // Sun trine Jupiter

@@ -234,10 +234,7 @@ void Wheels::Form_MouseUp(Qt::MouseButton button) {
 void Wheels::mnuAsciiChart_Click() {
     ProgramState& p = Program();
     DataOutput out = ProgramDataOutput();
-    BeginOutput(out);
-    AppendBlankLine(out);
-    BuildAsciiChart(p.Wheel.WheelTitle, p.Wheel.Snapshot, p.Wheel.Points, out);
-    ShowDataWindow(out);
+    ShowAsciiChart(p.Wheel.WheelTitle, p.Wheel.Snapshot, p.Wheel.Points, out);
 }
 
 void Wheels::mnuAspects_Click() { ReopenAspectsWindow(); }
@@ -359,7 +356,6 @@ void Wheels::mnuPrintChartwheel_Click() {
 Wheels* OpenWheelWindow(ProgramState& p) {
     p.Wheel.WheelTitle = BuildWheelTitle(p.Chart.Birth, p.Chart.Snapshot);
     p.Paths.OrbFilePath = DefaultOrbFilePath(p.Paths.AppDir);
-    RestoreChartForWheel(p.Chart);
     Windows().Unload<Wheels>();
     Wheels* w = Windows().GetOrCreate<Wheels>([] { return new Wheels; });
     w->Form_Load();

@@ -115,10 +115,9 @@ private:
     int16_t lastPrinterScale_ = 0;
 };
 
-// The Wheel menu of the main window: builds the seven heading lines, sets
-// the orb file to NATAL.ORB in the program folder, copies the natal snapshot
-// back into the working chart, unloads any chart-wheel window and shows a
-// new one. Tells the user once, outside any paint, when the glyph font is
+// The Wheel menu of the main window: makes the heading, points the orb file
+// at NATAL.ORB in the program folder, closes any open wheel window and opens
+// a new one on the chart's snapshot. Tells the user once, outside any paint, when the glyph font is
 // missing. Returns the new window.
 Wheels* OpenWheelWindow(ProgramState& p);
 

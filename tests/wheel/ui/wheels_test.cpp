@@ -135,14 +135,14 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
 TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
     Wheels* w = Open();
     const BodyArray before = Program().Wheel.Snapshot.WheelLongitude;
-    const std::string houses = Program().Wheel.Snapshot.WheelHouseText;
+    const BodyHouses houses = Program().Wheel.Snapshot.WheelHouses;
     QImage first = w->canvas->grab().toImage();
     NatalInputFields other = JaneInput();
     other.txtYear = "1980";
     ComputeNatalChart(other, "K", Program().Chart);
     w->canvas->repaint();
     EXPECT_EQ(Program().Wheel.Snapshot.WheelLongitude, before);
-    EXPECT_EQ(Program().Wheel.Snapshot.WheelHouseText, houses);
+    EXPECT_EQ(Program().Wheel.Snapshot.WheelHouses.house, houses.house);
     EXPECT_EQ(w->canvas->grab().toImage(), first);
 }
 
