@@ -17,8 +17,9 @@ namespace korventa {
 // Lines 1..7; index 0 stays empty.
 using WheelTitleLines = std::array<std::string, 8>;
 
-// Name, date, time and zone, longitude, latitude, sidereal time and house
-// system of the last calculated chart (line 7 is empty for an unknown code).
+// The heading of the last calculated chart, one item per line: the name, the
+// birth date, the clock time with its zone, the longitude, the latitude, the
+// sidereal time and the house system's name (empty for an unknown code).
 WheelTitleLines BuildWheelTitle(const BirthData& birth, const NatalSnapshot& snapshot);
 
 // The user scale of the drawing area, as the surface reports it.

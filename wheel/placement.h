@@ -117,10 +117,12 @@ struct LabelCursor {
 };
 void StepInwardByGlyph(LabelCursor& c, WheelTarget target);
 void StepInwardByDigit(LabelCursor& c, WheelTarget target);
-// Lowers DigitStepY by Opt(194) when Opt(75) >= Opt(193).
+// The digit step is shortened for large point-minute fonts: on screen it is
+// lowered by ScreenDigitStepLowering once the minutes' font reaches
+// ScreenDigitStepFromSize (option lines, common/optionlines.h).
 void AdjustDigitStepScreen(LabelCursor& c, const OptionValues& opt);
-// Lowers DigitStepY by Opt(196) when LabelAngle <= 75 or >= 310 and
-// Opt(85) >= Opt(195).
+// The same on the printer with the printer's lines, and only for labels at
+// angles up to 75 or from 310 degrees.
 void AdjustDigitStepPrinter(LabelCursor& c, const OptionValues& opt);
 
 }  // namespace korventa
