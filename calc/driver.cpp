@@ -8,13 +8,13 @@
 
 namespace korventa {
 
-void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart) {
+void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart) {
     BirthData& birth = chart.Birth;
     ChartPositions& pos = chart.Pos;
     HouseData& houses = chart.Houses;
     NatalSnapshot& snap = chart.Snapshot;
 
-    birth.NatalName = input.txtName;
+    birth.NatalName = input.Name;
     birth.HouseSystemCode = houseSystemCode;
     CollectNatalInput(input, birth);
     snap.LonDirSaved = birth.LonDir;

@@ -14,6 +14,6 @@ namespace korventa {
 // The calculation steps after the checks: collection, time and angles, cusps,
 // ephemeris, houses, Part of Fortune, declinations and the snapshot. No
 // output.
-void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart);
+void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart);
 
 }  // namespace korventa

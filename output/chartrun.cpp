@@ -17,7 +17,7 @@ void ListNatalDataAndAspects(ChartState& chart, const OptionValues& opt, DataOut
     ShowDataWindow(out);
 }
 
-bool CalculateNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart,
+bool CalculateNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart,
                          const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
                          const ChartDriverOptions& options) {
     if (!CheckNatalInput(input, HouseSystemAllowsAnyLatitude(houseSystemCode), out.messages)) return false;

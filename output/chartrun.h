@@ -40,7 +40,7 @@ struct ChartDriverOptions {
 // shows them. With option line 165 not 0, OutputAll is cleared after the
 // chart (the window still shows it). Returns false, changing nothing, when a
 // check failed. Meridian ("M") and Morinus ("I") lift the 66-degree latitude limit.
-bool CalculateNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart,
+bool CalculateNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart,
                          const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
                          const ChartDriverOptions& options = {});
 

@@ -6,7 +6,7 @@
 #include "common/paths.h"
 #include "output/reportstore.h"
 #include "platform/messagebox.h"
-#include "shell/editorfile.h"
+#include "common/editorfile.h"
 #include "shell/programstate.h"
 
 namespace korventa {

@@ -91,7 +91,7 @@ void AtlasLink::ProgramEnded() {
     if (answer == MsgAnswer::Yes) {
         std::string problem;
         // The input window may have been closed while the atlas ran.
-        if (std::optional<InputFill> fill = FillFromAtlas(ex, &problem))
+        if (std::optional<InputFormFill> fill = FillFromAtlas(ex, &problem))
             ShowInputWindow()->Apply(*fill);
         else
             Messages().Show(problem, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");

@@ -27,7 +27,7 @@ void WindowDriverEvents::Finished() { busy_.reset(); }
 
 bool RunNatalCalculation() {
     InputD* input = LoadInputWindow();
-    const NatalInputFields fields = input->Fields();
+    const InputForm fields = input->Form();
     const std::string code = KORVENTA::Instance() ? KORVENTA::Instance()->HouseSystemCode() : "P";
     ProgramState& p = Program();
     DataOutput out = ProgramDataOutput();

@@ -11,7 +11,7 @@
 #include "common/paths.h"
 #include "platform/busycursor.h"
 #include "platform/messagebox.h"
-#include "shell/editorfile.h"
+#include "common/editorfile.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
 #include "shell/ui/listwindows.h"

@@ -78,7 +78,7 @@ void Geograph::CitiesOnFile_Click() {
     QListWidgetItem* item = CitiesOnFile->currentItem();
     if (!item) return;
     const int i = FindCity(cities_, item->text().toStdString());
-    std::optional<InputFill> fill;
+    std::optional<InputFormFill> fill;
     if (i >= 0) fill = FillFromCity(cities_[static_cast<std::size_t>(i)]);
     if (!fill) {
         Messages().Show(CitiesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");

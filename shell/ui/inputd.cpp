@@ -237,7 +237,7 @@ void InputD::FillDateTime(int year, int month, int day, int hour, int minute) {
 }
 
 void InputD::FillPresentMoment(int year, int month, int day, int hour, int minute) {
-    PresentMomentFill f = PresentMoment(Program().Options, year, month, day, hour, minute);
+    InputForm f = PresentMoment(Program().Options, year, month, day, hour, minute);
     txtName->setText(QString::fromStdString(f.Name));
     FillDateTime(year, month, day, hour, minute);
     txtTZ->setText(QString::fromStdString(f.Zone));
@@ -268,45 +268,26 @@ void InputD::cmdOK_Click() {
     RunNatalCalculation();
 }
 
-NatalInputFields InputD::Fields() const {
-    NatalInputFields f;
-    f.txtName = Text(txtName);
-    f.txtMonth = Text(txtMonth);
-    f.txtDay = Text(txtDay);
-    f.txtYear = Text(txtYear);
-    f.txtBirthHour = Text(txtBirthHour);
-    f.txtBirthMinute = Text(txtBirthMinute);
-    f.txtTZ = Text(txtTZ);
-    f.txtLongDeg = Text(txtLongDeg);
-    f.txtLongMin = Text(txtLongMin);
-    f.txtLatDeg = Text(txtLatDeg);
-    f.txtLatMin = Text(txtLatMin);
-    f.optAM = optAM->isChecked();
-    f.optEast = optEast->isChecked();
-    f.optSouth = optSouth->isChecked();
-    return f;
-}
-
-InputFields InputD::Texts() const {
-    InputFields f;
+InputForm InputD::Form() const {
+    InputForm f;
     f.Name = Text(txtName);
     f.Month = Text(txtMonth);
     f.Day = Text(txtDay);
     f.Year = Text(txtYear);
     f.Hour = Text(txtBirthHour);
     f.Minute = Text(txtBirthMinute);
-    f.AM = optAM->isChecked();
+    f.PM = !optAM->isChecked();
     f.Zone = Text(txtTZ);
     f.LongDeg = Text(txtLongDeg);
     f.LongMin = Text(txtLongMin);
-    f.West = !optEast->isChecked();
+    f.East = optEast->isChecked();
     f.LatDeg = Text(txtLatDeg);
     f.LatMin = Text(txtLatMin);
-    f.North = !optSouth->isChecked();
+    f.South = optSouth->isChecked();
     return f;
 }
 
-void InputD::Apply(const InputFill& fill) {
+void InputD::Apply(const InputFormFill& fill) {
     auto set = [](QLineEdit* box, const std::optional<std::string>& v) {
         if (v) box->setText(QString::fromStdString(*v));
     };
@@ -316,7 +297,7 @@ void InputD::Apply(const InputFill& fill) {
     set(txtYear, fill.Year);
     set(txtBirthHour, fill.Hour);
     set(txtBirthMinute, fill.Minute);
-    if (fill.AM) (*fill.AM ? optAM : optPM)->setChecked(true);
+    if (fill.PM) (*fill.PM ? optPM : optAM)->setChecked(true);
     if (fill.East) (*fill.East ? optEast : optWest)->setChecked(true);
     set(txtLongDeg, fill.LongDeg);
     set(txtLongMin, fill.LongMin);

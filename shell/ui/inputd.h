@@ -6,7 +6,7 @@
 
 #include "calc/natalinput.h"
 #include "platform/windowregistry.h"
-#include "shell/inputfill.h"
+#include "common/inputform.h"
 #include "shell/inputwindow.h"
 
 class QLabel;
@@ -36,12 +36,11 @@ public:
     // The whole present-moment fill for a given moment.
     void FillPresentMoment(int year, int month, int day, int hour, int minute);
 
-    // What a calculation reads: exactly what the controls show.
-    NatalInputFields Fields() const;
-    InputFields Texts() const;
+    // What a calculation or a save reads: exactly what the controls show.
+    InputForm Form() const;
     // Sets the fields present in the fill, in the order that keeps a stored
     // zone's sign (east/west before the zone text).
-    void Apply(const InputFill& fill);
+    void Apply(const InputFormFill& fill);
 
     QLineEdit* txtName = nullptr;
     QLineEdit* txtMonth = nullptr;

@@ -84,7 +84,7 @@ void EmptyListsForNewFile() {
 
 void SaveInputToNamesFile(InputD* input) {
     if (!input) return;
-    const InputFields fields = input->Texts();
+    const InputForm fields = input->Form();
     // Every field is checked before a file is chosen or touched.
     if (std::optional<std::string> problem = CheckPersonForSave(fields)) {
         Messages().Show(*problem, MsgIcon::Critical, MsgButtons::Ok, "Warning!");

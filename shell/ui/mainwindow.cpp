@@ -263,7 +263,7 @@ bool KORVENTA::Form_Load(const std::string& appDir) {
     resize(place.width, place.height);
     // Settings from a larger screen still open the window inside this one.
     FitMainWindowOnScreen(this);
-    ReadDateTimeFormat(p.Chart.Birth);
+    SetStartupDateTimeFormat(p.Chart.Birth);
     p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
 
     const int screenWidth = ScreenWidthPixels();

@@ -124,7 +124,7 @@ void Names::NamesOnFile_Click() {
     if (!item) return;
     if (Check1->isChecked()) p.NamesLockIndex = static_cast<int16_t>(NamesOnFile->currentRow());
     const int i = FindNameRecord(records_, item->text().toStdString());
-    std::optional<InputFill> fill;
+    std::optional<InputFormFill> fill;
     if (i >= 0) fill = FillFromNameRecord(records_[static_cast<std::size_t>(i)]);
     if (!fill) {
         Messages().Show(NamesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");

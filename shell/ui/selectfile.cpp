@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/paths.h"
-#include "shell/listinput.h"
+#include "common/textcase.h"
 #include "shell/programstate.h"
 #include "shell/ui/geograph.h"
 #include "shell/ui/listwindows.h"

@@ -28,13 +28,13 @@ namespace {
 using fixtures::PdfPages;
 
 // Jane's day and place, but 9.05 P.M. and 73 deg 57 min W.
-NatalInputFields AnnInput() {
-    NatalInputFields f = fixtures::JaneInput();
-    f.txtName = "Ann Example";
-    f.txtBirthHour = "9";
-    f.txtBirthMinute = "5";
-    f.optAM = false;
-    f.txtLongMin = "57";
+InputForm AnnInput() {
+    InputForm f = fixtures::JaneInput();
+    f.Name = "Ann Example";
+    f.Hour = "9";
+    f.Minute = "5";
+    f.PM = true;
+    f.LongMin = "57";
     return f;
 }
 

@@ -177,22 +177,22 @@ TEST_F(InputDTest, NowWithEastAlreadySelectedKeepsTheEastSign) {
 
 // A stored person keeps the sign of its zone: east/west is set before it.
 TEST_F(InputDTest, FillSetsTheZoneLast) {
-    InputFill fill;
+    InputFormFill fill;
     fill.Name = "Ann";
     fill.East = false;
     fill.Zone = "-3";
     fill.Hour = "7";
-    fill.AM = false;
+    fill.PM = true;
     in->optEast->setChecked(true);
     in->Apply(fill);
     EXPECT_EQ(in->txtName->text(), "Ann");
     EXPECT_TRUE(in->optWest->isChecked());
     EXPECT_EQ(in->txtTZ->text(), "-3");
     EXPECT_TRUE(in->optPM->isChecked());
-    NatalInputFields f = in->Fields();
-    EXPECT_EQ(f.txtTZ, "-3");
-    EXPECT_FALSE(f.optAM);
-    EXPECT_FALSE(f.optEast);
+    InputForm f = in->Form();
+    EXPECT_EQ(f.Zone, "-3");
+    EXPECT_TRUE(f.PM);
+    EXPECT_FALSE(f.East);
 }
 
 TEST_F(InputDTest, EnterPressesOkAndEscDoesNotClose) {
@@ -217,7 +217,7 @@ TEST_F(InputDTest, PastedControlCharactersBecomeBlanks) {
     EXPECT_EQ(in->txtName->text(), "A B");
     in->txtLongDeg->setText(QStringLiteral("84\n"));
     EXPECT_EQ(in->txtLongDeg->text(), "84");
-    EXPECT_EQ(in->Texts().Name.find_first_of("\r\n\t"), std::string::npos);
+    EXPECT_EQ(in->Form().Name.find_first_of("\r\n\t"), std::string::npos);
 }
 
 // Twenty pasted nines froze the window in a loop of subtractions.

@@ -22,6 +22,7 @@
 #include "platform/windowregistry.h"
 #include "shell/programstate.h"
 #include "shell/ui/mainwindow.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa::testing {

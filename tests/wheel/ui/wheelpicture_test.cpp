@@ -67,22 +67,22 @@ const Birth HardCharts[] = {
     {"Equal crowded 1st", "2", "4", "1962", "7", "0", true, "0", false, "0", "10", "51", "30", false, "EA"},
 };
 
-NatalInputFields InputOf(const Birth& b) {
-    NatalInputFields f;
-    f.txtName = b.name;
-    f.txtMonth = b.month;
-    f.txtDay = b.day;
-    f.txtYear = b.year;
-    f.txtBirthHour = b.hour;
-    f.txtBirthMinute = b.minute;
-    f.optAM = b.am;
-    f.txtTZ = b.zone;
-    f.optEast = b.east;
-    f.txtLongDeg = b.longDeg;
-    f.txtLongMin = b.longMin;
-    f.txtLatDeg = b.latDeg;
-    f.txtLatMin = b.latMin;
-    f.optSouth = b.south;
+InputForm InputOf(const Birth& b) {
+    InputForm f;
+    f.Name = b.name;
+    f.Month = b.month;
+    f.Day = b.day;
+    f.Year = b.year;
+    f.Hour = b.hour;
+    f.Minute = b.minute;
+    f.PM = !b.am;
+    f.Zone = b.zone;
+    f.East = b.east;
+    f.LongDeg = b.longDeg;
+    f.LongMin = b.longMin;
+    f.LatDeg = b.latDeg;
+    f.LatMin = b.latMin;
+    f.South = b.south;
     return f;
 }
 

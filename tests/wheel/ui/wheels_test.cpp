@@ -137,8 +137,8 @@ TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
     const BodyArray before = Program().Wheel.Snapshot.WheelLongitude;
     const BodyHouses houses = Program().Wheel.Snapshot.WheelHouses;
     QImage first = w->canvas->grab().toImage();
-    NatalInputFields other = JaneInput();
-    other.txtYear = "1980";
+    InputForm other = JaneInput();
+    other.Year = "1980";
     ComputeNatalChart(other, "K", Program().Chart);
     w->canvas->repaint();
     EXPECT_EQ(Program().Wheel.Snapshot.WheelLongitude, before);
