@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "platform/busycursor.h"
 
 namespace korventa {

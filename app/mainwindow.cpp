@@ -15,6 +15,7 @@
 #include "app/calculation.h"
 #include "app/listwindows.h"
 #include "calc/driver.h"
+#include "output/chartrun.h"
 #include "common/nametables.h"
 #include "common/paths.h"
 #include "common/textfile.h"
@@ -231,7 +232,7 @@ bool MainWindow::Form_Load(const std::string& appDir) {
     if (!LoadOptionsAtStartup(appDir, p.Options, app_.Messages())) return false;
     p.TitlePrefix = StartTitlePrefix;
 
-    if (p.Options.Opt[48] != 0) {
+    if (p.Options.Opt[OptionLine::ShowTitleWindow] != 0) {
         TitleWindow title;
         title.exec();
     }
@@ -261,14 +262,11 @@ bool MainWindow::Form_Load(const std::string& appDir) {
     p.Geometry = ChooseWindowGeometry(screenWidth, twipsPerPixel);
     p.Paths.SaveFileName.clear();
 
-    p.Chart.Names = FillNameTables();
-    FillAspectAngles(p.Chart.Aspects);
-    p.Chart.Pos.RetroFlags = std::string(15, ' ');
-    p.Chart.Houses.BodyHouseText = InitialBodyHouseText();
+    p.Chart = MakeStartupChartState();
     // The ephemeris fills its orbital-element tables on first use.
 
     UncheckHouseMenus();
-    mnuHouse[HouseMenuItemForOption(p.Options.Opt[27])]->setChecked(true);
+    mnuHouse[HouseMenuItemForOption(p.Options.Opt[OptionLine::StartupHouseSystem])]->setChecked(true);
     p.HouseStartAngle = AmericanHouseStartAngles();
     // A wheel table that cannot be read is reported; the program goes on,
     // and only the wheel's labels suffer.
@@ -356,17 +354,9 @@ void MainWindow::UncheckHouseMenus() {
 }
 
 std::string MainWindow::HouseSystemCode() const {
-    HouseMenuChecks c;
-    c.Placidus = mnuHouse[HousePlacidus]->isChecked();
-    c.Regiomontanus = mnuHouse[HouseRegiomontanus]->isChecked();
-    c.Koch = mnuHouse[HouseKoch]->isChecked();
-    c.Campanus = mnuHouse[HouseCampanus]->isChecked();
-    c.Porphyry = mnuHouse[HousePorphyry]->isChecked();
-    c.EqualAsc = mnuHouse[HouseEqualAsc]->isChecked();
-    c.EqualMC = mnuHouse[HouseEqualMC]->isChecked();
-    c.Meridian = mnuHouse[HouseMeridian]->isChecked();
-    c.Morinus = mnuHouse[HouseMorinus]->isChecked();
-    return HouseSystemCodeFromMenu(c);
+    std::array<bool, HouseSystemCount> checked{};
+    for (std::size_t k = 0; k < checked.size(); ++k) checked[k] = mnuHouse[k]->isChecked();
+    return HouseSystemCodeFromMenu(checked);
 }
 
 void MainWindow::ShowChartMenus() {
@@ -437,7 +427,7 @@ void MainWindow::mnuHelpPrintHelp_Click() {
     BusyCursor busy;
     LinePrinter lp(printer.get());
     lp.SetFont(QStringLiteral("Courier New"), 12);
-    PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
+    PrintLinesPaged(lp, *lines, p.Options.Opt[OptionLine::PrintPageLines]);
     lp.EndDoc();
 }
 

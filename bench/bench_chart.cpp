@@ -3,7 +3,7 @@
 // with its aspect table.
 #include <benchmark/benchmark.h>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 

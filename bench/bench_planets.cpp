@@ -14,7 +14,6 @@ void BM_ComputePlanetPositions(benchmark::State& state) {
     korventa::ComputeTimeAndAngles(b, pos);
     const korventa::OrbitTables tables = korventa::InitOrbitTables();
     for (auto _ : state) {
-        pos.TrueNode = -100;
         korventa::ComputePlanetPositions(tables, pos);
         benchmark::DoNotOptimize(pos.PlanetLon);
     }

@@ -2,7 +2,7 @@
 // report of the golden chart assembled from the delivered library texts.
 #include <benchmark/benchmark.h>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "output/natalreport.h"
 #include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"

@@ -1,9 +1,6 @@
 #include "calc/aspects.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "common/numtext.h"
 
 namespace korventa {
 
@@ -11,34 +8,30 @@ namespace {
 
 struct Band {
     int kind;
-    int angle;  // degrees
-    int orbOption;
+    std::size_t orbOption;
 };
 
 // The tests in the order they run; a later match replaces an earlier one.
 constexpr Band MajorBands[] = {
-    {Sextile, 60, 2},      {Square, 90, 3},        {Trine, 120, 4},         {Opposition, 180, 5},
-    {SemiSextile, 30, 7},  {SemiSquare, 45, 8},    {Sesquisquare, 135, 9},  {Quincunx, 150, 10},
+    {Sextile, OptionLine::SextileOrb},
+    {Square, OptionLine::SquareOrb},
+    {Trine, OptionLine::TrineOrb},
+    {Opposition, OptionLine::OppositionOrb},
+    {SemiSextile, OptionLine::SemiSextileOrb},
+    {SemiSquare, OptionLine::SemiSquareOrb},
+    {Sesquisquare, OptionLine::SesquisquareOrb},
+    {Quincunx, OptionLine::QuincunxOrb},
 };
 constexpr Band QuintileBands[] = {
-    {SemiQuintile, 36, 11}, {Nonagen, 40, 12}, {Quintile, 72, 13}, {Trecile, 108, 14}, {BiQuintile, 144, 15},
+    {SemiQuintile, OptionLine::SemiQuintileOrb}, {Nonagen, OptionLine::NonagenOrb},
+    {Quintile, OptionLine::QuintileOrb},         {Trecile, OptionLine::TrecileOrb},
+    {BiQuintile, OptionLine::BiQuintileOrb},
 };
 
 bool InBand(float s, int angle, float orb) {
     float lo = static_cast<float>(angle) - orb;
     float hi = static_cast<float>(angle) + orb;
     return lo <= s && s <= hi;
-}
-
-// Degrees and minutes of a non-negative angle, rounded to whole minutes
-// first, so that 60 minutes never appear.
-struct DegMin {
-    long degrees;
-    long minutes;
-};
-DegMin RoundToMinutes(double v) {
-    long total = static_cast<long>(std::floor(v * 60 + 0.5));
-    return {total / 60, total % 60};
 }
 
 }  // namespace
@@ -50,39 +43,39 @@ LonAspect TestLongitudeAspect(double lonA, double lonB, const OptionValues& opt)
     if (s > 180) s = 360 - s;
     r.separation = s;
     float sf = static_cast<float>(s);
-    auto match = [&](int kind, int angle) {
+    auto match = [&](int kind) {
         r.kind = kind;
-        r.distance = s - angle;
+        r.distance = s - ExactAngle(kind);
     };
     for (const Band& b : MajorBands) {
-        bool hit = b.kind == Opposition ? sf >= 180.0f - o[5] : InBand(sf, b.angle, o[static_cast<std::size_t>(b.orbOption)]);
-        if (hit) match(b.kind, b.angle);
+        // The opposition has no upper edge: the separation never passes 180.
+        bool hit = b.kind == Opposition ? sf >= 180.0f - o[b.orbOption] : InBand(sf, ExactAngle(b.kind), o[b.orbOption]);
+        if (hit) match(b.kind);
     }
-    if (o[16] == 1.0f) {
+    if (o[OptionLine::QuintileFamily] == 1.0f) {
         for (const Band& b : QuintileBands)
-            if (InBand(sf, b.angle, o[static_cast<std::size_t>(b.orbOption)])) match(b.kind, b.angle);
+            if (InBand(sf, ExactAngle(b.kind), o[b.orbOption])) match(b.kind);
     }
-    if (sf <= o[1]) match(Conjunction, 0);
+    if (sf <= o[OptionLine::ConjunctionOrb]) match(Conjunction);
     return r;
 }
 
 DeclAspect TestDeclinationAspect(double declA, double declB, const OptionValues& opt) {
     float p = static_cast<float>(std::fabs(std::fabs(declA) - std::fabs(declB)));
-    if (p > opt.Opt[6]) return DeclAspect::None;
+    if (p > opt.Opt[OptionLine::ParallelOrb]) return DeclAspect::None;
     bool sameSide = (declA >= 0) == (declB >= 0);
     return sameSide ? DeclAspect::Parallel : DeclAspect::ContraParallel;
 }
 
-BodyArray ToBodyOrderB(const BodyArray& a) {
+BodyArray ToAspectOrder(const BodyArray& a) {
     BodyArray b = a;
-    b[2] = a[10];
-    for (int k = 2; k <= 9; ++k) b[static_cast<std::size_t>(k + 1)] = a[static_cast<std::size_t>(k)];
+    for (std::size_t k = 1; k <= BodyCount; ++k) b[AspectOrderOf(k)] = a[k];
     return b;
 }
 
 AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const OptionValues& opt) {
-    BodyArray lon = ToBodyOrderB(lonA);
-    BodyArray decl = ToBodyOrderB(declA);
+    BodyArray lon = ToAspectOrder(lonA);
+    BodyArray decl = ToAspectOrder(declA);
     AspectFindings f;
     for (std::size_t i = 1; i <= BodyCount; ++i) {
         for (std::size_t j = 1; j <= BodyCount; ++j) {
@@ -93,132 +86,12 @@ AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const 
     return f;
 }
 
-std::string SeparationEntry(const std::string& nameI, const std::string& nameJ, const LonAspect& a) {
-    std::string e;
-    AppendSeparationEntry(e, nameI, nameJ, a);
-    return e;
-}
-
-void AppendSeparationEntry(std::string& list, const std::string& nameI, const std::string& nameJ,
-                           const LonAspect& a) {
-    constexpr std::size_t NameWidth = 11;
-    const auto appendName = [&](const std::string& name) {
-        const std::size_t n = std::min(name.size(), NameWidth);
-        list.append(name, 0, n).append(NameWidth - n, ' ');
-    };
-    // The whole degrees by "##0" or "#0" and padded by their value, the
-    // minutes by "00". Below 1000 degrees (always, for angles up to 180) the
-    // digits are written directly.
-    char digits[8];
-    const auto appendDegrees = [&](long value, const char* pattern, bool signed4) {
-        if (value >= 0 && value < 1000) {
-            char* end = digits + sizeof digits;
-            char* begin = end;
-            long n = value;
-            do {
-                *--begin = static_cast<char>('0' + n % 10);
-                n /= 10;
-            } while (n != 0);
-            const std::string_view text(begin, static_cast<std::size_t>(end - begin));
-            if (signed4) {
-                AppendPadSigned4(list, text, static_cast<double>(value));
-            } else {
-                AppendPadLeft3(list, text, static_cast<double>(value));
-            }
-            return;
-        }
-        std::string text;
-        AppendFormatPattern(text, static_cast<double>(value), pattern);
-        if (signed4) {
-            AppendPadSigned4(list, text, static_cast<double>(value));
-        } else {
-            AppendPadLeft3(list, text, static_cast<double>(value));
-        }
-    };
-    const auto appendMinutes = [&](long value) {
-        if (value >= 0 && value <= 99) {
-            list += static_cast<char>('0' + value / 10);
-            list += static_cast<char>('0' + value % 10);
-        } else {
-            AppendFormatPattern(list, static_cast<double>(value), "00");
-        }
-    };
-    DegMin s = RoundToMinutes(a.separation);
-    DegMin d = RoundToMinutes(std::fabs(a.distance));
-    list += "  ";
-    appendName(nameI);
-    appendName(nameJ);
-    appendDegrees(s.degrees, "##0", false);
-    list += "d ";
-    appendMinutes(s.minutes);
-    list += "m";
-    list.append(7, ' ');
-    appendDegrees(d.degrees, "#0", true);
-    list += "d ";
-    appendMinutes(d.minutes);
-    list += "m";
-    list += CrLf;
-}
-
-void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
-    AspectTable& table = chart.Aspects;
-    table.AspectFlags = {};
-    const auto& names = chart.Names.BodyNamesAspect;
-    AspectFindings f = FindAspects(chart.Pos.PlanetLon, chart.Pos.PlanetDecl, opt);
-    std::string list = std::string("  Planet     Planet    Separation   Degrees from exact") + CrLf;
-    list.reserve(4096);  // room for the usual fifty-odd entries of about 60 characters
-
-    AppendBlankLine(out);
-    AppendLine(out, std::string(22, ' ') + "NATAL PLANET ASPECTS TO NATAL PLANETS");
-    AppendBlankLine(out);
-    AppendLine(out, std::string(8, ' ') +
-                        "MC  Asc  P.F  S.N  N.N  Plu  Nep  Ura  Sat  Jup  Mar  Ven  Mer  Moo  Sun");
-
-    for (std::size_t i = 1; i <= BodyCount; ++i) {
-        std::string line;
-        switch (i) {
-            case 11: line = "  N.N  "; break;
-            case 12: line = "  S.N  "; break;
-            case 13: line = "  P.F  "; break;
-            case 15: line = "  MC   "; break;
-            default: line = "  " + names[i].substr(0, 3) + "  "; break;
-        }
-        for (std::size_t j = BodyCount; j >= 1; --j) {
-            if (j == i) {
-                line += "***  ";
-            } else if (j > i) {
-                const LonAspect& a = f.lon[i][j];
-                if (a.kind == NoAspect) {
-                    line += "---  ";
-                } else {
-                    table.AspectFlags[i][j][static_cast<std::size_t>(a.kind)] = 1;
-                    int angle = static_cast<int>(table.AspectAngle[static_cast<std::size_t>(a.kind)]);
-                    line += PadLeft(std::to_string(angle), 3) + "  ";
-                    if (i != 12) AppendSeparationEntry(list, names[i], names[j], a);
-                }
-            } else {
-                switch (f.decl[i][j]) {
-                    case DeclAspect::None: line += "---  "; break;
-                    case DeclAspect::Parallel: line += " P   "; break;
-                    case DeclAspect::ContraParallel: line += " CP  "; break;
-                }
-            }
-        }
-        AppendLine(out, line);
-    }
-
-    AppendBlankLine(out);
-    AppendLine(out, "    0  = conjunction    60 = sextile          90 = square         120 = trine");
-    AppendLine(out, "  180  = opposition      P = parallel         CP = contra-parallel");
-    AppendBlankLine(out);
-    AppendLine(out, "   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx");
-    if (opt.Opt[16] != 0) {
-        AppendLine(out, "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile");
-        AppendLine(out, "  144  = bi-quintile");
-    }
-    AppendBlankLine(out);
-    AppendBlankLine(out);
-    AppendLine(out, list);
+decltype(AspectTable::AspectFlags) AspectFlagsOf(const AspectFindings& f) {
+    decltype(AspectTable::AspectFlags) flags{};
+    for (std::size_t i = 1; i <= BodyCount; ++i)
+        for (std::size_t j = i + 1; j <= BodyCount; ++j)
+            if (f.lon[i][j].kind != NoAspect) flags[i][j][static_cast<std::size_t>(f.lon[i][j].kind)] = 1;
+    return flags;
 }
 
 }  // namespace korventa

@@ -1,37 +1,15 @@
-// The aspect table: aspects and parallels between the fifteen chart points.
-// FindAspects is the pure detection (orbs in, aspects out); ListAspects
-// writes the grid, the legend and the separation list, and sets the flags
-// the report reads.
+// Aspects and parallels between the fifteen chart points: FindAspects is the
+// detection (orbs in, aspects out), AspectFlagsOf the flags the report reads.
+// The table's text is written in output/aspecttable.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "common/chartstate.h"
+#include "common/aspectkinds.h"
 #include "common/records.h"
-#include "output/outputbuffers.h"
 
 namespace korventa {
-
-// Aspect kinds as the aspect table numbers them.
-enum AspectKind : int {
-    NoAspect = 0,
-    Conjunction = 2,
-    Sextile = 3,
-    Square = 4,
-    Trine = 5,
-    Opposition = 6,
-    Parallel = 7,
-    SemiSextile = 8,
-    SemiSquare = 9,
-    Sesquisquare = 10,
-    Quincunx = 11,
-    SemiQuintile = 12,
-    Nonagen = 13,
-    Quintile = 14,
-    Trecile = 15,
-    BiQuintile = 16,
-};
 
 enum class DeclAspect { None, Parallel, ContraParallel };
 
@@ -54,31 +32,22 @@ LonAspect TestLongitudeAspect(double lonA, double lonB, const OptionValues& opt)
 // degrees) of each other; compared in float.
 DeclAspect TestDeclinationAspect(double declA, double declB, const OptionValues& opt);
 
-// All aspects between the points of body order B, 1..15: lon[i][j] for i < j
+// All aspects between the points in aspect order, 1..15: lon[i][j] for i < j
 // (the grid's cells left of the diagonal), decl[i][j] for j < i.
 struct AspectFindings {
     std::array<std::array<LonAspect, BodyCount + 1>, BodyCount + 1> lon{};
     std::array<std::array<DeclAspect, BodyCount + 1>, BodyCount + 1> decl{};
 };
 
-// Body order A (1 Sun, 2 Mercury ... 10 Moon ...) to order B (1 Sun, 2 Moon,
-// 3 Mercury ...): the Moon moves to place 2, Mercury to Pluto up one place.
-BodyArray ToBodyOrderB(const BodyArray& orderA);
+// Per-point values in body order to the same values in aspect order.
+BodyArray ToAspectOrder(const BodyArray& orderA);
 
 // Finds every aspect between the points; longitudes and declinations in
-// body order A, degrees.
+// body order, degrees.
 AspectFindings FindAspects(const BodyArray& lonA, const BodyArray& declA, const OptionValues& opt);
 
-// One entry of the separation list, ending in CR LF. The separation and the
-// distance from exact are rounded to whole minutes before they are split.
-std::string SeparationEntry(const std::string& nameI, const std::string& nameJ, const LonAspect& a);
-// The same entry appended to `list`.
-void AppendSeparationEntry(std::string& list, const std::string& nameI, const std::string& nameJ,
-                           const LonAspect& a);
-
-// Writes the aspect grid (rows of 82 characters), the legend and the
-// separation list (one buffer line) from chart.Pos.PlanetLon and PlanetDecl,
-// and re-creates chart.Aspects.AspectFlags with every aspect found set to 1.
-void ListAspects(ChartState& chart, const OptionValues& opt, DataOutput& out);
+// The report's flags: 1 for every aspect found between points i < j
+// (aspect order), at its kind; 0 elsewhere. Parallels set no flag.
+decltype(AspectTable::AspectFlags) AspectFlagsOf(const AspectFindings& findings);
 
 }  // namespace korventa

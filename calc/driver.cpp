@@ -1,25 +1,12 @@
 #include "calc/driver.h"
 
-#include "calc/aspects.h"
 #include "calc/ephemeris.h"
 #include "calc/housepos.h"
 #include "calc/houses.h"
 #include "calc/timeangles.h"
 #include "common/angles.h"
-#include "output/natallisting.h"
 
 namespace korventa {
-
-namespace {
-
-void RestoreBodiesFromSnapshot(ChartState& chart) {
-    for (std::size_t k = 1; k <= BodyCount; ++k) {
-        chart.Pos.PlanetLon[k] = chart.Snapshot.PlanetLonSaved[k];
-        chart.Pos.PlanetDecl[k] = chart.Snapshot.PlanetDeclSaved[k];
-    }
-}
-
-}  // namespace
 
 void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart) {
     BirthData& birth = chart.Birth;
@@ -33,7 +20,6 @@ void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCod
     snap.LonDirSaved = birth.LonDir;
     snap.LatDirSaved = birth.LatDir;
 
-    pos.TrueNode = -100;  // marks the node as not yet computed; the ephemeris fills it in
     ComputeTimeAndAngles(birth, pos);
     ComputeHouseCusps(birth, pos, houses);
     snap.VertexSaved = pos.Vertex;
@@ -41,14 +27,13 @@ void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCod
     snap.CoAscSaved = pos.CoAsc;
     snap.PolarAscSaved = pos.PolarAsc;
     snap.SiderealTimeTextSaved = pos.SiderealTimeText;
-    for (std::size_t i = 1; i <= 13; ++i) snap.HouseCuspSaved[i] = houses.HouseCusp[i];
+    for (std::size_t i = 1; i <= 13; ++i) snap.CuspBySlotSaved[i] = houses.CuspBySlot[i];
 
     // The ephemeris already gives the Part of Fortune its longitude, so one
     // house assignment covers every point.
     ComputePlanetPositions(pos);
     AssignHousePositions(pos, houses);
-    snap.BodyHouseTextSaved = houses.BodyHouseText;
-    snap.WheelHouseText = houses.BodyHouseText;
+    snap.HousesSaved = houses.Placement;
 
     ComputePointDeclinations(pos);
     pos.TrueNodeDecl = EclipticDeclination(pos.TrueNode, pos.NegObliquityRad);
@@ -58,35 +43,8 @@ void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCod
         snap.PlanetDeclSaved[k] = pos.PlanetDecl[k];
     }
     snap.RetroFlagsSaved = pos.RetroFlags;
-}
-
-void ListNatalDataAndAspects(ChartState& chart, const OptionValues& opt, DataOutput& out) {
-    BeginOutput(out);
-    ListNatalHeader(chart, out);
-    ListPositions(chart, out);
-    RestoreBodiesFromSnapshot(chart);
-    ListAspects(chart, opt, out);
-    ShowDataWindow(out);
-}
-
-bool CalculateNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart,
-                         const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
-                         const ChartDriverOptions& options) {
-    bool meridianOrMorinus = houseSystemCode == "M" || houseSystemCode == "I";
-    if (!CheckNatalInput(input, meridianOrMorinus, out.messages)) return false;
-
-    events.ChecksPassed();
-    if (options.emptyBuffersAfterChecks) {
-        EmptyOutputAll(out.buffers);
-        EmptyOutputCurrent(out.buffers);
-    }
-    ComputeNatalChart(input, houseSystemCode, chart);
-    events.ChartReady();
-
-    ListNatalDataAndAspects(chart, opt, out);
-    if (opt.Opt[165] != 0) EmptyOutputAll(out.buffers);
-    events.Finished();
-    return true;
+    snap.TrueNodeSaved = pos.TrueNode;
+    snap.TrueNodeDeclSaved = pos.TrueNodeDecl;
 }
 
 }  // namespace korventa

@@ -4,6 +4,7 @@
 
 #include "calc/moon.h"
 #include "calc/sun.h"
+#include "calc/timeangles.h"
 #include "common/angles.h"
 
 namespace korventa {
@@ -13,6 +14,7 @@ namespace {
 constexpr double OneDayCenturies = 1.0 / 36525;
 constexpr double GeneralPrecession = 1.3969713;  // degrees per Julian century
 constexpr double Equinox1950Day = 2433283;       // day number the series' equinox is counted from
+constexpr int EarthElements = 1;  // the element tables keep the Earth where the Sun's index is
 
 }  // namespace
 
@@ -41,7 +43,7 @@ double PlutoPrecession(double julianDayNumber) {
 
 std::string RetroFlagsOf(const BodyArray& lon, const BodyArray& next) {
     std::string flags(BodyCount, ' ');
-    for (int k = 2; k <= 9; ++k) {
+    for (std::size_t k = Body::FirstPlanet; k <= Body::LastPlanet; ++k) {
         double a = lon[k];
         double b = next[k];
         if (std::fabs(a - b) >= 180) {  // the two lie on either side of 0 degrees
@@ -59,69 +61,71 @@ std::string RetroFlagsOf(const BodyArray& lon, const BodyArray& next) {
 void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos) {
     const EphemerisTimes t = EphemerisTimesOf(pos);
     const double negObl = pos.NegObliquityRad;
-    auto decl = [&](int k) { return BodyDeclination(pos.PlanetLon[k], pos.PlanetLat[k], negObl); };
+    auto decl = [&](std::size_t k) { return BodyDeclination(pos.PlanetLon[k], pos.PlanetLat[k], negObl); };
 
-    // Sun.
-    pos.PlanetLon[1] = Norm360(SunLongitude(t.T1900));
-    pos.PlanetLat[1] = 0;
+    pos.PlanetLon[Body::Sun] = Norm360(SunLongitude(t.T1900));
+    pos.PlanetLat[Body::Sun] = 0;
 
     // Moon and nodes.
     MoonResult moon = MoonPosition(t.T1900);
-    pos.PlanetLon[10] = Norm360(moon.WorkX);
-    double meanNode = Norm360(moon.WorkY);
+    pos.PlanetLon[Body::Moon] = Norm360(moon.MoonLongitude);
+    double meanNode = Norm360(moon.MeanNode);
     double trueNode = Norm360(moon.TrueNodeWork);
-    if (pos.TrueNode == -100) pos.TrueNode = trueNode;
-    pos.PlanetLat[10] = moon.MoonLatitude;
-    pos.PlanetDecl[10] = decl(10);
+    pos.TrueNode = trueNode;
+    pos.PlanetLat[Body::Moon] = moon.MoonLatitude;
+    pos.PlanetDecl[Body::Moon] = decl(Body::Moon);
 
     // Points: nodes, Part of Fortune (one formula by day and by night), angles.
-    pos.PlanetLon[11] = meanNode;
-    pos.PlanetLon[12] = Norm360(pos.PlanetLon[11] + 180);
-    pos.PlanetLon[13] = Norm360(pos.PlanetLon[10] + pos.Ascendant - pos.PlanetLon[1]);
-    pos.PlanetLon[14] = pos.Ascendant;
-    pos.PlanetLon[15] = pos.MC;
+    pos.PlanetLon[Body::NorthNode] = meanNode;
+    pos.PlanetLon[Body::SouthNode] = Norm360(pos.PlanetLon[Body::NorthNode] + 180);
+    pos.PlanetLon[Body::PartOfFortune] =
+        Norm360(pos.PlanetLon[Body::Moon] + pos.Ascendant - pos.PlanetLon[Body::Sun]);
+    pos.PlanetLon[Body::Ascendant] = pos.Ascendant;
+    pos.PlanetLon[Body::Midheaven] = pos.MC;
 
     // Mercury to Mars: geocentric, seen from an Earth computed with the same
-    // J2000-based elements. Index 1 (the Sun) only needs its declination.
-    HelioPosition earth = InnerPlanetElements(tables, 1, t.T2000).Helio;
-    for (int k = 2; k <= 4; ++k) {
-        GeoPosition g = InnerPlanetElements(tables, k, t.T2000, earth).Geo;
+    // J2000-based elements (element set 1 is the Earth's). The Sun only
+    // needs its declination here.
+    HelioPosition earth = InnerPlanetElements(tables, EarthElements, t.T2000).Helio;
+    for (std::size_t k = Body::Mercury; k <= Body::Mars; ++k) {
+        GeoPosition g = InnerPlanetElements(tables, static_cast<int>(k), t.T2000, earth).Geo;
         pos.PlanetLon[k] = Norm360(g.GeoLon);
         pos.PlanetLat[k] = g.GeoLat;
     }
-    for (int k = 1; k <= 4; ++k) pos.PlanetDecl[k] = decl(k);
+    for (std::size_t k = Body::Sun; k <= Body::Mars; ++k) pos.PlanetDecl[k] = decl(k);
 
     // One day later: the inner planets. The retrograde flags need only
     // Mercury to Pluto, so the Sun and the Moon are not computed again.
-    HelioPosition earthNext = InnerPlanetElements(tables, 1, t.T2000Next).Helio;
-    for (int k = 2; k <= 4; ++k) {
+    HelioPosition earthNext = InnerPlanetElements(tables, EarthElements, t.T2000Next).Helio;
+    for (std::size_t k = Body::Mercury; k <= Body::Mars; ++k) {
         pos.PlanetLonNext[k] =
-            Norm360(InnerPlanetElements(tables, k, t.T2000Next, earthNext).Geo.GeoLon);
+            Norm360(InnerPlanetElements(tables, static_cast<int>(k), t.T2000Next, earthNext).Geo.GeoLon);
     }
 
     // Jupiter to Pluto: geocentric, from an Earth of the 1900-based elements.
-    // T1900 is rebuilt from the day number exactly as ComputeTimeAndAngles does.
-    const double T1900 = (pos.JulianDayNumber - 2415020 + pos.DayFraction - 0.5) / 36525;
+    // T1900 is taken from the day number again, the way the chart's time is.
+    const double T1900 = CenturiesSince1900(pos.JulianDayNumber, pos.DayFraction);
     const double T1900Next = OneDayCenturies + T1900;
     const double precession = PlutoPrecession(pos.JulianDayNumber);
     // Geocentric longitude of date, [0, 360): the theory's own correction for
     // Uranus and Neptune, the precession from 1950 for Pluto.
-    auto ofDate = [&](int k, const PlacedBody& b) {
+    auto ofDate = [&](std::size_t k, const PlacedBody& b) {
         double lon = Norm360(b.Geo.GeoLon);
-        if (k == 7 || k == 8) lon = lon + b.LonCorrection;
-        if (k == 9) lon = lon + precession;
+        if (k == Body::Uranus || k == Body::Neptune) lon = lon + b.LonCorrection;
+        if (k == Body::Pluto) lon = lon + precession;
         return Norm360(lon);
     };
-    HelioPosition earthOuter = OuterPlanetElements(tables, 1, T1900).Helio;
-    for (int k = 5; k <= 9; ++k) {
-        PlacedBody b = OuterPlanetElements(tables, k, T1900, earthOuter);
+    HelioPosition earthOuter = OuterPlanetElements(tables, EarthElements, T1900).Helio;
+    for (std::size_t k = Body::Jupiter; k <= Body::Pluto; ++k) {
+        PlacedBody b = OuterPlanetElements(tables, static_cast<int>(k), T1900, earthOuter);
         pos.PlanetLon[k] = ofDate(k, b);
         pos.PlanetLat[k] = b.Geo.GeoLat;
         pos.PlanetDecl[k] = decl(k);
     }
-    HelioPosition earthOuterNext = OuterPlanetElements(tables, 1, T1900Next).Helio;
-    for (int k = 5; k <= 9; ++k) {
-        pos.PlanetLonNext[k] = ofDate(k, OuterPlanetElements(tables, k, T1900Next, earthOuterNext));
+    HelioPosition earthOuterNext = OuterPlanetElements(tables, EarthElements, T1900Next).Helio;
+    for (std::size_t k = Body::Jupiter; k <= Body::Pluto; ++k) {
+        pos.PlanetLonNext[k] =
+            ofDate(k, OuterPlanetElements(tables, static_cast<int>(k), T1900Next, earthOuterNext));
     }
 
     pos.RetroFlags = RetroFlagsOf(pos.PlanetLon, pos.PlanetLonNext);

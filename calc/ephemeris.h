@@ -38,8 +38,8 @@ std::string RetroFlagsOf(const BodyArray& lon, const BodyArray& next);
 
 // Reads JulianDayNumber, DayFraction, JulianCenturies, NegObliquityRad,
 // Ascendant and MC; writes PlanetLon 1..15, PlanetLat 1..10, PlanetDecl 1..10,
-// PlanetLonNext 2..9 and RetroFlags, and TrueNode when it is -100 (not yet
-// computed). All longitudes in degrees, [0, 360).
+// PlanetLonNext 2..9, RetroFlags and TrueNode. All longitudes in degrees,
+// [0, 360).
 void ComputePlanetPositions(const OrbitTables& tables, ChartPositions& pos);
 // The same with the built-in element tables.
 void ComputePlanetPositions(ChartPositions& pos);

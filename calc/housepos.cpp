@@ -1,32 +1,27 @@
 #include "calc/housepos.h"
 
 #include <cmath>
-#include <cstring>
-#include <string>
 
 #include "common/angles.h"
 
 namespace korventa {
 
 void AssignHousePositions(const ChartPositions& pos, HouseData& houses) {
-    std::string& text = houses.BodyHouseText;
-    if (text.size() < 10 * BodyCount) text.resize(10 * BodyCount, ' ');
-    for (int k = 1; k <= BodyCount; ++k) {
+    for (std::size_t k = 1; k <= BodyCount; ++k) {
         double x = pos.PlanetLon[k] + CuspLeadDeg;
         if (x >= 360) x -= 360;
         // The last slot whose interval holds the point; 0 for none.
         int slot = 0;
         for (int h = 1; h <= 12; ++h) {
             int n = h < 12 ? h + 1 : 1;  // the 9th house ends at the 10th cusp
-            double c = houses.HouseCusp[h];
-            double d = houses.HouseCusp[n];
+            double c = houses.CuspBySlot[static_cast<std::size_t>(h)];
+            double d = houses.CuspBySlot[static_cast<std::size_t>(n)];
             bool inside = c > d ? (x >= 0 && x < d) || (x >= c && x < 360) : (x >= c && x < d);
             if (inside) slot = h;
         }
-        char* field = text.data() + (10 * static_cast<std::size_t>(k) - 10);
-        if (slot != 0) std::memcpy(field, HouseLabels + 4 * (slot - 1), 4);
-        std::memcpy(field + 4, " HOUSE", 6);
+        if (slot != 0) houses.Placement.house[k] = static_cast<int16_t>(HouseOfDisplaySlot(slot));
     }
+    houses.Placement.placed = true;
 }
 
 double EclipticDeclination(double longitudeDeg, double negObliquityRad) {
@@ -39,7 +34,7 @@ double EclipticDeclination(double longitudeDeg, double negObliquityRad) {
 }
 
 void ComputePointDeclinations(ChartPositions& pos) {
-    for (int k = 11; k <= 15; ++k) pos.PlanetDecl[k] = EclipticDeclination(pos.PlanetLon[k], pos.NegObliquityRad);
+    for (std::size_t k = Body::NorthNode; k <= Body::Midheaven; ++k) pos.PlanetDecl[k] = EclipticDeclination(pos.PlanetLon[k], pos.NegObliquityRad);
 }
 
 }  // namespace korventa

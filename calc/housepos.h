@@ -10,12 +10,10 @@ namespace korventa {
 // cusp by no more than this is already placed in the house starting there.
 inline constexpr double CuspLeadDeg = 1.0 / 36000;
 
-// Writes the field of every point k = 1..15 of houses.BodyHouseText
-// (characters 10k-9 to 10k): the cusp interval holding pos.PlanetLon[k] gives
-// its slot's four-character label ("10TH", " 1ST", ...) and " HOUSE".
-// The first two characters read as the house number 1..12. Longitudes and
-// cusps in degrees, [0, 360); cusps in display order. A point in two
-// intervals takes the later slot; a point in none keeps its old label.
+// Places every point in a house: the cusp interval (display order) holding
+// pos.PlanetLon[k] gives houses.Placement.house[k]. Longitudes and cusps in
+// degrees, [0, 360). A point in two intervals takes the later slot; a point
+// in none keeps the house it had.
 void AssignHousePositions(const ChartPositions& pos, HouseData& houses);
 
 // Declination (degrees, north positive) of the point at ecliptic longitude
@@ -23,8 +21,9 @@ void AssignHousePositions(const ChartPositions& pos, HouseData& houses);
 // the obliquity in radians.
 double EclipticDeclination(double longitudeDeg, double negObliquityRad);
 
-// Fills PlanetDecl[11..15] (nodes, Part of Fortune, Ascendant, MC) from
-// PlanetLon[11..15] and NegObliquityRad.
+// Fills the declinations of the points on the ecliptic (the nodes, the Part
+// of Fortune, the Ascendant and the Midheaven) from their longitudes and
+// NegObliquityRad.
 void ComputePointDeclinations(ChartPositions& pos);
 
 }  // namespace korventa

@@ -24,7 +24,7 @@ std::string SiderealTimeTextOf(double hours, double minutes, double seconds);
 // Reads RAMC, NegObliquityRad and NegLatRad of `pos`. Iterates until the
 // right ascension moves by less than PlacidusSettled, at most
 // PlacidusMaxRounds times. Returns the ecliptic longitude in degrees, not
-// reduced by Mod360 (callers reduce it).
+// reduced by Norm360 (callers reduce it).
 double PlacidusCusp(double start, double divisor, bool lower, const ChartPositions& pos);
 
 // The twelve cusps of the chart in the system of birth.HouseSystemCode:
@@ -34,7 +34,7 @@ double PlacidusCusp(double start, double divisor, bool lower, const ChartPositio
 // Inputs: from `pos` the RAMC, NegObliquityRad, NegLatRad, MC, Ascendant and
 // sidereal-time parts; from `birth` Latitude (degrees.minutes) and LatDir.
 // Writes pos.SiderealTimeText first, then houses.CuspByHouse (by house
-// number; left as it was by the two equal systems) and houses.HouseCusp in
+// number; left as it was by the two equal systems) and houses.CuspBySlot in
 // display order (slot 1 = 10th house, 4 = 1st, 12 = 9th), degrees, [0, 360).
 // Slots 0 and 13 are not touched.
 void ComputeHouseCusps(const BirthData& birth, ChartPositions& pos, HouseData& houses);

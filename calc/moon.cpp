@@ -75,12 +75,12 @@ MoonSeriesTerms MoonSeries(double T) {
     const double periodic = lonSum / ArcsecPerDegree;
 
     MoonResult r;
-    r.WorkX = (periodic + nutation) + e.Lm;
-    r.WorkY = e.Omega;
+    r.MoonLongitude = (periodic + nutation) + e.Lm;
+    r.MeanNode = e.Omega;
     r.TrueNodeWork = trueNodeArcsec / ArcsecPerDegree;
 
     // The latitude's main row is taken on the reduced true longitude.
-    const double lambda = Norm360(r.WorkX);
+    const double lambda = Norm360(r.MoonLongitude);
     double lambdaCorrection = 0;
     for (const MoonLongitudeTerm& t : MoonLatitudeArgumentTerms) {
         lambdaCorrection += t.amplitude * SinD(LongitudeArgument(t, e.l, e.lp, F, D));

@@ -9,9 +9,9 @@ struct MoonResult {
     // The Moon's geocentric ecliptic longitude, nutation included. NOT
     // reduced: the mean longitude is reduced to [0, 360) before the periodic
     // terms are added, so it lies a few degrees beyond either end.
-    double WorkX = 0;
+    double MoonLongitude = 0;
     // Longitude of the mean ascending node, [0, 360).
-    double WorkY = 0;
+    double MeanNode = 0;
     // True node longitude, NOT reduced: it is built on the unreduced mean
     // node, so far from 1900 it lies well outside [0, 360).
     double TrueNodeWork = 0;
@@ -25,7 +25,7 @@ struct MoonResult {
 //                (1900 January 0.5), universal time used as the theory's time
 //
 // Any T is computed with the same series; there is no range check. Reduce
-// WorkX and TrueNodeWork with Norm360.
+// MoonLongitude and TrueNodeWork with Norm360.
 MoonResult MoonPosition(double T);
 
 // The steps of MoonPosition, for checking the series against its worked
@@ -38,7 +38,7 @@ struct MoonSeriesTerms {
     double SunMeanLongitude = 0;  // L
     double SunMeanAnomaly = 0;    // l'
     double Periodic = 0;       // sum of the longitude terms
-    double Nutation = 0;       // nutation in longitude, included in WorkX
+    double Nutation = 0;       // nutation in longitude, included in MoonLongitude
     MoonResult result;         // what MoonPosition returns
 };
 MoonSeriesTerms MoonSeries(double T);

@@ -101,16 +101,4 @@ void CollectNatalInput(const InputForm& in, BirthData& b) {
     b.LatDir = b.Latitude < 0 ? "SOUTH" : "NORTH";
 }
 
-std::string HouseSystemCodeFromMenu(const HouseMenuChecks& c) {
-    if (c.Regiomontanus) return "R";
-    if (c.Koch) return "K";
-    if (c.Campanus) return "C";
-    if (c.Porphyry) return "O";
-    if (c.EqualAsc) return "EA";
-    if (c.EqualMC) return "EM";
-    if (c.Meridian) return "M";
-    if (c.Morinus) return "I";
-    return "P";
-}
-
 }  // namespace korventa

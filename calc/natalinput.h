@@ -42,15 +42,4 @@ bool CheckNatalInput(const InputForm& in, bool meridianOrMorinus, MessageBoxPort
 // HouseSystemCode, DateOrder and TimeFormat, which it reads or keeps).
 void CollectNatalInput(const InputForm& in, BirthData& birth);
 
-// The nine check marks of the house-system menu.
-struct HouseMenuChecks {
-    bool Placidus = false, Regiomontanus = false, Koch = false, Campanus = false, Porphyry = false,
-         EqualAsc = false, EqualMC = false, Meridian = false, Morinus = false;
-};
-
-// The first checked of Regiomontanus "R", Koch "K", Campanus "C", Porphyry
-// "O", Equal - Asc "EA", Equal - MC "EM", Meridian "M", Morinus "I";
-// "P" when none of these is checked.
-std::string HouseSystemCodeFromMenu(const HouseMenuChecks& checks);
-
 }  // namespace korventa

@@ -35,6 +35,10 @@ double JulianDayNumberOf(int year, int month, int day) {
     return j;
 }
 
+double CenturiesSince1900(double julianDayNumber, double dayFraction) {
+    return (julianDayNumber - 2415020 + dayFraction - 0.5) / 36525;
+}
+
 void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     // Clock time and zone to the universal day fraction.
     double bt = static_cast<double>(birth.BirthTime);
@@ -47,8 +51,7 @@ void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     double jd = JulianDayNumberOf(birth.BirthYear, birth.BirthMonth, birth.BirthDay);
     pos.JulianDayNumber = jd;
 
-    // Julian centuries from JD 2415020.0; universal time, no delta T.
-    double T = (jd - 2415020 + pos.DayFraction - 0.5) / 36525;
+    double T = CenturiesSince1900(jd, pos.DayFraction);
     pos.JulianCenturies = T;
 
     // Greenwich sidereal time.
@@ -59,7 +62,7 @@ void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     // Local sidereal angle (RAMC); west longitudes count positive.
     double lon = static_cast<double>(birth.Longitude);
     double ld = Sgn(lon) * DMToDecimal(std::fabs(lon));
-    pos.RAMC = DegToRad(Mod360(g - ld));
+    pos.RAMC = DegToRad(Norm360(g - ld));
 
     // Obliquity of the ecliptic, radians.
     double e = DegToRad(23.4522944 - 0.0130125 * T - 1.639e-6 * T * T + 5.03e-7 * T * T * T);
@@ -79,11 +82,11 @@ void ComputeTimeAndAngles(const BirthData& birth, ChartPositions& pos) {
     Polar p3 = RectToPolar(r2.y, r1.y);
     Rect r4 = PolarToRect(p3.angle + pos.NegObliquityRad, p3.radius);
     Polar p5 = RectToPolar(r2.x, r4.x);
-    pos.Ascendant = Mod360(RadToDeg(p5.angle) + 90);
+    pos.Ascendant = Norm360(RadToDeg(p5.angle) + 90);
 
     // Sidereal time for the listing; southern charts show twelve hours more.
     double L = RadToDeg(pos.RAMC);
-    if (phi < 0) L = Mod360(L + 180);
+    if (phi < 0) L = Norm360(L + 180);
     double h = L / 15;
     pos.SiderealHours = std::floor(h);
     double m = (h - std::floor(h)) * 60;

@@ -10,6 +10,10 @@ namespace korventa {
 // checked against the month: 31 April gives the number of 1 May.
 double JulianDayNumberOf(int year, int month, int day);
 
+// Julian centuries of universal time from JD 2415020.0 (1900 January 0.5)
+// to the civil date's day number (its noon) plus a day fraction; no delta T.
+double CenturiesSince1900(double julianDayNumber, double dayFraction);
+
 // From the collected birth data to the time and orientation fields of `pos`:
 // DayFraction (days, universal time, not reduced), JulianDayNumber,
 // JulianCenturies (from 1900 January 0.5, universal time), RAMC (radians),

@@ -24,12 +24,6 @@ double Norm360(double x) {
     return r;
 }
 
-double Mod360(double x) {
-    double r = x - 360 * std::floor(x / 360);
-    if (r >= 360 || r < 0) r = 0;
-    return r;
-}
-
 double DMToDecimal(double x) {
     double f = std::floor(x);
     return f + ((x - f) * 100) / 60;

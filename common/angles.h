@@ -24,8 +24,6 @@ double RadToDeg(double x);
 // Any angle in degrees reduced to [0, 360). Never returns 360: a tiny negative
 // angle whose reduction rounds up to 360 gives 0.
 double Norm360(double x);
-// Same reduction as Norm360, computed as x - 360 * floor(x / 360); [0, 360).
-double Mod360(double x);
 // Degrees.minutes (or hours.minutes) notation to decimal: 12.30 -> 12.5.
 // x >= 0; callers apply the sign afterwards.
 double DMToDecimal(double x);

@@ -5,9 +5,7 @@ namespace korventa {
 ChartState MakeStartupChartState() {
     ChartState s;
     s.Names = FillNameTables();
-    FillAspectAngles(s.Aspects);
     s.Pos.RetroFlags = std::string(15, ' ');
-    s.Houses.BodyHouseText = InitialBodyHouseText();
     s.Birth.DateOrder = 1;
     s.Birth.TimeFormat = 1;
     return s;

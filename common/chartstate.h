@@ -16,8 +16,8 @@ struct ChartState {
     NameTables Names;
 };
 
-// A chart state as start-up leaves it: name tables and aspect angles filled,
-// the house text at its initial value, DateOrder and TimeFormat 1.
+// A chart state as start-up leaves it: name tables filled,
+// no point placed in a house yet, DateOrder and TimeFormat 1.
 ChartState MakeStartupChartState();
 
 }  // namespace korventa

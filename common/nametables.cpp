@@ -19,17 +19,26 @@ NameTables FillNameTables() {
     return t;
 }
 
-void FillAspectAngles(AspectTable& table) {
-    constexpr double angles[] = {0, 0, 0, 60, 90, 120, 180, 0, 30, 45, 135, 150, 36, 40, 72, 108, 144};
-    for (std::size_t k = 0; k < std::size(angles); ++k) table.AspectAngle[k] = angles[k];
-}
-
 std::string SignAbbrev(int sign) {
     if (sign < 1 || sign > 12) return "   ";
     return std::string(korventa::SignAbbrevs + 3 * (sign - 1), 3);
 }
 
-std::string InitialBodyHouseText() { return std::string(130, ' ') + "---- --------- -----"; }
+std::string BodyHouseField(const BodyHouses& houses, std::size_t k) {
+    const bool angle = k == Body::Ascendant || k == Body::Midheaven;
+    if (!houses.placed) return angle ? "---- -----" : std::string(10, ' ');
+    const int h = k < houses.house.size() ? houses.house[k] : 0;
+    std::string field = h >= 1 && h <= 12 ? std::string(HouseLabels + 4 * (DisplaySlotOfHouse(h) - 1), 4)
+                                          : std::string(angle ? "----" : "    ");
+    return field + " HOUSE";
+}
+
+std::string BodyHouseText(const BodyHouses& houses) {
+    std::string text;
+    text.reserve(10 * BodyCount);
+    for (std::size_t k = 1; k <= BodyCount; ++k) text += BodyHouseField(houses, k);
+    return text;
+}
 
 std::string BodyField(const std::string& perBodyText, int k) {
     std::size_t at = static_cast<std::size_t>(10 * (k - 1));

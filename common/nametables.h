@@ -12,32 +12,34 @@ namespace korventa {
 inline constexpr const char* SignAbbrevs = "ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS";
 
 struct NameTables {
-    // Upper-case names in order A, padded to ten characters each: body k
+    // Upper-case names in Body order, padded to ten characters each: body k
     // is characters 10k-9 to 10k.
     std::string BodyNames;
     std::string SignAbbrevs;
     std::string HouseLabels;
-    // Order A, 1..15; element 0 empty.
+    // Body order, 1..15; element 0 empty.
     std::array<std::string, BodyCount + 1> BodyShortNames;
-    // Order B, 1..15; element 0 empty.
+    // Aspect order, 1..15; element 0 empty.
     std::array<std::string, BodyCount + 1> BodyNamesAspect;
 };
 
 // The tables with their start-up contents.
 NameTables FillNameTables();
 
-// The exact angle of each aspect kind, degrees: 0, 60, 90, 120, 180 for kinds
-// 2-6, 0 for the parallel (7), 30, 45, 135, 150, 36, 40, 72, 108, 144 for
-// kinds 8-16; elements 0 and 1 are 0.
-void FillAspectAngles(AspectTable& table);
-
 // The three-letter abbreviation of sign s (1 Aries .. 12 Pisces).
 std::string SignAbbrev(int sign);
 
-// BodyHouseText before the first chart: 130 blanks and "---- --------- -----".
-std::string InitialBodyHouseText();
+// The house text of the listing, 10 characters per point (Body order): the
+// label of its house's slot ("10TH", " 1ST", ...) and " HOUSE"; the first two
+// characters read as the house number. A point never placed shows four
+// blanks, or "----" for the Ascendant and the Midheaven, in place of the
+// label; before the first placement the Ascendant's and the Midheaven's
+// fields are "---- -----" and the others blank.
+std::string BodyHouseText(const BodyHouses& houses);
+// The ten characters of point k in that text.
+std::string BodyHouseField(const BodyHouses& houses, std::size_t k);
 
-// The ten characters of body k (order A) in a per-body text.
+// The ten characters of body k (Body order) in a per-body text.
 std::string BodyField(const std::string& perBodyText, int k);
 
 }  // namespace korventa

@@ -1,7 +1,5 @@
 // The program-wide records of a chart and of the program. Per-body arrays
-// are indexed from 1 in body order A (1 Sun, 2 Mercury, ... 9 Pluto, 10 Moon,
-// 11 and 12 the north and south nodes, 13 Part of Fortune, 14 Ascendant,
-// 15 MC); element 0 is unused.
+// are indexed by Body (common/bodies.h); element 0 is unused.
 #pragma once
 
 #include <array>
@@ -9,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "common/aspectkinds.h"
+#include "common/bodies.h"
+#include "common/optionlines.h"
+
 namespace korventa {
 
-inline constexpr int BodyCount = 15;
-
-// The options file OPTIONS.OPT, one value per line: Opt[k] holds line k (1 to 196).
+// The options file OPTIONS.OPT, one value per line: Opt[k] holds line k (1 to
+// 196); common/optionlines.h names the lines the program reads.
 struct OptionValues {
     std::array<float, 197> Opt{};
 };
@@ -47,7 +48,7 @@ struct ChartPositions {
     BodyArray PlanetDecl{};     // degrees, north positive
     BodyArray PlanetLonNext{};  // degrees, one day later; 2..9
     std::string RetroFlags = std::string(15, ' ');  // "R" at a retrograde body
-    double TrueNode = -100;     // degrees; -100 means not yet computed
+    double TrueNode = 0;        // degrees, [0, 360)
     double TrueNodeDecl = 0;    // degrees
 
     double DayFraction = 0;      // days, universal time; not reduced
@@ -68,14 +69,28 @@ struct ChartPositions {
     std::string SiderealTimeText;  // "05H  07M  09S "
 };
 
+// The four-character label of each cusp slot, in display order.
 inline constexpr const char* HouseLabels = "10TH11TH12TH 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH    ";
 
-// House cusps in display order (slot 1 = 10th house ... 4 = 1st ... 12 = 9th)
-// and the house of every point.
+// Cusps are shown starting from the 10th house: the 10th, 11th and 12th
+// houses take display slots 1 to 3, the 1st to 9th houses slots 4 to 12.
+constexpr int DisplaySlotOfHouse(int house) { return house <= 9 ? house + 3 : house - 9; }
+constexpr int HouseOfDisplaySlot(int slot) { return slot <= 3 ? slot + 9 : slot - 3; }
+
+// The house of every point, by Body. A point keeps the house it had until a
+// placement finds it a new one; 0 means it was never placed. The shown house
+// text is made from these numbers (BodyHouseText in common/nametables.h).
+struct BodyHouses {
+    std::array<int16_t, BodyCount + 1> house{};  // 1..12, or 0
+    bool placed = false;                         // a placement has run
+};
+
+// House cusps in display order and by house number, and the house of every
+// point.
 struct HouseData {
-    std::array<double, 14> HouseCusp{};    // degrees, slots 1..12
+    std::array<double, 14> CuspBySlot{};   // degrees, display slots 1..12
     std::array<double, 14> CuspByHouse{};  // degrees, by house number 1..12
-    std::string BodyHouseText = std::string(130, ' ') + "---- --------- -----";  // 10 characters per body
+    BodyHouses Placement;
 };
 
 // Copies of the last calculated chart that every later view reads.
@@ -87,23 +102,20 @@ struct NatalSnapshot {
     double CoAscSaved = 0;
     double PolarAscSaved = 0;
     std::string SiderealTimeTextSaved;
-    std::array<double, 14> HouseCuspSaved{};
-    std::string BodyHouseTextSaved = std::string(150, ' ');
-    std::string WheelHouseText = std::string(150, ' ');
+    std::array<double, 14> CuspBySlotSaved{};
+    BodyHouses HousesSaved;
     BodyArray PlanetLonSaved{};
     BodyArray PlanetDeclSaved{};
     std::string RetroFlagsSaved = std::string(15, ' ');
+    double TrueNodeSaved = 0;      // degrees, [0, 360)
+    double TrueNodeDeclSaved = 0;  // degrees
 };
 
-// Aspect kinds 2..17 as the aspect table numbers them.
-inline constexpr int AspectKindCount = 17;
-
-// Aspects found between bodies i < j (body order B, 1..15) by kind.
+// Aspects found between bodies i < j (aspect order, 1..15) by kind.
 struct AspectTable {
     // AspectFlags[i][j][kind], 16-bit integers, 1 where found.
     std::array<std::array<std::array<int16_t, AspectKindCount + 1>, BodyCount + 1>, BodyCount + 1>
         AspectFlags{};
-    std::array<double, AspectKindCount + 1> AspectAngle{};
 };
 
 // The Data window's text: every line since the last clear, and the lines

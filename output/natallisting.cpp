@@ -54,22 +54,12 @@ void AppendDeclinationText(std::string& line, double decl) {
 
 // Listed bodies in their order: Sun, Moon, Mercury to Pluto, North Node,
 // Part of Fortune, Ascendant, Midheaven (no South Node).
-constexpr int ListedBodies[] = {1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15};
+constexpr std::size_t ListedBodies[] = {Body::Sun,       Body::Moon,      Body::Mercury,       Body::Venus,
+                                Body::Mars,      Body::Jupiter,   Body::Saturn,        Body::Uranus,
+                                Body::Neptune,   Body::Pluto,     Body::NorthNode,     Body::PartOfFortune,
+                                Body::Ascendant, Body::Midheaven};
 
 }  // namespace
-
-std::string HouseSystemName(const std::string& code) {
-    if (code == "P") return "Placidus";
-    if (code == "R") return "Regiomontanus";
-    if (code == "K") return "Koch";
-    if (code == "C") return "Campanus";
-    if (code == "O") return "Porphyry";
-    if (code == "EA") return "Equal - Ascendant";
-    if (code == "EM") return "Equal - MC";
-    if (code == "M") return "Meridian";
-    if (code == "I") return "Morinus";
-    return {};
-}
 
 void AppendZodiacPos(std::string& line, double lon) {
     ZodiacDM z = SplitZodiacDegMin(lon);
@@ -98,10 +88,8 @@ std::string FormatDeclination(double decl) {
     return text;
 }
 
-void ListNatalHeader(const ChartState& chart, DataOutput& out) {
+std::vector<std::string> NatalHeaderLines(const ChartState& chart) {
     const BirthData& b = chart.Birth;
-    AppendBlankLine(out);
-    AppendLine(out, "  " + b.NatalName);
     std::string line = "  " + FormatDateDMY(b.BirthYear, b.BirthMonth, b.BirthDay);
     line += "    TZ = " + FormatPattern(b.TimeZoneHours, "##0.0");
     line += "      " + FormatPattern(b.BirthTime, "#0.00") + " " + b.AmPmText;
@@ -109,94 +97,75 @@ void ListNatalHeader(const ChartState& chart, DataOutput& out) {
             chart.Snapshot.LatDirSaved;
     line += "    " + FormatPattern(std::fabs(static_cast<double>(b.Longitude)), "##0.00") + " " +
             chart.Snapshot.LonDirSaved;
-    AppendLine(out, line);
+    return {std::string(), "  " + b.NatalName, std::move(line)};
 }
 
-void ListHouseCusps(const ChartState& chart, DataOutput& out) {
-    AppendBlankLine(out);
-    AppendLine(out, "  HOUSE CUSPS - " + HouseSystemName(chart.Birth.HouseSystemCode));
+namespace {
+
+void AppendHouseCuspLines(std::vector<std::string>& lines, const NatalSnapshot& snap,
+                          const std::string& houseSystemCode, const NameTables& names) {
+    lines.emplace_back();
+    lines.push_back("  HOUSE CUSPS - " + HouseSystemName(houseSystemCode));
     for (int row = 0; row < 4; ++row) {
         std::string line = "  ";
         for (int c = 0; c < 3; ++c) {
             int slot = 3 * row + c + 1;
             if (c > 0) line += " ";
-            line.append(chart.Names.HouseLabels, static_cast<std::size_t>(4 * (slot - 1)), 4);
+            line.append(names.HouseLabels, static_cast<std::size_t>(4 * (slot - 1)), 4);
             line += " house = ";
-            AppendZodiacPos(line, chart.Houses.HouseCusp[static_cast<std::size_t>(slot)]);
+            AppendZodiacPos(line, snap.CuspBySlotSaved[static_cast<std::size_t>(slot)]);
         }
-        AppendLine(out, line);
+        lines.push_back(std::move(line));
     }
 }
 
-namespace {
-
-void WriteBodyLine(std::string& line, const ChartState& chart, int k) {
-    line.assign("  ");
-    AppendZodiacPosDMS(line, chart.Pos.PlanetLon[static_cast<std::size_t>(k)]);
+// Body k's row: place, name, retrograde mark, house and declination.
+std::string BodyRow(const NatalSnapshot& snap, const NameTables& names, std::size_t k) {
+    std::string line = "  ";
+    AppendZodiacPosDMS(line, snap.PlanetLonSaved[k]);
     line += "   ";
-    AppendBodyField(line, chart.Names.BodyNames, k);
-    const std::string& retro = chart.Pos.RetroFlags;
-    line += static_cast<std::size_t>(k - 1) < retro.size() ? retro[static_cast<std::size_t>(k - 1)] : ' ';
+    AppendBodyField(line, names.BodyNames, static_cast<int>(k));
+    const std::string& retro = snap.RetroFlagsSaved;
+    line += k - 1 < retro.size() ? retro[k - 1] : ' ';
     line += "    (";
-    AppendBodyField(line, chart.Houses.BodyHouseText, k);
+    line += BodyHouseField(snap.HousesSaved, k);
     line += ")    ";
+    AppendDeclinationText(line, snap.PlanetDeclSaved[k]);
+    return line;
 }
 
 }  // namespace
 
-std::string FormatBodyLine(const ChartState& chart, int k) {
-    std::string line;
-    WriteBodyLine(line, chart, k);
-    return line;
-}
+std::vector<std::string> NatalPositionLines(const NatalSnapshot& s, const std::string& houseSystemCode,
+                                            const NameTables& names) {
+    std::vector<std::string> lines;
+    lines.reserve(32);
+    AppendHouseCuspLines(lines, s, houseSystemCode, names);
 
-void AppendDeclination(const ChartState& chart, int k, DataOutput& out) {
-    AppendDeclinationText(out.buffers.CurrentLine, chart.Pos.PlanetDecl[static_cast<std::size_t>(k)]);
-    AppendOutputLine(out);
-    if (k == 15) AppendLine(out, std::string(51, ' ') + "Decl.");
-}
-
-void ListBodies(const ChartState& chart, DataOutput& out) {
-    AppendBlankLine(out);
-    for (int k : ListedBodies) {
-        WriteBodyLine(out.buffers.CurrentLine, chart, k);
-        AppendDeclination(chart, k, out);
-    }
-}
-
-void ListPositions(ChartState& chart, DataOutput& out) {
-    const NatalSnapshot& s = chart.Snapshot;
-    for (int k = 1; k <= BodyCount; ++k) {
-        chart.Pos.PlanetLon[static_cast<std::size_t>(k)] = s.PlanetLonSaved[static_cast<std::size_t>(k)];
-        chart.Pos.PlanetDecl[static_cast<std::size_t>(k)] = s.PlanetDeclSaved[static_cast<std::size_t>(k)];
-    }
-    for (std::size_t slot = 1; slot <= 13; ++slot) chart.Houses.HouseCusp[slot] = s.HouseCuspSaved[slot];
-    chart.Houses.BodyHouseText = s.BodyHouseTextSaved;
-    chart.Pos.RetroFlags = s.RetroFlagsSaved;
-
-    ListHouseCusps(chart, out);
-
-    AppendBlankLine(out);
+    lines.emplace_back();
     std::string line = "  Vertex       =  ";
     AppendZodiacPos(line, s.VertexSaved);
     line += std::string(10, ' ') + "Equatorial Ascendant =  ";
     AppendZodiacPos(line, s.EqAscSaved);
-    AppendLine(out, line);
+    lines.push_back(std::move(line));
     line = "  Co-Ascendant =  ";
     AppendZodiacPos(line, s.CoAscSaved);
     line += std::string(10, ' ') + "Polar Ascendant      =  ";
     AppendZodiacPos(line, s.PolarAscSaved);
-    AppendLine(out, line);
+    lines.push_back(std::move(line));
 
-    ListBodies(chart, out);
+    lines.emplace_back();
+    for (std::size_t k : ListedBodies) lines.push_back(BodyRow(s, names, k));
+    lines.push_back(std::string(51, ' ') + "Decl.");
 
-    AppendBlankLine(out);
+    lines.emplace_back();
     line = "  ";
-    AppendZodiacPosDMS(line, chart.Pos.TrueNode);
+    AppendZodiacPosDMS(line, s.TrueNodeSaved);
     line += "   TRUE NORTH NODE";
     line.append(16, ' ');
-    AppendDeclinationText(line, chart.Pos.TrueNodeDecl);
-    AppendLine(out, line);
+    AppendDeclinationText(line, s.TrueNodeDeclSaved);
+    lines.push_back(std::move(line));
+    return lines;
 }
 
 }  // namespace korventa

@@ -1,5 +1,6 @@
 #include "output/natalreport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -10,7 +11,6 @@
 #include "common/textfile.h"
 #include "output/interptext.h"
 #include "output/natallisting.h"
-#include "output/outputbuffers.h"
 #include "output/reportstore.h"
 
 namespace korventa {
@@ -21,14 +21,15 @@ constexpr const char* SignNamesUpper[13] = {"",      "ARIES",   "TAURUS",      "
                                             "LEO",   "VIRGO",   "LIBRA",       "SCORPIO",   "SAGITTARIUS",
                                             "CAPRICORN", "AQUARIUS", "PISCES"};
 
-// Bodies of order A whose sign and house the report reads: the Sun, the
+// Bodies (Body order) whose sign and house the report reads: the Sun, the
 // Moon, then Mercury to Neptune. Pluto is left out.
-constexpr int ReportBodies[] = {1, 10, 2, 3, 4, 5, 6, 7, 8};
+constexpr int ReportBodies[] = {Body::Sun,    Body::Moon,    Body::Mercury, Body::Venus,  Body::Mars,
+                                Body::Jupiter, Body::Saturn, Body::Uranus,  Body::Neptune};
 
-// Aspects among the Sun to Neptune of order B, the major kinds only.
-constexpr int LastAspectBody = 9;
-constexpr int FirstAspectKind = 2;
-constexpr int LastAspectKind = 6;
+// Aspects among the Sun to Neptune in aspect order, the major kinds only.
+constexpr int LastAspectBody = AspectOrder::Neptune;
+constexpr int FirstAspectKind = Conjunction;
+constexpr int LastAspectKind = Opposition;
 constexpr int16_t ProgressTotal = 10;
 
 // Lines of the title page above the filler: five empty, title, empty, name,
@@ -79,69 +80,47 @@ private:
     std::map<std::string, std::optional<std::vector<std::string>>> files_;
 };
 
-// Sinks for writing into scratch buffers: nothing is shown to the user.
-class ScratchMessages : public MessageBoxPort {
-public:
-    MsgAnswer Show(const std::string&, MsgIcon, MsgButtons buttons, const std::string&, MsgAnswer) override {
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
-    }
-};
-
-class ScratchDataWindow : public DataWindowPort {
-public:
-    void EnsureLoaded() override {}
-    void SetText(const std::string&) override {}
-    void ShowWindow() override {}
-    void SetCaption(const std::string&) override {}
-};
-
 }  // namespace
 
 std::string CentreOn80(const std::string& text) {
     return Blanks(40 - static_cast<long>(CharCount(text) / 2)) + text;
 }
 
-std::string NatalDataLine(const ChartState& chart) {
-    // The listing's own heading code writes the line into scratch buffers.
-    OutputBuffers buffers;
-    ScratchMessages messages;
-    ScratchDataWindow window;
-    const std::string noPrefix;
-    DataOutput scratch{buffers, messages, window, noPrefix};
-    BeginOutput(scratch);
-    ListNatalHeader(chart, scratch);
-    return buffers.OutputCurrentCount >= 3 ? buffers.OutputCurrent[2] : std::string();
-}
+std::string NatalDataLine(const ChartState& chart) { return NatalHeaderLines(chart)[2]; }
 
 std::string RisingKey(double ascendantLon) { return std::string(SignNamesUpper[SignOf(ascendantLon)]) + " rising"; }
 
 std::string AspectRelation(int kind) {
     switch (kind) {
-        case 2: return "blending with";
-        case 3:
-        case 5: return "harmonizing with";
-        case 4:
-        case 6: return "discordant to";
+        case Conjunction: return "blending with";
+        case Sextile:
+        case Trine: return "harmonizing with";
+        case Square:
+        case Opposition: return "discordant to";
         default: return {};
     }
 }
 
-void BuildReportTitlePage(const ChartState& chart, const OptionValues& opt, ReportStore& store) {
-    for (int k = 0; k < 5; ++k) AppendReportBlank(store);
-    AppendReportLine(store, store.ReportTitle);
-    AppendReportBlank(store);
-    AppendReportLine(store, CentreOn80(Upper(chart.Birth.NatalName)));
-    AppendReportBlank(store);
-    AppendReportBlank(store);
+std::vector<std::string> ReportTitlePageLines(const ChartState& chart, const OptionValues& opt,
+                                              const ReportStore& store) {
+    std::vector<std::string> lines(5);
+    lines.push_back(store.ReportTitle);
+    lines.emplace_back();
+    lines.push_back(CentreOn80(Upper(chart.Birth.NatalName)));
+    lines.emplace_back();
+    lines.emplace_back();
     const std::string data = Upper(NatalDataLine(chart));
-    AppendReportLine(store, Blanks(39 - static_cast<long>(CharCount(data) / 2)) + data);
-    // Single-precision option arithmetic, rounded halves to even.
-    const float filler = opt.Opt[31] - static_cast<float>(store.PersonalCount) - static_cast<float>(TitleHeadLines) -
-                         opt.Opt[29];
+    lines.push_back(Blanks(39 - static_cast<long>(CharCount(data) / 2)) + data);
+    // Single-precision option arithmetic, rounded halves to even. The store
+    // never holds more than ReportLineLimit lines, so more fillers than that
+    // would all be refused: they are not made.
+    const float filler = opt.Opt[OptionLine::ReportPageLines] - static_cast<float>(store.PersonalCount) -
+                         static_cast<float>(TitleHeadLines) - opt.Opt[OptionLine::ReportFootLines];
     const long fillerLines = std::lrint(static_cast<double>(std::nearbyint(filler)));
-    for (long k = 0; k < fillerLines; ++k) AppendReportBlank(store);
+    if (fillerLines > 0) lines.resize(lines.size() + static_cast<std::size_t>(std::min<long>(fillerLines, ReportLineLimit)));
     for (int k = 1; k <= store.PersonalCount && k < static_cast<int>(store.PersonalLines.size()); ++k)
-        AppendReportLine(store, CentreOn80(store.PersonalLines[static_cast<std::size_t>(k)]));
+        lines.push_back(CentreOn80(store.PersonalLines[static_cast<std::size_t>(k)]));
+    return lines;
 }
 
 void BuildNatalReport(const ChartState& chart, const std::string& appDir, ReportStore& store,
@@ -159,7 +138,7 @@ void BuildNatalReport(const ChartState& chart, const std::string& appDir, Report
     AppendReportBlank(store);
     whole("ASCSIGN.TXT");
     AppendReportBlank(store);
-    section(RisingKey(lon[14]), "RISING.TXT");
+    section(RisingKey(lon[Body::Ascendant]), "RISING.TXT");
     AppendReportBlank(store);
     whole("SIGN.TXT");
     AppendReportBlank(store);
@@ -170,7 +149,7 @@ void BuildNatalReport(const ChartState& chart, const std::string& appDir, Report
     whole("HOUSE.TXT");
     AppendReportBlank(store);
     for (int k : ReportBodies) {
-        const int house = static_cast<int>(TolerantNumber(BodyField(chart.Houses.BodyHouseText, k).substr(0, 2)));
+        const int house = chart.Houses.Placement.house[static_cast<std::size_t>(k)];
         section(chart.Names.BodyShortNames[static_cast<std::size_t>(k)] + " in",
                 "HOUSE_" + std::to_string(house) + ".TXT");
     }
@@ -200,7 +179,7 @@ void AssembleNatalReport(const ChartState& chart, const OptionValues& opt, const
     LoadPersonalNames(store, appDir);
     ClearReport(store);
     store.ReportTitle = CentreOn80(ReportTitleText);
-    BuildReportTitlePage(chart, opt, store);
+    for (const std::string& line : ReportTitlePageLines(chart, opt, store)) AppendReportLine(store, line);
     AppendReportBlank(store);
     BuildNatalReport(chart, appDir, store, progress);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/chartstate.h"
 #include "common/records.h"
@@ -43,16 +44,18 @@ std::string RisingKey(double ascendantLon);
 // (2), "harmonizing with" (3, 5), "discordant to" (4, 6); "" otherwise.
 std::string AspectRelation(int kind);
 
-// Appends the title page. Top down: 5 empty lines, the title, 1 empty, the
+// The lines of the title page. Top down: 5 empty lines, the title, 1 empty, the
 // name upper-cased and centred, 2 empty, the upper-cased data line indented
 // by 39 - floor(length / 2); then page lines (option 31) - foot (option 29) -
 // PersonalCount - 11 empty lines (rounded, none if <= 0) and the centred
 // personal lines. When all fits, the page is option 31 - option 29 lines.
-void BuildReportTitlePage(const ChartState& chart, const OptionValues& opt, ReportStore& store);
+// The title and the personal lines come from the store.
+std::vector<std::string> ReportTitlePageLines(const ChartState& chart, const OptionValues& opt,
+                                              const ReportStore& store);
 
 // Appends the report body from the files in appDir (found in any letter
 // case); a missing file or section adds nothing. Reads the saved longitudes
-// of the snapshot, the working house text and the aspect flags.
+// of the snapshot, the working house numbers and the aspect flags.
 void BuildNatalReport(const ChartState& chart, const std::string& appDir, ReportStore& store,
                       ReportProgressPort& progress);
 

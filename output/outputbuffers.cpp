@@ -50,6 +50,10 @@ bool AppendLine(DataOutput& out, const std::string& line) {
     return AppendOutputLine(out);
 }
 
+void AppendLines(DataOutput& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) AppendLine(out, line);
+}
+
 std::string CurrentBlockText(const OutputBuffers& b) {
     std::size_t length = 0;
     for (int i = 0; i <= b.OutputCurrentCount; ++i) {

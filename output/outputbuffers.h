@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/ports.h"
 #include "common/records.h"
@@ -50,6 +51,10 @@ bool AppendBlankLine(DataOutput& out);
 
 // Sets CurrentLine to `line` and appends it.
 bool AppendLine(DataOutput& out, const std::string& line);
+
+// AppendLine for each line in turn; a line the buffers refuse does not stop
+// the lines after it.
+void AppendLines(DataOutput& out, const std::vector<std::string>& lines);
 
 // The text the window shows for the current block: elements 0 to
 // OutputCurrentCount inclusive, each followed by CR LF.

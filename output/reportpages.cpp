@@ -54,8 +54,8 @@ void ScrollReportUp(ReportStore& store) { store.ReportTopLine = ClampToInt16(sto
 
 ReportPageModel ReportPageModelOf(const OptionValues& opt) {
     ReportPageModel m;
-    m.linesPerPage = RoundToInt16Clamped(static_cast<double>(opt.Opt[31] - opt.Opt[29]));
-    m.topLines = std::max<int>(0, RoundToInt16Clamped(static_cast<double>(opt.Opt[32])));
+    m.linesPerPage = RoundToInt16Clamped(static_cast<double>(opt.Opt[OptionLine::ReportPageLines] - opt.Opt[OptionLine::ReportFootLines]));
+    m.topLines = std::max<int>(0, RoundToInt16Clamped(static_cast<double>(opt.Opt[OptionLine::ReportTopBlankLines])));
     return m;
 }
 

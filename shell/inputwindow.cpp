@@ -129,13 +129,13 @@ InputForm PresentMoment(const OptionValues& opt, int year, int month, int day, i
     f.Hour = std::to_string(hour);
     f.Minute = std::to_string(minute);
     f.PM = hour >= 12;
-    f.Zone = PlainNumberTextNoBlank(opt.Opt[18]);
-    f.LongDeg = PlainNumberTextNoBlank(opt.Opt[19]);
-    f.LongMin = PlainNumberTextNoBlank(opt.Opt[20]);
-    f.LatDeg = PlainNumberTextNoBlank(opt.Opt[22]);
-    f.LatMin = PlainNumberTextNoBlank(opt.Opt[23]);
-    f.East = opt.Opt[21] != 0;
-    f.South = opt.Opt[24] != 0;
+    f.Zone = PlainNumberTextNoBlank(opt.Opt[OptionLine::PresentZoneHours]);
+    f.LongDeg = PlainNumberTextNoBlank(opt.Opt[OptionLine::PresentLongitudeDeg]);
+    f.LongMin = PlainNumberTextNoBlank(opt.Opt[OptionLine::PresentLongitudeMin]);
+    f.LatDeg = PlainNumberTextNoBlank(opt.Opt[OptionLine::PresentLatitudeDeg]);
+    f.LatMin = PlainNumberTextNoBlank(opt.Opt[OptionLine::PresentLatitudeMin]);
+    f.East = opt.Opt[OptionLine::PresentLongitudeEast] != 0;
+    f.South = opt.Opt[OptionLine::PresentLatitudeSouth] != 0;
     return f;
 }
 

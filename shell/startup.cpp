@@ -20,8 +20,9 @@ WindowGeometry ChooseWindowGeometry(int w, double twipsPerPixel) {
 }
 
 HouseMenuItem HouseMenuItemForOption(float opt27) {
-    for (int k = 2; k <= 9; ++k)
-        if (opt27 == static_cast<float>(k)) return static_cast<HouseMenuItem>(k - 1);
+    // The option counts the menu's items from 1.
+    for (int k = HousePlacidus + 1; k < HouseSystemCount; ++k)
+        if (opt27 == static_cast<float>(k + 1)) return static_cast<HouseMenuItem>(k);
     return HousePlacidus;
 }
 

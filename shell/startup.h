@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/housesystems.h"
 #include "common/records.h"
 
 namespace korventa {
@@ -18,19 +19,8 @@ inline constexpr const char* StartTitlePrefix = "Korventa - ";
 // compared as a whole number: 12 at 120 DPI, 15 at 96 DPI).
 WindowGeometry ChooseWindowGeometry(int screenWidthPixels, double twipsPerPixel);
 
-// The house-system menu items in menu order, with their codes.
-inline constexpr int HouseSystemCount = 9;
-enum HouseMenuItem {
-    HousePlacidus = 0,
-    HouseRegiomontanus,
-    HouseKoch,
-    HouseCampanus,
-    HousePorphyry,
-    HouseEqualAsc,
-    HouseEqualMC,
-    HouseMeridian,
-    HouseMorinus
-};
+// The house-system menu items in menu order (common/housesystems.h).
+using HouseMenuItem = HouseSystem;
 
 // The item checked at start-up for option 27: exactly 2 to 9 pick
 // Regiomontanus to Morinus, any other value Placidus.

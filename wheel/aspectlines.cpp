@@ -9,7 +9,10 @@ namespace korventa {
 
 namespace {
 
-bool InBand(float s, float angle, float orb) { return angle - orb <= s && s <= angle + orb; }
+bool InBand(float s, int kind, float orb) {
+    const float angle = static_cast<float>(ExactAngle(kind));
+    return angle - orb <= s && s <= angle + orb;
+}
 
 }  // namespace
 
@@ -19,11 +22,11 @@ int AspectLineKind(double lonA, double lonB, const OptionValues& opt) {
     if (sep > 180) sep = 360 - sep;
     const float s = static_cast<float>(sep);
     int kind = 0;
-    if (InBand(s, 60.0f, o[2])) kind = 3;
-    if (InBand(s, 90.0f, o[3])) kind = 4;
-    if (InBand(s, 120.0f, o[4])) kind = 5;
-    if (s >= 180.0f - o[5]) kind = 6;
-    if (InBand(s, 150.0f, o[10])) kind = 11;
+    if (InBand(s, Sextile, o[OptionLine::SextileOrb])) kind = Sextile;
+    if (InBand(s, Square, o[OptionLine::SquareOrb])) kind = Square;
+    if (InBand(s, Trine, o[OptionLine::TrineOrb])) kind = Trine;
+    if (s >= 180.0f - o[OptionLine::OppositionOrb]) kind = Opposition;
+    if (InBand(s, Quincunx, o[OptionLine::QuincunxOrb])) kind = Quincunx;
     return kind;
 }
 
@@ -51,21 +54,21 @@ std::vector<AspectLine> SelectAspectLines(const BodyArray& lon, const BodyArray&
 int AspectLineColor(int kind, const OptionValues& opt, bool printing, bool whitePrint) {
     const auto& o = opt.Opt;
     switch (kind) {
-        case 3:
-        case 5:
-            if (printing) return PaletteIndex(o[112]);
-            return whitePrint ? PaletteBlack : PaletteIndex(o[97]);
-        case 4:
-        case 6:
-            return PaletteIndex(printing ? o[113] : o[98]);
+        case Sextile:
+        case Trine:
+            if (printing) return PaletteIndex(o[OptionLine::PrinterSextileTrineColour]);
+            return whitePrint ? PaletteBlack : PaletteIndex(o[OptionLine::ScreenSextileTrineColour]);
+        case Square:
+        case Opposition:
+            return PaletteIndex(printing ? o[OptionLine::PrinterSquareOppositionColour] : o[OptionLine::ScreenSquareOppositionColour]);
         default:
-            return PaletteIndex(printing ? o[114] : o[99]);
+            return PaletteIndex(printing ? o[OptionLine::PrinterQuincunxColour] : o[OptionLine::ScreenQuincunxColour]);
     }
 }
 
 void DrawAspectLines(WheelSurface& s, const BodyArray& lon, const BodyArray& angle, const OptionValues& opt,
                      bool printing, bool whitePrint) {
-    s.SetFontSize(printing ? opt.Opt[87] : opt.Opt[77]);
+    s.SetFontSize(printing ? opt.Opt[OptionLine::PrinterAspectGlyphFont] : opt.Opt[OptionLine::ScreenAspectGlyphFont]);
     for (const AspectLine& l : SelectAspectLines(lon, angle, opt, s.YUnitsPerXUnit())) {
         s.SetForeColor(AspectLineColor(l.kind, opt, printing, whitePrint));
         s.Line(l.x1, l.y1, l.x2, l.y2);

@@ -22,7 +22,7 @@ inline constexpr double AspectLineRadius = 120;   // the inner circle, wheel uni
 int AspectLineKind(double lonA, double lonB, const OptionValues& opt);
 
 struct AspectLine {
-    int i = 0, j = 0;  // points, body order A, 1..10
+    int i = 0, j = 0;  // points, Body order, 1..10
     int kind = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // wheel units
 };

@@ -80,7 +80,7 @@ public:
 // inside 0..15 (an option outside the palette gives its nearest end).
 int PaletteIndex(float optionValue);
 
-// The glyph character of point p (1..15, body order A), sign s (1..12) and
+// The glyph character of point p (1..15, Body order), sign s (1..12) and
 // aspect kind c (2..17) of the "HORARY" font.
 std::string PointGlyph(int p);
 std::string SignGlyph(int s);

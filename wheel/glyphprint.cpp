@@ -4,26 +4,6 @@
 
 namespace korventa {
 
-void PrintPointGlyph(WheelSurface& s, int point) { s.Print(PointGlyph(point)); }
-
-void PrintSignGlyph(WheelSurface& s, int sign) { s.Print(SignGlyph(sign)); }
-
-void PrintTens(WheelSurface& s, double v) { s.Print(TensDigit(v)); }
-
-void PrintUnits(WheelSurface& s, double v) { s.Print(UnitsDigit(v)); }
-
-void PrintTensBold(WheelSurface& s, double v) {
-    s.SetBold(true);
-    PrintTens(s, v);
-    s.SetBold(false);
-}
-
-void PrintUnitsBold(WheelSurface& s, double v) {
-    s.SetBold(true);
-    PrintUnits(s, v);
-    s.SetBold(false);
-}
-
 namespace {
 
 // Measures at another font size and puts the surface's size back.

@@ -1,11 +1,6 @@
-// The wheel's printing primitives on a drawing surface: point and sign
-// glyphs and the tens and units digits of a degree or minute value, plain
-// and bold. Each prints one character at the surface's current position in
-// its current font, size and colour. The window and printer forms differ
-// only in their target: pass the window or the printer surface.
-//
-// Also the bridge from the wheel's drawing items (lines, circles, texts) to a
-// surface, and the surface's text measures as the item builders ask for them.
+// The bridge from the wheel's drawing items (lines, circles, texts) to a
+// drawing surface, and the surface's text measures as the item builders ask
+// for them.
 #pragma once
 
 #include <vector>
@@ -15,26 +10,6 @@
 #include "wheel/wheelframe.h"
 
 namespace korventa {
-
-// Character 223 + p (point p of body order A, 1..15).
-void PrintPointGlyph(WheelSurface& s, int point);
-// Character 191 + sign (1..12).
-void PrintSignGlyph(WheelSurface& s, int sign);
-// The digit of Fix(v / 10) (v a whole number 0..99).
-void PrintTens(WheelSurface& s, double v);
-// The digit of (v rounded, halves to even) modulo 10.
-void PrintUnits(WheelSurface& s, double v);
-// Bold on, the digit, bold off (whatever bold was before).
-void PrintTensBold(WheelSurface& s, double v);
-void PrintUnitsBold(WheelSurface& s, double v);
-
-// The printer forms: the same on the printer surface.
-inline void PrintPointGlyphP(WheelSurface& s, int point) { PrintPointGlyph(s, point); }
-inline void PrintSignGlyphP(WheelSurface& s, int sign) { PrintSignGlyph(s, sign); }
-inline void PrintTensP(WheelSurface& s, double v) { PrintTens(s, v); }
-inline void PrintUnitsP(WheelSurface& s, double v) { PrintUnits(s, v); }
-inline void PrintTensBoldP(WheelSurface& s, double v) { PrintTensBold(s, v); }
-inline void PrintUnitsBoldP(WheelSurface& s, double v) { PrintUnitsBold(s, v); }
 
 // Text measures of a surface's current font name at a given size; the
 // surface's font size is put back after each measure.

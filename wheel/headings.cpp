@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "common/angles.h"
+#include "common/housesystems.h"
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "output/natallisting.h"
 #include "wheel/placement.h"
 
 namespace korventa {
@@ -14,7 +14,7 @@ namespace korventa {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-float Opt(const OptionValues& o, int k) { return o.Opt[At(k)]; }
+float Opt(const OptionValues& o, std::size_t line) { return o.Opt[line]; }
 
 }  // namespace
 
@@ -27,19 +27,15 @@ WheelTitleLines BuildWheelTitle(const BirthData& b, const NatalSnapshot& snap) {
     t[4] = FormatPattern(std::fabs(static_cast<double>(b.Longitude)), "##0.00") + " " + snap.LonDirSaved;
     t[5] = FormatPattern(std::fabs(static_cast<double>(b.Latitude)), "#0.00") + " " + snap.LatDirSaved;
     t[6] = snap.SiderealTimeTextSaved;
-    t[7] = SetWheelHouseSystemLabel(b.HouseSystemCode);
+    t[7] = HouseSystemName(b.HouseSystemCode);
     return t;
-}
-
-std::string SetWheelHouseSystemLabel(const std::string& houseSystemCode) {
-    return HouseSystemName(houseSystemCode);
 }
 
 std::vector<WheelText> DrawWheelTitle(const WheelTitleLines& title, const WheelScale& scale,
                                       const OptionValues& opt, const WheelTextMetrics& metrics) {
     std::vector<WheelText> out;
-    float size = Opt(opt, 68);
-    int colour = PaletteIndex(Opt(opt, 88));
+    float size = Opt(opt, OptionLine::ScreenHeadingFont);
+    int colour = PaletteIndex(Opt(opt, OptionLine::ScreenHeadingColour));
     double y = scale.top;
     for (int line = 1; line <= 7; ++line) {
         out.push_back({static_cast<float>(scale.left + 10), static_cast<float>(y), title[At(line)], size, colour,
@@ -53,20 +49,20 @@ std::vector<WheelText> DrawWheelTitleP(const WheelTitleLines& title, const Wheel
                                        const std::vector<std::string>& personalLines,
                                        const OptionValues& opt, const WheelTextMetrics& metrics) {
     std::vector<WheelText> out;
-    float size = Opt(opt, 78);
-    int colour = PaletteIndex(Opt(opt, 103));
-    double y = scale.top - Opt(opt, 170);
+    float size = Opt(opt, OptionLine::PrinterHeadingFont);
+    int colour = PaletteIndex(Opt(opt, OptionLine::PrinterHeadingColour));
+    double y = scale.top - Opt(opt, OptionLine::PrintedHeadingTop);
     for (int line = 1; line <= 7; ++line) {
         out.push_back({static_cast<float>(scale.left + 30), static_cast<float>(y), title[At(line)], size, colour,
                        false});
         y -= metrics.LineHeight(size);
     }
-    if (Opt(opt, 174) == 0) return out;
-    float psize = Opt(opt, 175);
-    int pcolour = PaletteIndex(Opt(opt, 176));
-    y = scale.top - Opt(opt, 171);
+    if (Opt(opt, OptionLine::PrintPersonalLines) == 0) return out;
+    float psize = Opt(opt, OptionLine::PersonalLinesFontSize);
+    int pcolour = PaletteIndex(Opt(opt, OptionLine::PersonalLinesColour));
+    y = scale.top - Opt(opt, OptionLine::PersonalLinesTop);
     for (const std::string& line : personalLines) {
-        double x = scale.width / 2 - Opt(opt, 177) - metrics.TextWidth(line, psize);
+        double x = scale.width / 2 - Opt(opt, OptionLine::PersonalLinesMargin) - metrics.TextWidth(line, psize);
         if (!line.empty()) out.push_back({static_cast<float>(x), static_cast<float>(y), line, psize, pcolour, false});
         y -= metrics.LineHeight(psize);
     }
@@ -169,15 +165,15 @@ std::vector<std::string> BuildAsciiChartLines(const WheelTitleLines& title, cons
 
     // The Ascendant and Midheaven are shown by their cusps: thirteen points.
     SortedPoints sorted = SortPointsByLongitude(snap.WheelLongitude, 13);
-    CountPointsPerHouse(sorted, snap.WheelHouseText);
+    CountPointsPerHouse(sorted, snap.WheelHouses);
     int currentHouse = -1;
     int s = 0;
     for (int i = 13; i >= 1; --i) {
         int p = sorted.SortedPoint[At(i)];
-        int h = HouseOfPoint(snap.WheelHouseText, p);
+        int h = HouseOfPoint(snap.WheelHouses, p);
         if (h == 0) continue;
         int n = sorted.HouseCount[At(h)];
-        bool node = p == 11 || p == 12;
+        bool node = p == Body::NorthNode || p == Body::SouthNode;
         if (h != currentHouse) {
             currentHouse = h;
             s = 0;
@@ -202,16 +198,11 @@ std::vector<std::string> BuildAsciiChartLines(const WheelTitleLines& title, cons
     return out;
 }
 
-void BuildAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap, const WheelPointResults& results,
-                     DataOutput& out) {
-    for (const std::string& line : BuildAsciiChartLines(title, snap, results)) AppendLine(out, line);
-}
-
 void ShowAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap, const WheelPointResults& results,
                     DataOutput& out) {
     BeginOutput(out);
     AppendBlankLine(out);
-    BuildAsciiChart(title, snap, results, out);
+    AppendLines(out, BuildAsciiChartLines(title, snap, results));
     ShowDataWindow(out);
 }
 

@@ -17,12 +17,10 @@ namespace korventa {
 // Lines 1..7; index 0 stays empty.
 using WheelTitleLines = std::array<std::string, 8>;
 
-// Name, date, time and zone, longitude, latitude, sidereal time and house
-// system of the last calculated chart.
+// The heading of the last calculated chart, one item per line: the name, the
+// birth date, the clock time with its zone, the longitude, the latitude, the
+// sidereal time and the house system's name (empty for an unknown code).
 WheelTitleLines BuildWheelTitle(const BirthData& birth, const NatalSnapshot& snapshot);
-
-// Line 7: the house system's name, empty for an unknown code.
-std::string SetWheelHouseSystemLabel(const std::string& houseSystemCode);
 
 // The user scale of the drawing area, as the surface reports it.
 struct WheelScale {
@@ -52,10 +50,6 @@ std::vector<std::string> ReadPersonalLines(const std::string& appDir);
 // the 25 chart lines of 79 characters.
 std::vector<std::string> BuildAsciiChartLines(const WheelTitleLines& title, const WheelSnapshot& snap,
                                               const WheelPointResults& results);
-
-// Appends those lines to the output buffers.
-void BuildAsciiChart(const WheelTitleLines& title, const WheelSnapshot& snap,
-                     const WheelPointResults& results, DataOutput& out);
 
 // The wheel window's "AS&CII" command: a new output block, an empty line,
 // the text-only chart, and the Data window shown.

@@ -12,7 +12,7 @@ namespace korventa {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-float Opt(const OptionValues& o, int k) { return o.Opt[At(k)]; }
+float Opt(const OptionValues& o, std::size_t line) { return o.Opt[line]; }
 
 // The vertical squeeze of a label step: the window's area is 640 by 480
 // units, the printer page 600 by 480.
@@ -36,13 +36,16 @@ void StepInwardByGlyph(LabelCursor& c, WheelTarget target) { Step(c, c.GlyphStep
 void StepInwardByDigit(LabelCursor& c, WheelTarget target) { Step(c, c.DigitStepX, c.DigitStepY, target); }
 
 void AdjustDigitStepScreen(LabelCursor& c, const OptionValues& opt) {
-    if (Opt(opt, 75) >= Opt(opt, 193))
-        c.DigitStepY = RoundToInt16Clamped(static_cast<float>(c.DigitStepY) - Opt(opt, 194));
+    if (Opt(opt, OptionLine::ScreenPointMinutesFont) >= Opt(opt, OptionLine::ScreenDigitStepFromSize))
+        c.DigitStepY = RoundToInt16Clamped(static_cast<float>(c.DigitStepY) -
+                                           Opt(opt, OptionLine::ScreenDigitStepLowering));
 }
 
 void AdjustDigitStepPrinter(LabelCursor& c, const OptionValues& opt) {
-    if ((c.LabelAngle <= 75 || c.LabelAngle >= 310) && Opt(opt, 85) >= Opt(opt, 195))
-        c.DigitStepY = RoundToInt16Clamped(static_cast<float>(c.DigitStepY) - Opt(opt, 196));
+    if ((c.LabelAngle <= 75 || c.LabelAngle >= 310) &&
+        Opt(opt, OptionLine::PrinterPointMinutesFont) >= Opt(opt, OptionLine::PrinterDigitStepFromSize))
+        c.DigitStepY = RoundToInt16Clamped(static_cast<float>(c.DigitStepY) -
+                                           Opt(opt, OptionLine::PrinterDigitStepLowering));
 }
 
 SortedPoints SortPointsByLongitude(const BodyArray& longitudes, int count) {
@@ -62,10 +65,10 @@ SortedPoints SortPointsByLongitude(const BodyArray& longitudes, int count) {
     return s;
 }
 
-void CountPointsPerHouse(SortedPoints& s, const std::string& houseText) {
+void CountPointsPerHouse(SortedPoints& s, const BodyHouses& houses) {
     s.HouseCount.fill(0);
     for (int i = 1; i <= s.count; ++i) {
-        int h = HouseOfPoint(houseText, s.SortedPoint[At(i)]);
+        int h = HouseOfPoint(houses, s.SortedPoint[At(i)]);
         if (h != 0) ++s.HouseCount[At(h)];
         s.SortedHouse[At(i)] = h;
     }
@@ -87,9 +90,8 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
     out.results = previous;
     out.spokeAngles = SpokeAngles(snap.WheelCusps, typeChart);
     SortedPoints sorted = SortPointsByLongitude(snap.WheelLongitude, BodyCount);
-    CountPointsPerHouse(sorted, snap.WheelHouseText);
+    CountPointsPerHouse(sorted, snap.WheelHouses);
     std::array<bool, SlotTableSize> used{};
-    const std::string& houseText = snap.WheelHouseText;
     const CuspArray& cusps = snap.WheelCusps;
 
     double prevA = -100;
@@ -98,12 +100,12 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
     for (int i = BodyCount; i >= 1; --i) {
         int p = sorted.SortedPoint[At(i)];
         double lon = sorted.SortedLon[At(i)];
-        int h = HouseOfPoint(houseText, p);
+        int h = HouseOfPoint(snap.WheelHouses, p);
         if (h == 0) continue;  // no house to place it in
         int n = sorted.HouseCount[At(h)];
         if (h != prevHouse) k = 1;
         prevHouse = h;
-        if (n > SlotsPerHouse && (p == 12 || p == 13)) continue;
+        if (n > SlotsPerHouse && (p == Body::SouthNode || p == Body::PartOfFortune)) continue;
 
         int q = DisplaySlotOfHouse(h);
         double d = Norm360(lon - sizes.WheelCuspCopy[At(q)]);
@@ -158,8 +160,8 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
         }
         // The Ascendant and the Midheaven standing on their cusps keep their
         // labels on the side of the 1st and the 10th house, whichever house
-        // the house text gives them.
-        const int ownHouse = p == 14 ? 1 : p == 15 ? 10 : 0;
+        // the placement gives them.
+        const int ownHouse = p == Body::Ascendant ? 1 : p == Body::Midheaven ? 10 : 0;
         if (ownHouse != 0 && ownHouse != h) {
             const int slot = DisplaySlotOfHouse(ownHouse);
             const double off = Norm360(lon - sizes.WheelCuspCopy[At(slot)] + 180) - 180;
@@ -201,14 +203,14 @@ struct PointLabelStyle {
 
 PointLabelStyle LabelStyle(WheelTarget t, const OptionValues& o) {
     if (t == WheelTarget::Window)
-        return {Opt(o, 72), Opt(o, 73), Opt(o, 74), Opt(o, 75), Opt(o, 76),
-                PaletteIndex(Opt(o, 92)), PaletteIndex(Opt(o, 93)), PaletteIndex(Opt(o, 94)),
-                PaletteIndex(Opt(o, 95)), PaletteIndex(Opt(o, 96)),
-                Opt(o, 61), Opt(o, 63), Opt(o, 60), Opt(o, 62)};
-    return {Opt(o, 82), Opt(o, 83), Opt(o, 84), Opt(o, 85), Opt(o, 86),
-            PaletteIndex(Opt(o, 107)), PaletteIndex(Opt(o, 108)), PaletteIndex(Opt(o, 109)),
-            PaletteIndex(Opt(o, 110)), PaletteIndex(Opt(o, 111)),
-            Opt(o, 65), Opt(o, 67), Opt(o, 64), Opt(o, 66)};
+        return {Opt(o, OptionLine::ScreenPointGlyphFont), Opt(o, OptionLine::ScreenPointDegreesFont), Opt(o, OptionLine::ScreenPointSignFont), Opt(o, OptionLine::ScreenPointMinutesFont), Opt(o, OptionLine::ScreenRetrogradeFont),
+                PaletteIndex(Opt(o, OptionLine::ScreenPointGlyphColour)), PaletteIndex(Opt(o, OptionLine::ScreenPointDegreesColour)), PaletteIndex(Opt(o, OptionLine::ScreenPointSignColour)),
+                PaletteIndex(Opt(o, OptionLine::ScreenPointMinutesColour)), PaletteIndex(Opt(o, OptionLine::ScreenRetrogradeColour)),
+                Opt(o, OptionLine::ScreenDigitStepX), Opt(o, OptionLine::ScreenDigitStepY), Opt(o, OptionLine::ScreenGlyphStepX), Opt(o, OptionLine::ScreenGlyphStepY)};
+    return {Opt(o, OptionLine::PrinterPointGlyphFont), Opt(o, OptionLine::PrinterPointDegreesFont), Opt(o, OptionLine::PrinterPointSignFont), Opt(o, OptionLine::PrinterPointMinutesFont), Opt(o, OptionLine::PrinterRetrogradeFont),
+            PaletteIndex(Opt(o, OptionLine::PrinterPointGlyphColour)), PaletteIndex(Opt(o, OptionLine::PrinterPointDegreesColour)), PaletteIndex(Opt(o, OptionLine::PrinterPointSignColour)),
+            PaletteIndex(Opt(o, OptionLine::PrinterPointMinutesColour)), PaletteIndex(Opt(o, OptionLine::PrinterRetrogradeColour)),
+            Opt(o, OptionLine::PrinterDigitStepX), Opt(o, OptionLine::PrinterDigitStepY), Opt(o, OptionLine::PrinterGlyphStepX), Opt(o, OptionLine::PrinterGlyphStepY)};
 }
 
 // One printed item of a point label and the room it needs after it.
@@ -269,14 +271,14 @@ std::vector<LabelItem> LabelItems(const PlacedPoint& pt, int typeChart, WheelTar
     // The minutes' tweak of the reversed order lowers their vertical room.
     float tweak = 0;
     if (target == WheelTarget::Window) {
-        if (Opt(opt, 75) >= Opt(opt, 193)) tweak = Opt(opt, 194);
-    } else if ((pt.angle <= 75 || pt.angle >= 310) && Opt(opt, 85) >= Opt(opt, 195)) {
-        tweak = Opt(opt, 196);
+        if (Opt(opt, OptionLine::ScreenPointMinutesFont) >= Opt(opt, OptionLine::ScreenDigitStepFromSize)) tweak = Opt(opt, OptionLine::ScreenDigitStepLowering);
+    } else if ((pt.angle <= 75 || pt.angle >= 310) && Opt(opt, OptionLine::PrinterPointMinutesFont) >= Opt(opt, OptionLine::PrinterDigitStepFromSize)) {
+        tweak = Opt(opt, OptionLine::PrinterDigitStepLowering);
     }
 
     bool reversed;
     if (typeChart == WheelTypeAmerican) {
-        int split = Opt(opt, 28) == 1 ? 3 : 4;
+        int split = Opt(opt, OptionLine::AmericanLabelsSwapped) == 1 ? 3 : 4;
         reversed = pt.house >= split && pt.house <= split + 5;
     } else {
         reversed = pt.angle < 75 || pt.angle >= 255;

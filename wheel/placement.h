@@ -36,15 +36,15 @@ struct SortedPoints {
 // descending order (equal longitudes are never exchanged).
 SortedPoints SortPointsByLongitude(const BodyArray& longitudes, int count);
 
-// Fills SortedHouse and HouseCount from the house text, then rotates the
+// Fills SortedHouse and HouseCount from the points' houses, then rotates the
 // lists while the last entry's house equals the first's: at most one full
-// turn, so a chart with every point in one house ends too. A point whose
-// house text holds no house 1..12 gets house 0 and is counted nowhere.
-void CountPointsPerHouse(SortedPoints& sorted, const std::string& houseText);
+// turn, so a chart with every point in one house ends too. A point in no
+// house 1..12 gets house 0 and is counted nowhere.
+void CountPointsPerHouse(SortedPoints& sorted, const BodyHouses& houses);
 
 // One point as the placement left it.
 struct PlacedPoint {
-    int point = 0;       // body order A
+    int point = 0;       // Body order
     double lon = 0;      // degrees
     int house = 0;       // 1..12
     int rank = 0;        // k: 1 for the first placed point of its house
@@ -117,10 +117,12 @@ struct LabelCursor {
 };
 void StepInwardByGlyph(LabelCursor& c, WheelTarget target);
 void StepInwardByDigit(LabelCursor& c, WheelTarget target);
-// Lowers DigitStepY by Opt(194) when Opt(75) >= Opt(193).
+// The digit step is shortened for large point-minute fonts: on screen it is
+// lowered by ScreenDigitStepLowering once the minutes' font reaches
+// ScreenDigitStepFromSize (option lines, common/optionlines.h).
 void AdjustDigitStepScreen(LabelCursor& c, const OptionValues& opt);
-// Lowers DigitStepY by Opt(196) when LabelAngle <= 75 or >= 310 and
-// Opt(85) >= Opt(195).
+// The same on the printer with the printer's lines, and only for labels at
+// angles up to 75 or from 310 degrees.
 void AdjustDigitStepPrinter(LabelCursor& c, const OptionValues& opt);
 
 }  // namespace korventa

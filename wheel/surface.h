@@ -14,7 +14,7 @@
 namespace korventa {
 
 // The wheel's glyph font; every wheel text is drawn in it. Its codes:
-// point p of body order A is 223 + p, sign s is 191 + s, aspect kind c is
+// point p of Body order is 223 + p, sign s is 191 + s, aspect kind c is
 // 159 + c, the retrograde mark 156; digits, letters and blanks are plain.
 inline constexpr const char* GlyphFontName = "HORARY";
 
@@ -38,9 +38,7 @@ public:
     double ScaleWidth() const { return x2_ - x1_; }   // positive on every wheel scale
     double ScaleHeight() const { return y2_ - y1_; }  // negative on the wheel scales
 
-    // Current text position, user units; read and written separately.
-    double CurrentX() const { return cx_; }
-    double CurrentY() const { return cy_; }
+    // Current text position, user units; x and y are set separately.
     void SetCurrentX(double x) { cx_ = x; }
     void SetCurrentY(double y) { cy_ = y; }
 
@@ -54,7 +52,6 @@ public:
     void SetForeColor(int paletteIndex) { foreColor_ = paletteIndex; }
     int ForeColor() const { return foreColor_; }
     void SetBackColor(int paletteIndex) { backColor_ = paletteIndex; }
-    int BackColor() const { return backColor_; }
 
     // Draws the text with its top-left corner at the current position,
     // reading right and down on the device whatever the signs of the scale,

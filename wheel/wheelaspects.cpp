@@ -17,11 +17,14 @@ struct OrbTest {
 };
 
 // In the order of testing; the opposition and the conjunction are one-sided.
+// Line k of an orb file holds the orb of kind k + 1; the septile is the
+// orb files' own kind.
+constexpr OrbTest Kind(int kind) { return {kind, static_cast<float>(ExactAngle(kind)), kind - 1}; }
 const OrbTest OrbTests[] = {
-    {3, 60.0f, 2},   {4, 90.0f, 3},   {5, 120.0f, 4},  {6, 180.0f, 5},  {8, 30.0f, 7},
-    {9, 45.0f, 8},   {10, 135.0f, 9}, {11, 150.0f, 10}, {12, 36.0f, 11}, {13, 40.0f, 12},
-    {14, 72.0f, 13}, {15, 108.0f, 14}, {16, 144.0f, 15}, {SeptileKind, 360.0f / 7.0f, 16},
-    {2, 0.0f, 1},
+    Kind(Sextile),      Kind(Square),  Kind(Trine),    Kind(Opposition), Kind(SemiSextile),
+    Kind(SemiSquare),   Kind(Sesquisquare), Kind(Quincunx), Kind(SemiQuintile), Kind(Nonagen),
+    Kind(Quintile),     Kind(Trecile), Kind(BiQuintile), {SeptileKind, 360.0f / 7.0f, SeptileKind - 1},
+    Kind(Conjunction),
 };
 
 }  // namespace
@@ -34,9 +37,9 @@ int OrbAspectKind(double lonA, double lonB, const OrbTable& orbs) {
     for (const OrbTest& t : OrbTests) {
         const float orb = orbs.Orbs[static_cast<std::size_t>(t.orbIndex)];
         bool hit;
-        if (t.kind == 6)
+        if (t.kind == Opposition)
             hit = s >= t.angle - orb;
-        else if (t.kind == 2)
+        else if (t.kind == Conjunction)
             hit = s <= orb;
         else
             hit = t.angle - orb <= s && s <= t.angle + orb;
@@ -50,8 +53,8 @@ std::string BuildAspectList(const BodyArray& lon, const OrbTable& orbs) {
     for (int i = 1; i <= BodyCount; ++i) {
         for (int j = 1; j <= BodyCount; ++j) {
             if (j == i) continue;
-            const int a = OrderBToPoint[static_cast<std::size_t>(i)];
-            const int b = OrderBToPoint[static_cast<std::size_t>(j)];
+            const int a = static_cast<int>(BodyOfAspectOrder(static_cast<std::size_t>(i)));
+            const int b = static_cast<int>(BodyOfAspectOrder(static_cast<std::size_t>(j)));
             const int kind = OrbAspectKind(lon[static_cast<std::size_t>(a)], lon[static_cast<std::size_t>(b)], orbs);
             if (kind == 0) continue;
             text += "  " + PointGlyph(a) + " " + AspectGlyph(kind) + " " + PointGlyph(b) + CrLf;
@@ -67,8 +70,8 @@ AspectGridLayout ComputeAspectGridLayout(WheelSurface& s, const OptionValues& op
     g.H = std::fabs(s.TextHeight(ref));
     g.CW = 1.25 * g.W;
     g.CH = 1.25 * g.H;
-    g.x0 = s.ScaleWidth() / 2 - opt.Opt[179];
-    g.y0 = s.ScaleHeight() / 2 + (opt.Opt[188] - 1) * g.CH;
+    g.x0 = s.ScaleWidth() / 2 - opt.Opt[OptionLine::AspectGridOffsetX];
+    g.y0 = s.ScaleHeight() / 2 + (opt.Opt[OptionLine::AspectGridRow] - 1) * g.CH;
     g.XR = g.x0 - g.W;
     g.YT = g.y0 - g.CH;
     g.YB = g.y0 - 15 * g.CH;
@@ -79,24 +82,24 @@ AspectGridLayout ComputeAspectGridLayout(WheelSurface& s, const OptionValues& op
 int AspectGridColor(int kind, const OptionValues& opt) {
     const auto& o = opt.Opt;
     switch (kind) {
-        case 2: return PaletteIndex(o[181]);
-        case 3:
-        case 5: return PaletteIndex(o[182]);
-        case 4:
-        case 6: return PaletteIndex(o[183]);
-        case 11: return PaletteIndex(o[184]);
-        case 9:
-        case 10: return PaletteIndex(o[185]);
-        case 14:
-        case 16: return PaletteIndex(o[186]);
-        default: return PaletteIndex(o[187]);
+        case Conjunction: return PaletteIndex(o[OptionLine::AspectGridConjunctionColour]);
+        case Sextile:
+        case Trine: return PaletteIndex(o[OptionLine::AspectGridSextileTrineColour]);
+        case Square:
+        case Opposition: return PaletteIndex(o[OptionLine::AspectGridSquareOppositionColour]);
+        case Quincunx: return PaletteIndex(o[OptionLine::AspectGridQuincunxColour]);
+        case SemiSquare:
+        case Sesquisquare: return PaletteIndex(o[OptionLine::AspectGridSemiSquareSesquisquareColour]);
+        case Quintile:
+        case BiQuintile: return PaletteIndex(o[OptionLine::AspectGridQuintileBiQuintileColour]);
+        default: return PaletteIndex(o[OptionLine::AspectGridOtherMinorColour]);
     }
 }
 
 void PrintAspectGrid(WheelSurface& s, const BodyArray& lon, const OptionValues& opt,
                      const std::function<const OrbTable&()>& loadOrbs) {
     s.SetFontName(GlyphFontName);
-    s.SetFontSize(opt.Opt[180]);
+    s.SetFontSize(opt.Opt[OptionLine::AspectGridFontSize]);
     s.SetBold(false);
     const AspectGridLayout g = ComputeAspectGridLayout(s, opt);
 
@@ -105,7 +108,7 @@ void PrintAspectGrid(WheelSurface& s, const BodyArray& lon, const OptionValues& 
     s.Line(g.XR, g.YT, g.XR, g.YB);
     for (int j = 1; j <= 14; ++j) s.Line(g.XR - j * g.CW, g.y0 - j * g.CH, g.XR - j * g.CW, g.YB);
 
-    auto point = [](int k) { return OrderBToPoint[static_cast<std::size_t>(k)]; };
+    auto point = [](int k) { return static_cast<int>(BodyOfAspectOrder(static_cast<std::size_t>(k))); };
     for (int k = 2; k <= 15; ++k) {
         const double wk = s.TextWidth(PlainNumberText(223.0 + point(k)));
         s.SetCurrentX(g.XL + wk / 3 + k * 1.25 * wk);

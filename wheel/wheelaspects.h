@@ -14,10 +14,6 @@ namespace korventa {
 
 inline constexpr int SeptileKind = 17;
 
-// Body order B (1 Sun, 2 Moon, 3 Mercury ... 10 Pluto, 11..15 as in order A)
-// to the point number of body order A; element 0 unused.
-inline constexpr std::array<int, BodyCount + 1> OrderBToPoint = {0, 1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
-
 // The aspect kind two longitudes (degrees) form with the orbs Orbs(k) of
 // kind k + 1, or 0 for none. The separation, folded into [0, 180] and held
 // in single precision, is tested in this order against inclusive bounds
@@ -29,7 +25,7 @@ inline constexpr std::array<int, BodyCount + 1> OrderBToPoint = {0, 1, 10, 2, 3,
 int OrbAspectKind(double lonA, double lonB, const OrbTable& orbs);
 
 // The Aspects window's text: one empty line, then for every ordered pair of
-// different points in body order B that forms an aspect, "  " + point glyph
+// different points in aspect order that forms an aspect, "  " + point glyph
 // + " " + aspect glyph + " " + point glyph, each line ending in CR LF.
 std::string BuildAspectList(const BodyArray& wheelLongitude, const OrbTable& orbs);
 

@@ -11,7 +11,7 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-float Opt(const OptionValues& o, int k) { return o.Opt[At(k)]; }
+float Opt(const OptionValues& o, std::size_t line) { return o.Opt[line]; }
 
 bool IsWindow(WheelTarget t) { return t == WheelTarget::Window; }
 
@@ -34,10 +34,10 @@ struct CuspLabelStyle {
 
 CuspLabelStyle CuspStyle(WheelTarget target, const OptionValues& o) {
     if (IsWindow(target))
-        return {Opt(o, 69), Opt(o, 70), Opt(o, 71), PaletteIndex(Opt(o, 89)), PaletteIndex(Opt(o, 90)),
-                PaletteIndex(Opt(o, 91))};
-    return {Opt(o, 79), Opt(o, 80), Opt(o, 81), PaletteIndex(Opt(o, 104)), PaletteIndex(Opt(o, 105)),
-            PaletteIndex(Opt(o, 106))};
+        return {Opt(o, OptionLine::ScreenCuspDegreesFont), Opt(o, OptionLine::ScreenCuspSignFont), Opt(o, OptionLine::ScreenCuspMinutesFont), PaletteIndex(Opt(o, OptionLine::ScreenCuspDegreesColour)), PaletteIndex(Opt(o, OptionLine::ScreenCuspSignColour)),
+                PaletteIndex(Opt(o, OptionLine::ScreenCuspMinutesColour))};
+    return {Opt(o, OptionLine::PrinterCuspDegreesFont), Opt(o, OptionLine::PrinterCuspSignFont), Opt(o, OptionLine::PrinterCuspMinutesFont), PaletteIndex(Opt(o, OptionLine::PrinterCuspDegreesColour)), PaletteIndex(Opt(o, OptionLine::PrinterCuspSignColour)),
+            PaletteIndex(Opt(o, OptionLine::PrinterCuspMinutesColour))};
 }
 
 }  // namespace

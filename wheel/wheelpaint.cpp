@@ -87,7 +87,7 @@ void DrawWheelBody(WheelSurface& s, WheelPaintInput& in, WheelTarget target, flo
     for (const std::vector<WheelText>& label : labels.labels) DrawItems(s, label);
 
     // The lines join the points' true places, where their ticks are.
-    if (in.opt.Opt[47] == 1.0f) {
+    if (in.opt.Opt[OptionLine::WheelAspectLines] == 1.0f) {
         DrawAspectLines(s, w.Snapshot.WheelLongitude, w.Points.WheelTrueAngle, in.opt,
                         target == WheelTarget::Printer, in.whitePrint);
     }
@@ -98,7 +98,7 @@ void DrawWheelBody(WheelSurface& s, WheelPaintInput& in, WheelTarget target, flo
 bool PaintWheelWindow(WheelSurface& s, WheelPaintInput& in, int16_t startScale) {
     const double r = s.ScaleWidth() != 0 ? std::fabs(s.ScaleHeight() / s.ScaleWidth()) : 0.75;
     const double S = startScale;
-    s.SetBackColor(in.whitePrint ? PaletteBrightWhite : PaletteIndex(in.opt.Opt[100]));
+    s.SetBackColor(in.whitePrint ? PaletteBrightWhite : PaletteIndex(in.opt.Opt[OptionLine::ScreenBackgroundColour]));
     s.Clear();
     s.SetScale(-S, S * r, S, -S * r);
     s.SetForeColor(PaletteBlack);
@@ -106,7 +106,7 @@ bool PaintWheelWindow(WheelSurface& s, WheelPaintInput& in, int16_t startScale) 
                                  s.YUnitsPerXUnit()));
     if (!in.glyphFontAvailable) return false;
 
-    DrawWheelBody(s, in, WheelTarget::Window, in.opt.Opt[69], in.opt.Opt[72]);
+    DrawWheelBody(s, in, WheelTarget::Window, in.opt.Opt[OptionLine::ScreenCuspDegreesFont], in.opt.Opt[OptionLine::ScreenPointGlyphFont]);
 
     SurfaceTextMetrics metrics(s);
     DrawItems(s, DrawWheelTitle(in.wheel.WheelTitle, ScaleOf(s), in.opt, metrics));
@@ -121,20 +121,20 @@ void PaintWheelPrinter(WheelSurface& s, WheelPaintInput& in, int16_t& startScale
     DrawItems(s, DrawWheelFrame(in.wheel.Snapshot.WheelCusps, in.typeChart, WheelTarget::Printer, false, in.opt,
                                  s.YUnitsPerXUnit()));
 
-    DrawWheelBody(s, in, WheelTarget::Printer, in.opt.Opt[79], in.opt.Opt[82]);
+    DrawWheelBody(s, in, WheelTarget::Printer, in.opt.Opt[OptionLine::PrinterCuspDegreesFont], in.opt.Opt[OptionLine::PrinterPointGlyphFont]);
 
     std::vector<std::string> personal;
-    if (in.opt.Opt[174] != 0) personal = ReadPersonalLines(in.appDir);
+    if (in.opt.Opt[OptionLine::PrintPersonalLines] != 0) personal = ReadPersonalLines(in.appDir);
     SurfaceTextMetrics metrics(s);
     s.SetBold(false);
     DrawItems(s, DrawWheelTitleP(in.wheel.WheelTitle, ScaleOf(s), personal, in.opt, metrics));
     // The grid's lines and labels take the heading's last size and colour,
     // also when the personal lines are on but their file gave none.
-    const bool personalOn = in.opt.Opt[174] != 0;
-    s.SetFontSize(personalOn ? in.opt.Opt[175] : in.opt.Opt[78]);
-    s.SetForeColor(PaletteIndex(personalOn ? in.opt.Opt[176] : in.opt.Opt[103]));
+    const bool personalOn = in.opt.Opt[OptionLine::PrintPersonalLines] != 0;
+    s.SetFontSize(personalOn ? in.opt.Opt[OptionLine::PersonalLinesFontSize] : in.opt.Opt[OptionLine::PrinterHeadingFont]);
+    s.SetForeColor(PaletteIndex(personalOn ? in.opt.Opt[OptionLine::PersonalLinesColour] : in.opt.Opt[OptionLine::PrinterHeadingColour]));
 
-    if (in.opt.Opt[178] != 0) {
+    if (in.opt.Opt[OptionLine::PrintAspectGrid] != 0) {
         PrintAspectGrid(s, in.wheel.Snapshot.WheelLongitude, in.opt, [&]() -> const OrbTable& {
             const OrbReadResult r = LoadOrbFile(in.orbFilePath, in.wheel.Orbs);
             if (!r.ok && !r.message.empty()) in.messages.push_back(r.message);

@@ -1,27 +1,15 @@
 #include "wheel/wheelsnapshot.h"
 
-#include <cmath>
-
-#include "common/angles.h"
-#include "common/numtext.h"
-
 namespace korventa {
 
 WheelSnapshot TakeWheelSnapshot(const ChartState& chart) {
+    const NatalSnapshot& saved = chart.Snapshot;
     WheelSnapshot s;
-    for (std::size_t i = 1; i <= BodyCount; ++i) s.WheelLongitude[i] = chart.Pos.PlanetLon[i];
-    for (std::size_t i = 1; i <= 12; ++i) s.WheelCusps[i] = chart.Houses.HouseCusp[i];
-    s.WheelRetroFlags = chart.Pos.RetroFlags;
-    s.WheelHouseText = chart.Snapshot.WheelHouseText;
+    for (std::size_t i = 1; i <= BodyCount; ++i) s.WheelLongitude[i] = saved.PlanetLonSaved[i];
+    for (std::size_t i = 1; i <= 12; ++i) s.WheelCusps[i] = saved.CuspBySlotSaved[i];
+    s.WheelRetroFlags = saved.RetroFlagsSaved;
+    s.WheelHouses = saved.HousesSaved;
     return s;
-}
-
-void RestoreChartForWheel(ChartState& chart) {
-    for (std::size_t i = 1; i <= 13; ++i) chart.Houses.HouseCusp[i] = chart.Snapshot.HouseCuspSaved[i];
-    for (std::size_t i = 1; i <= BodyCount; ++i) chart.Pos.PlanetLon[i] = chart.Snapshot.PlanetLonSaved[i];
-    chart.Pos.RetroFlags = chart.Snapshot.RetroFlagsSaved;
-    chart.Houses.BodyHouseText = chart.Snapshot.BodyHouseTextSaved;
-    chart.Snapshot.WheelHouseText = chart.Houses.BodyHouseText;
 }
 
 CuspArray CuspsByHouse(const CuspArray& wheelCusps) {
@@ -30,23 +18,15 @@ CuspArray CuspsByHouse(const CuspArray& wheelCusps) {
     return c;
 }
 
-int DisplaySlotOfHouse(int house) { return house <= 9 ? house + 3 : house - 9; }
-
-double EuropeanDisplayAngle(double lon, const CuspArray& wheelCusps) { return Norm360(lon - wheelCusps[10]); }
-
 double AmericanSectorStart(int house) {
     int m = ((house - 7) % 12 + 12) % 12;
     return 30.0 * m;
 }
 
-int HouseOfPoint(const std::string& houseText, int p) {
-    std::size_t at = static_cast<std::size_t>(10 * p - 10);
-    if (p < 1 || at + 2 > houseText.size()) return 0;
-    std::string field = houseText.substr(at, 2);
-    if (!IsDecimalNumberText(field)) return 0;
-    double v = TolerantNumber(field);
-    if (v < 1 || v > 12 || v != std::floor(v)) return 0;
-    return static_cast<int>(v);
+int HouseOfPoint(const BodyHouses& houses, int p) {
+    if (p < 1 || p > BodyCount) return 0;
+    const int h = houses.house[static_cast<std::size_t>(p)];
+    return h >= 1 && h <= 12 ? h : 0;
 }
 
 }  // namespace korventa

@@ -1,7 +1,7 @@
 // The chart wheel's own copy of the chart, taken when the wheel window loads,
 // and the display-angle convention every wheel drawing uses. Cusps are in
 // cusp display order (slot 1 = 10th cusp, 4 = Ascendant, 10 = 7th cusp,
-// 12 = 9th cusp); points in body order A, indexes from 1.
+// 12 = 9th cusp); points in Body order, indexes from 1.
 #pragma once
 
 #include <array>
@@ -22,39 +22,25 @@ struct WheelSnapshot {
     BodyArray WheelLongitude{};   // degrees, [0, 360); 1..15
     CuspArray WheelCusps{};       // degrees, [0, 360); display order 1..12
     std::string WheelRetroFlags = std::string(15, ' ');  // "R" at a retrograde body
-    // The house of every point, 10 characters per body (order A); the house
-    // number is in the first two. Kept with the wheel so that a later
+    // The house of every point. Kept with the wheel so that a later
     // calculation cannot mix into an open wheel.
-    std::string WheelHouseText = std::string(150, ' ');
+    BodyHouses WheelHouses;
 };
 
-// The wheel's copy of the working chart: PlanetLon, HouseCusp, RetroFlags
-// and the snapshot's WheelHouseText.
+// The wheel's copy of the chart's snapshot: longitudes, cusps, retrograde
+// flags and houses.
 WheelSnapshot TakeWheelSnapshot(const ChartState& chart);
-
-// The Wheel command's copy of the natal snapshot back into the working
-// records: cusps 1..13, longitudes 1..15, retrograde flags and the house
-// text, and the house text into WheelHouseText.
-void RestoreChartForWheel(ChartState& chart);
 
 // Cusps by house number: c(h) = WheelCusps(h + 3) for h = 1..9 and
 // WheelCusps(h - 9) for h = 10..12; element 0 unused.
 CuspArray CuspsByHouse(const CuspArray& wheelCusps);
 
-// The display slot of house h (h + 3 for 1..9, h - 9 for 10..12).
-int DisplaySlotOfHouse(int house);
-
-// European wheel: the display angle of a longitude, degrees [0, 360):
-// Norm360(lon - 7th cusp), so the Ascendant lies at 180 (left).
-double EuropeanDisplayAngle(double lon, const CuspArray& wheelCusps);
-
 // American wheel: the display angle, degrees, where house h's sector begins:
 // 30 * ((h - 7) mod 12); the 1st house at 180, the 7th at 0, the 10th at 90.
 double AmericanSectorStart(int house);
 
-// The house number of point p (1..15) in a per-body house text: the number in
-// its first two characters; 0 when that is not a house 1..12.
-int HouseOfPoint(const std::string& houseText, int p);
+// The house number of point p (1..15); 0 for a point in no house 1..12.
+int HouseOfPoint(const BodyHouses& houses, int p);
 
 // Per-point results of the last point placement, read by the aspect lines,
 // the Aspects window and the text-only chart. A point not placed keeps the

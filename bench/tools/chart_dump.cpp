@@ -17,8 +17,8 @@
 #include <fstream>
 #include <string>
 
-#include "calc/driver.h"
 #include "common/calendar.h"
+#include "output/chartrun.h"
 #include "output/natalreport.h"
 #include "output/reportstore.h"
 #include "tests/fixtures/recording_output.h"
@@ -41,7 +41,6 @@ struct Random {
     int Between(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
 };
 
-const char* const HouseCodes[] = {"P", "R", "K", "C", "O", "EA", "EM", "M", "I"};
 
 InputForm RandomBirth(Random& r, int n, bool meridianOrMorinus) {
     InputForm f;
@@ -102,17 +101,20 @@ std::string RawNumbers(const ChartState& c) {
                               p.Vertex,    p.EqAsc,           p.CoAsc,       p.PolarAsc,        p.SiderealHours,
                               p.SiderealMinutes, p.SiderealSeconds};
     HexRange(out, "pos", scalars, 0, std::size(scalars) - 1);
-    HexRange(out, "cusp", c.Houses.HouseCusp, 1, 12);
+    HexRange(out, "cusp", c.Houses.CuspBySlot, 1, 12);
     HexRange(out, "byhouse", c.Houses.CuspByHouse, 1, 12);
     const NatalSnapshot& s = c.Snapshot;
     HexRange(out, "savedlon", s.PlanetLonSaved, 1, 15);
     HexRange(out, "saveddecl", s.PlanetDeclSaved, 1, 15);
-    HexRange(out, "savedcusp", s.HouseCuspSaved, 1, 13);
+    HexRange(out, "savedcusp", s.CuspBySlotSaved, 1, 13);
     const double saved[] = {s.VertexSaved, s.EqAscSaved, s.CoAscSaved, s.PolarAscSaved};
     HexRange(out, "savedpos", saved, 0, 3);
     out += "retro [" + p.RetroFlags + "] [" + s.RetroFlagsSaved + "]\n";
-    out += "houses [" + c.Houses.BodyHouseText + "]\n";
-    out += "savedhouses [" + s.BodyHouseTextSaved + "] [" + s.WheelHouseText + "]\n";
+    // The house numbers as the listing shows them; the wheel's copy is the
+    // snapshot's, written twice so that the file keeps its layout.
+    const std::string savedHouses = BodyHouseText(s.HousesSaved);
+    out += "houses [" + BodyHouseText(c.Houses.Placement) + "]\n";
+    out += "savedhouses [" + savedHouses + "] [" + savedHouses + "]\n";
     out += "sidereal [" + p.SiderealTimeText + "] [" + s.SiderealTimeTextSaved + "]\n";
     return out;
 }
@@ -143,10 +145,10 @@ int main(int argc, char** argv) {
     Random r{20261219};
     long rejected = 0;
     for (long n = 1; n <= count; ++n) {
-        const std::string code = HouseCodes[n % 9];
+        const std::string code = HouseSystems[static_cast<std::size_t>(n % HouseSystemCount)].code;
         // Every other birth also lists the quintile family.
         opt.Opt[16] = static_cast<float>(n % 2);
-        const InputForm f = RandomBirth(r, static_cast<int>(n), code == "M" || code == "I");
+        const InputForm f = RandomBirth(r, static_cast<int>(n), HouseSystemAllowsAnyLatitude(code));
         rec.window.texts.clear();
         rec.window.text.clear();
         const bool ok = CalculateNatalChart(f, code, chart, opt, rec.out, events);

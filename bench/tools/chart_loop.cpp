@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "output/natalreport.h"
 #include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"

@@ -155,7 +155,7 @@ void DataWindow::mnuClearBuffer_Click() {
 
 bool DataWindow::WriteDataFile(const std::string& path) {
     std::string error;
-    if (WriteSavedDataFile(path, parts_.Output, parts_.Options.Opt[45], &error)) return true;
+    if (WriteSavedDataFile(path, parts_.Output, parts_.Options.Opt[OptionLine::SavedDataPageLines], &error)) return true;
     services_.Messages().Show("The file " + path + " could not be written. " + error, MsgIcon::Exclamation,
                     MsgButtons::Ok, "Error!");
     return false;

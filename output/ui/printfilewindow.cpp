@@ -60,7 +60,7 @@ void PrintFileWindow::Form_Load() {
         textBox->clear();
         return;
     }
-    if (NeedsSmallPrintFont(*lines, p.Options.Opt[117])) printSmallFont_ = true;
+    if (NeedsSmallPrintFont(*lines, p.Options.Opt[OptionLine::PrintSmallFontAbove])) printSmallFont_ = true;
     QString text;
     for (const std::string& line : *lines) text += QString::fromStdString(line) + '\n';
     textBox->setPlainText(text);
@@ -86,7 +86,7 @@ void PrintFileWindow::btnPrint_Click() {
     {
         LinePrinter lp(printer.get());
         lp.SetFont(QStringLiteral("Courier New"), printSmallFont_ ? 10 : 12);
-        PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
+        PrintLinesPaged(lp, *lines, p.Options.Opt[OptionLine::PrintPageLines]);
         lp.EndDoc();
     }
     services_.Windows().UnloadWidget(this);

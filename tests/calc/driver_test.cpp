@@ -4,7 +4,7 @@
 // extremes of the accepted input.
 #include <gtest/gtest.h>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "output/natallisting.h"
@@ -123,7 +123,7 @@ TEST_F(Driver, AllHouseSystemsAndExtremes) {
             EXPECT_TRUE(lon >= 0 && lon < 360) << k << " " << lon;
         }
         for (std::size_t s = 1; s <= 12; ++s) {
-            double cusp = chart.Snapshot.HouseCuspSaved[s];
+            double cusp = chart.Snapshot.CuspBySlotSaved[s];
             EXPECT_TRUE(cusp >= 0 && cusp < 360) << s << " " << cusp;
         }
     }
@@ -146,7 +146,7 @@ TEST_F(Driver, RejectedInputChangesNothing) {
     EXPECT_EQ(buffers.OutputAll, before.OutputAll);
     EXPECT_EQ(buffers.OutputCurrent, before.OutputCurrent);
     EXPECT_EQ(chart.Snapshot.PlanetLonSaved, snap.PlanetLonSaved);
-    EXPECT_EQ(chart.Snapshot.BodyHouseTextSaved, snap.BodyHouseTextSaved);
+    EXPECT_EQ(chart.Snapshot.HousesSaved.house, snap.HousesSaved.house);
     EXPECT_EQ(chart.Birth.NatalName, birth.NatalName);
     EXPECT_EQ(chart.Birth.BirthMonth, birth.BirthMonth);
     EXPECT_EQ(window.text, shown);
@@ -195,23 +195,24 @@ TEST_F(Driver, SnapshotAndRecords) {
     EXPECT_EQ(s.LatDirSaved, "SOUTH");
     EXPECT_EQ(s.VertexSaved, chart.Pos.Vertex);
     EXPECT_EQ(s.SiderealTimeTextSaved, chart.Pos.SiderealTimeText);
-    EXPECT_EQ(s.WheelHouseText, s.BodyHouseTextSaved);
+    EXPECT_EQ(s.HousesSaved.house, chart.Houses.Placement.house);
     EXPECT_EQ(s.RetroFlagsSaved, chart.Pos.RetroFlags);
     for (std::size_t k = 1; k <= 15; ++k) {
         EXPECT_EQ(s.PlanetLonSaved[k], chart.Pos.PlanetLon[k]) << k;
         EXPECT_EQ(s.PlanetDeclSaved[k], chart.Pos.PlanetDecl[k]) << k;
-        EXPECT_EQ(s.BodyHouseTextSaved.substr(10 * k - 6, 6), " HOUSE") << k;
+        EXPECT_EQ(BodyHouseField(s.HousesSaved, k).substr(4), " HOUSE") << k;
     }
-    for (std::size_t i = 1; i <= 13; ++i) EXPECT_EQ(s.HouseCuspSaved[i], chart.Houses.HouseCusp[i]) << i;
+    for (std::size_t i = 1; i <= 13; ++i) EXPECT_EQ(s.CuspBySlotSaved[i], chart.Houses.CuspBySlot[i]) << i;
     // The Part of Fortune: Moon + Ascendant - Sun.
     double pf = chart.Pos.PlanetLon[10] + chart.Pos.Ascendant - chart.Pos.PlanetLon[1];
     while (pf < 0) pf += 360;
     while (pf >= 360) pf -= 360;
     EXPECT_NEAR(s.PlanetLonSaved[13], pf, 1e-9);
-    EXPECT_NE(chart.Pos.TrueNode, -100);
+    EXPECT_EQ(s.TrueNodeSaved, chart.Pos.TrueNode);
+    EXPECT_EQ(s.TrueNodeDeclSaved, chart.Pos.TrueNodeDecl);
     // The South Node's declination mirrors the North Node's.
     EXPECT_NEAR(s.PlanetDeclSaved[12], -s.PlanetDeclSaved[11], 1e-8);
-    // The flags match the grid: Sun-Moon conjunction (order B 1, 2).
+    // The flags match the grid: Sun-Moon conjunction (aspect order 1, 2).
     EXPECT_EQ(chart.Aspects.AspectFlags[1][2][2], 1);
 }
 
@@ -235,7 +236,7 @@ TEST_F(Driver, DataMenuListsTheSnapshotAgain) {
     // Another view reuses the working arrays in between.
     chart.Pos.PlanetLon.fill(3);
     chart.Pos.PlanetDecl.fill(0);
-    chart.Houses.BodyHouseText = std::string(150, '?');
+    chart.Houses.Placement.house.fill(3);
     ListNatalDataAndAspects(chart, opt, out);
     EXPECT_EQ(window.text, first);
 }

@@ -32,7 +32,6 @@ ChartPositions NoonChart(int year, int month, int day) {
     b.LatDir = "NORTH";
     ChartPositions pos;
     ComputeTimeAndAngles(b, pos);
-    pos.TrueNode = -100;
     return pos;
 }
 
@@ -160,10 +159,10 @@ TEST(ComputePlanetPositions, ChartAtJ2000) {
     EXPECT_EQ(pos.PlanetLon[1], Norm360(SunLongitude(T1900)));
     EXPECT_EQ(pos.PlanetLat[1], 0);
     EXPECT_EQ(pos.PlanetDecl[1], BodyDeclination(pos.PlanetLon[1], 0, pos.NegObliquityRad));
-    EXPECT_EQ(pos.PlanetLon[10], Norm360(moon.WorkX));
+    EXPECT_EQ(pos.PlanetLon[10], Norm360(moon.MoonLongitude));
     EXPECT_EQ(pos.PlanetLat[10], moon.MoonLatitude);
     EXPECT_EQ(pos.PlanetDecl[10], BodyDeclination(pos.PlanetLon[10], pos.PlanetLat[10], pos.NegObliquityRad));
-    EXPECT_EQ(pos.PlanetLon[11], Norm360(moon.WorkY));
+    EXPECT_EQ(pos.PlanetLon[11], Norm360(moon.MeanNode));
     EXPECT_EQ(pos.PlanetLon[12], Norm360(pos.PlanetLon[11] + 180));
     EXPECT_EQ(pos.PlanetLon[13], Norm360(pos.PlanetLon[10] + pos.Ascendant - pos.PlanetLon[1]));
     EXPECT_EQ(pos.PlanetLon[14], pos.Ascendant);
@@ -200,14 +199,11 @@ TEST(ComputePlanetPositions, NextDayLongitudesComeFromTheNextDaysEarth) {
     EXPECT_EQ(pos.RetroFlags, "     R  R      ");
 }
 
-TEST(ComputePlanetPositions, KeepsATrueNodeAlreadyComputed) {
+TEST(ComputePlanetPositions, TrueNodeOfEveryChartReplacesTheOneBefore) {
     ChartPositions pos = NoonChart(1985, 6, 15);
     pos.TrueNode = 42.5;
     ComputePlanetPositions(pos);
-    EXPECT_EQ(pos.TrueNode, 42.5);
-    pos.TrueNode = -100;
-    ComputePlanetPositions(pos);
-    EXPECT_NE(pos.TrueNode, -100);
+    EXPECT_EQ(pos.TrueNode, Norm360(MoonPosition(EphemerisTimesOf(pos).T1900).TrueNodeWork));
     EXPECT_GE(pos.TrueNode, 0);
     EXPECT_LT(pos.TrueNode, 360);
 }

@@ -10,6 +10,7 @@
 #include "calc/houses.h"
 #include "calc/timeangles.h"
 #include "common/angles.h"
+#include "common/nametables.h"
 #include "common/numtext.h"
 
 namespace korventa {
@@ -20,17 +21,17 @@ constexpr double ArcSec = 1.0 / 3600;  // degrees
 // House number of display slot h (slot 1 is the 10th house).
 int HouseOfSlot(int h) { return (h + 8) % 12 + 1; }
 
-std::string Field(const HouseData& houses, int k) { return houses.BodyHouseText.substr(10 * k - 10, 10); }
+// Point k's field of the shown house text, and the number its first two
+// characters read as.
+std::string Field(const HouseData& houses, int k) { return BodyHouseText(houses.Placement).substr(10 * k - 10, 10); }
 
-int HouseNumber(const HouseData& houses, int k) {
-    return static_cast<int>(TolerantNumber(houses.BodyHouseText.substr(10 * k - 10, 2)));
-}
+int HouseNumber(const HouseData& houses, int k) { return static_cast<int>(TolerantNumber(Field(houses, k).substr(0, 2))); }
 
 // Cusps in display order from a list of twelve longitudes.
 HouseData Cusps(std::initializer_list<double> slots) {
     HouseData h;
     int i = 1;
-    for (double c : slots) h.HouseCusp[i++] = c;
+    for (double c : slots) h.CuspBySlot[i++] = c;
     return h;
 }
 
@@ -63,7 +64,7 @@ TEST(HousePositions, PointsAtCuspBoundaries) {
         ChartPositions pos;
         for (int k = 1; k <= BodyCount; ++k) pos.PlanetLon[k] = c.lon;
         AssignHousePositions(pos, houses);
-        ASSERT_EQ(houses.BodyHouseText.size(), 150u);
+        ASSERT_EQ(BodyHouseText(houses.Placement).size(), 150u);
         for (int k = 1; k <= BodyCount; ++k) EXPECT_EQ(Field(houses, k), c.want) << "point " << k;
     }
 }
@@ -86,9 +87,30 @@ TEST(HousePositions, EveryLabelReadsAsItsHouseNumber) {
     EXPECT_EQ(HouseNumber(houses, 15), 10);
 }
 
+// Cusps that all fall together hold no point: a point never placed shows no
+// label (the angles "----"), and one placed before keeps its house.
+TEST(HousePositions, APointInNoHouseKeepsTheHouseItHad) {
+    HouseData houses = Cusps({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ChartPositions pos;
+    for (int k = 1; k <= BodyCount; ++k) pos.PlanetLon[k] = 95;
+    AssignHousePositions(pos, houses);
+    EXPECT_EQ(Field(houses, 1), "     HOUSE");
+    EXPECT_EQ(Field(houses, 14), "---- HOUSE");
+    EXPECT_EQ(HouseNumber(houses, 1), 0);
+
+    const HouseData fromZero = Cusps({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330});
+    houses.CuspBySlot = fromZero.CuspBySlot;
+    AssignHousePositions(pos, houses);
+    EXPECT_EQ(Field(houses, 1), " 1ST HOUSE");
+    houses.CuspBySlot = Cusps({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).CuspBySlot;
+    AssignHousePositions(pos, houses);
+    EXPECT_EQ(Field(houses, 1), " 1ST HOUSE");
+    EXPECT_EQ(houses.Placement.house[1], 1);
+}
+
 TEST(HousePositions, InitialTextBeforeTheFirstChart) {
     HouseData houses;
-    EXPECT_EQ(houses.BodyHouseText, std::string(130, ' ') + "---- --------- -----");
+    EXPECT_EQ(BodyHouseText(houses.Placement), std::string(130, ' ') + "---- --------- -----");
 }
 
 // Every point of thousands of random charts, in every system, ends with a
@@ -125,14 +147,14 @@ TEST(HousePositions, RandomChartsGetValidLabels) {
             ComputeHouseCusps(b, pos, houses);
             for (int k = 1; k <= 13; ++k) pos.PlanetLon[k] = uniform(0, 360);
             // Points on, just before and just after cusps.
-            pos.PlanetLon[1] = houses.HouseCusp[1 + n % 12];
-            pos.PlanetLon[2] = Norm360(houses.HouseCusp[1 + (n + 5) % 12] - 0.05 * ArcSec);
-            pos.PlanetLon[3] = Norm360(houses.HouseCusp[1 + (n + 7) % 12] - 0.2 * ArcSec);
+            pos.PlanetLon[1] = houses.CuspBySlot[1 + n % 12];
+            pos.PlanetLon[2] = Norm360(houses.CuspBySlot[1 + (n + 5) % 12] - 0.05 * ArcSec);
+            pos.PlanetLon[3] = Norm360(houses.CuspBySlot[1 + (n + 7) % 12] - 0.2 * ArcSec);
             pos.PlanetLon[14] = pos.Ascendant;
             pos.PlanetLon[15] = pos.MC;
             AssignHousePositions(pos, houses);
             ++charts;
-            ASSERT_EQ(houses.BodyHouseText.size(), 150u);
+            ASSERT_EQ(BodyHouseText(houses.Placement).size(), 150u);
             for (int k = 1; k <= BodyCount; ++k) {
                 std::string f = Field(houses, k);
                 // The one slot whose interval, measured forward from its cusp,
@@ -140,8 +162,8 @@ TEST(HousePositions, RandomChartsGetValidLabels) {
                 double x = Norm360(pos.PlanetLon[k] + 1.0 / 36000);
                 int want = 0;
                 for (int h = 1; h <= 12; ++h) {
-                    double width = Norm360(houses.HouseCusp[h % 12 + 1] - houses.HouseCusp[h]);
-                    if (Norm360(x - houses.HouseCusp[h]) < width) want = want == 0 ? h : -1;
+                    double width = Norm360(houses.CuspBySlot[h % 12 + 1] - houses.CuspBySlot[h]);
+                    if (Norm360(x - houses.CuspBySlot[h]) < width) want = want == 0 ? h : -1;
                 }
                 ASSERT_GT(want, 0) << code << " chart " << n << ": cusps out of order or point in no house";
                 ASSERT_EQ(f.substr(4), " HOUSE") << code << " chart " << n << " point " << k;

@@ -103,12 +103,12 @@ TEST(HouseCusps, EqualAndPorphyryExamples) {
         pos.Ascendant = c.asc;
         pos.NegObliquityRad = -DegToRad(23.44);
         HouseData houses;
-        houses.HouseCusp.fill(-1);
+        houses.CuspBySlot.fill(-1);
         houses.CuspByHouse.fill(-7);
         ComputeHouseCusps(b, pos, houses);
-        for (int i = 1; i <= 12; ++i) EXPECT_NEAR(houses.HouseCusp[i], c.want[i], 1e-9) << "slot " << i;
-        EXPECT_EQ(houses.HouseCusp[0], -1);
-        EXPECT_EQ(houses.HouseCusp[13], -1);
+        for (int i = 1; i <= 12; ++i) EXPECT_NEAR(houses.CuspBySlot[i], c.want[i], 1e-9) << "slot " << i;
+        EXPECT_EQ(houses.CuspBySlot[0], -1);
+        EXPECT_EQ(houses.CuspBySlot[13], -1);
         if (std::string(c.code) != "O") {
             for (int k = 1; k <= 12; ++k) EXPECT_EQ(houses.CuspByHouse[k], -7) << "equal houses leave the work array";
         }
@@ -128,18 +128,18 @@ TEST(HouseCusps, AnglesOnTheirCusps) {
             for (float lon : {-150.0f, -71.3f, 0.0f, 44.0f, 122.15f}) {
                 SCOPED_TRACE(std::string(c.code) + " lat " + std::to_string(lat) + " lon " + std::to_string(lon));
                 Chart ch = Compute(Birth(lon, lat, c.code));
-                EXPECT_LT(Sep(ch.houses.HouseCusp[1], ch.pos.MC), c.tolMc);
-                EXPECT_LT(Sep(ch.houses.HouseCusp[4], ch.pos.Ascendant), c.tolAsc);
+                EXPECT_LT(Sep(ch.houses.CuspBySlot[1], ch.pos.MC), c.tolMc);
+                EXPECT_LT(Sep(ch.houses.CuspBySlot[4], ch.pos.Ascendant), c.tolAsc);
             }
         }
     }
     // Campanus's shift is a millionth of a degree of the prime vertical.
     Chart campanus = Compute(Birth(10, 50, "C"));
-    EXPECT_GT(Sep(campanus.houses.HouseCusp[1], campanus.pos.MC), 1e-8);
+    EXPECT_GT(Sep(campanus.houses.CuspBySlot[1], campanus.pos.MC), 1e-8);
     for (const char* code : {"M", "I"}) {
         SCOPED_TRACE(code);
         Chart ch = Compute(Birth(10, 50, code));
-        EXPECT_GT(Sep(ch.houses.HouseCusp[4], ch.pos.Ascendant), 1.0);
+        EXPECT_GT(Sep(ch.houses.CuspBySlot[4], ch.pos.Ascendant), 1.0);
     }
 }
 
@@ -149,18 +149,18 @@ TEST(HouseCusps, SlotsInRangeAndUnknownCodeIsRegiomontanus) {
             SCOPED_TRACE(std::string("code '") + code + "' lon " + std::to_string(lon));
             Chart ch = Compute(Birth(lon, -45.0f, code));
             for (int i = 1; i <= 12; ++i) {
-                EXPECT_GE(ch.houses.HouseCusp[i], 0);
-                EXPECT_LT(ch.houses.HouseCusp[i], 360);
+                EXPECT_GE(ch.houses.CuspBySlot[i], 0);
+                EXPECT_LT(ch.houses.CuspBySlot[i], 360);
             }
-            EXPECT_EQ(ch.houses.HouseCusp[0], 0);
-            EXPECT_EQ(ch.houses.HouseCusp[13], 0);
+            EXPECT_EQ(ch.houses.CuspBySlot[0], 0);
+            EXPECT_EQ(ch.houses.CuspBySlot[13], 0);
         }
     }
     for (const char* code : {"X", "", "p", "E"}) {
         SCOPED_TRACE(code);
         Chart other = Compute(Birth(12.3f, 48.08f, code));
         Chart regio = Compute(Birth(12.3f, 48.08f, "R"));
-        EXPECT_EQ(other.houses.HouseCusp, regio.houses.HouseCusp);
+        EXPECT_EQ(other.houses.CuspBySlot, regio.houses.CuspBySlot);
     }
 }
 
@@ -177,10 +177,10 @@ TEST(HouseCusps, PlacidusAtTheEquator) {
         };
         double ramc = ch.pos.RAMC / Rad;
         SCOPED_TRACE(lon);
-        EXPECT_NEAR(Sep(ra(ch.houses.HouseCusp[2]), ramc), 30, 1 * ArcSec);
-        EXPECT_NEAR(Sep(ra(ch.houses.HouseCusp[3]), ramc), 60, 1 * ArcSec);
-        EXPECT_NEAR(Sep(ra(ch.houses.HouseCusp[5]), ramc), 120, 1 * ArcSec);
-        EXPECT_NEAR(Sep(ra(ch.houses.HouseCusp[6]), ramc), 150, 1 * ArcSec);
+        EXPECT_NEAR(Sep(ra(ch.houses.CuspBySlot[2]), ramc), 30, 1 * ArcSec);
+        EXPECT_NEAR(Sep(ra(ch.houses.CuspBySlot[3]), ramc), 60, 1 * ArcSec);
+        EXPECT_NEAR(Sep(ra(ch.houses.CuspBySlot[5]), ramc), 120, 1 * ArcSec);
+        EXPECT_NEAR(Sep(ra(ch.houses.CuspBySlot[6]), ramc), 150, 1 * ArcSec);
     }
 }
 
@@ -352,7 +352,7 @@ Cusps OwnCusps(const Chart& chart) {
     Chart c = chart;
     ComputeHouseCusps(c.birth, c.pos, c.houses);
     Cusps out{};
-    for (int k = 1; k <= 12; ++k) out[k] = c.houses.HouseCusp[SlotOf(k)];
+    for (int k = 1; k <= 12; ++k) out[k] = c.houses.CuspBySlot[SlotOf(k)];
     return out;
 }
 
@@ -421,7 +421,7 @@ Cusps FlippedRegiomontanus(const Chart& ch) {
         double H = DegToRad(30.0 * k + 60);
         double y = std::sin(in.ramc + H);
         double den = std::cos(in.eps) * std::cos(in.ramc + H) + std::tan(in.phi) * std::sin(H) * std::sin(in.eps);
-        c[k] = Mod360(RadToDeg(Atan2Step(y, den)));
+        c[k] = Norm360(RadToDeg(Atan2Step(y, den)));
     }
     return c;
 }
@@ -436,7 +436,7 @@ Cusps FlippedCampanus(const Chart& ch) {
         if (std::sin(Hp) < 0) A += PI;
         double y = std::sin(A + in.ramc);
         double den = std::cos(A + in.ramc) * std::cos(in.eps) + std::tan(in.phi) * std::sin(A) * std::sin(in.eps);
-        c[k] = Mod360(RadToDeg(Atan2Step(y, den)));
+        c[k] = Norm360(RadToDeg(Atan2Step(y, den)));
     }
     return c;
 }
@@ -446,12 +446,12 @@ Cusps FlippedKoch(const Chart& ch) {
     double D = ArcSin(std::sin(in.ramc) * std::tan(in.phi) * std::tan(in.eps));
     Cusps c{};
     for (int k = 1; k <= 12; ++k) {
-        double Hd = Mod360(30.0 * k + 60);
+        double Hd = Norm360(30.0 * k + 60);
         double s = Hd < 180 ? 1.0 : -1.0;
         double f = Hd < 180 ? Hd / 90 - 1 : Hd / 90 - 3;
-        double L = DegToRad(Mod360((RadToDeg(in.ramc) + Hd) - f * RadToDeg(D)));  // flipped: - f D
+        double L = DegToRad(Norm360((RadToDeg(in.ramc) + Hd) - f * RadToDeg(D)));  // flipped: - f D
         double den = std::cos(L) * std::cos(in.eps) - s * std::tan(in.phi) * std::sin(in.eps);
-        c[k] = Mod360(RadToDeg(Atan2Step(std::sin(L), den)));
+        c[k] = Norm360(RadToDeg(Atan2Step(std::sin(L), den)));
     }
     return c;
 }
@@ -462,10 +462,10 @@ Cusps FlippedPlacidus(const Chart& ch) {
     mirrored.pos.NegLatRad = -ch.pos.NegLatRad;
     Cusps c = OwnCusps(ch);
     double R = ch.pos.RAMC;
-    c[11] = Mod360(PlacidusCusp(DegToRad(30) + R, 3, false, mirrored.pos));
-    c[12] = Mod360(PlacidusCusp(DegToRad(60) + R, 1.5, false, mirrored.pos));
-    c[2] = Mod360(PlacidusCusp(DegToRad(120) + R, 1.5, true, mirrored.pos));
-    c[3] = Mod360(PlacidusCusp(DegToRad(150) + R, 3, true, mirrored.pos));
+    c[11] = Norm360(PlacidusCusp(DegToRad(30) + R, 3, false, mirrored.pos));
+    c[12] = Norm360(PlacidusCusp(DegToRad(60) + R, 1.5, false, mirrored.pos));
+    c[2] = Norm360(PlacidusCusp(DegToRad(120) + R, 1.5, true, mirrored.pos));
+    c[3] = Norm360(PlacidusCusp(DegToRad(150) + R, 3, true, mirrored.pos));
     return c;
 }
 
@@ -475,7 +475,7 @@ Cusps FlippedMeridian(const Chart& ch) {
     for (int k = 1; k <= 12; ++k) {
         double H = DegToRad(30.0 * k + 60);
         double y = std::sin(in.ramc - H);  // flipped: R - H
-        c[k] = Mod360(RadToDeg(Atan2Step(y, std::cos(in.eps) * std::cos(in.ramc - H))));
+        c[k] = Norm360(RadToDeg(Atan2Step(y, std::cos(in.eps) * std::cos(in.ramc - H))));
     }
     return c;
 }
@@ -489,7 +489,7 @@ Cusps FlippedMorinus(const Chart& ch) {
         double l = std::atan(y / std::cos(in.ramc + H));
         if (l < 0) l += PI;
         if (y > 0) l += PI;  // flipped: the second correction on the wrong sign
-        c[k] = Mod360(RadToDeg(l));
+        c[k] = Norm360(RadToDeg(l));
     }
     return c;
 }

@@ -37,14 +37,14 @@ TEST(MoonPosition, WorkedValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MoonSeriesTerms s = MoonSeries(c.T);
-        EXPECT_NEAR(s.result.WorkX, c.workX, SixDecimals);
+        EXPECT_NEAR(s.result.MoonLongitude, c.workX, SixDecimals);
         EXPECT_NEAR(s.result.MoonLatitude, c.latitude, SixDecimals);
-        EXPECT_NEAR(s.result.WorkY, c.meanNode, SixDecimals);
+        EXPECT_NEAR(s.result.MeanNode, c.meanNode, SixDecimals);
         EXPECT_NEAR(s.result.TrueNodeWork, c.trueNode, SixDecimals);
         EXPECT_NEAR(s.Nutation, c.nutation, SixDecimals);
         const MoonResult r = MoonPosition(c.T);
-        EXPECT_EQ(r.WorkX, s.result.WorkX);
-        EXPECT_EQ(r.WorkY, s.result.WorkY);
+        EXPECT_EQ(r.MoonLongitude, s.result.MoonLongitude);
+        EXPECT_EQ(r.MeanNode, s.result.MeanNode);
         EXPECT_EQ(r.TrueNodeWork, s.result.TrueNodeWork);
         EXPECT_EQ(r.MoonLatitude, s.result.MoonLatitude);
     }
@@ -64,7 +64,7 @@ TEST(MoonPosition, ElementsAndSumsAtJ2000) {
 // At 1900 January 0.5 the elements are their constant terms.
 TEST(MoonPosition, ElementsAtT0AreTheConstantTerms) {
     const MoonSeriesTerms s = MoonSeries(0.0);
-    EXPECT_EQ(s.result.WorkY, 259.183275);
+    EXPECT_EQ(s.result.MeanNode, 259.183275);
     EXPECT_EQ(s.MeanLongitude, 270.434164);
     EXPECT_EQ(s.MeanAnomaly, 296.104608);
     EXPECT_EQ(s.SunMeanLongitude, 279.696678);
@@ -76,8 +76,8 @@ TEST(MoonPosition, ElementsAtT0AreTheConstantTerms) {
 TEST(MoonPosition, LongitudeBelowZeroIsNotReduced) {
     const MoonSeriesTerms s = MoonSeries(0.9023043577);
     EXPECT_NEAR(s.MeanLongitude, 0.541423, SixDecimals);
-    EXPECT_NEAR(s.result.WorkX, -3.847859, SixDecimals);
-    EXPECT_NEAR(Norm360(s.result.WorkX), 356.152141, SixDecimals);
+    EXPECT_NEAR(s.result.MoonLongitude, -3.847859, SixDecimals);
+    EXPECT_NEAR(Norm360(s.result.MoonLongitude), 356.152141, SixDecimals);
     EXPECT_NEAR(s.result.MoonLatitude, 3.342412, SixDecimals);
 }
 
@@ -94,21 +94,21 @@ TEST(MoonPosition, WholeRangeOfYears) {
         const double T = -18.0 + i * (20.0 / Steps);
         SCOPED_TRACE(testing::Message() << "T = " << T);
         const MoonResult r = MoonPosition(T);
-        ASSERT_TRUE(std::isfinite(r.WorkX));
-        ASSERT_TRUE(std::isfinite(r.WorkY));
+        ASSERT_TRUE(std::isfinite(r.MoonLongitude));
+        ASSERT_TRUE(std::isfinite(r.MeanNode));
         ASSERT_TRUE(std::isfinite(r.TrueNodeWork));
         ASSERT_TRUE(std::isfinite(r.MoonLatitude));
-        EXPECT_GT(r.WorkX, -8.0);
-        EXPECT_LT(r.WorkX, 368.0);
-        EXPECT_GE(r.WorkY, 0.0);
-        EXPECT_LT(r.WorkY, 360.0);
+        EXPECT_GT(r.MoonLongitude, -8.0);
+        EXPECT_LT(r.MoonLongitude, 368.0);
+        EXPECT_GE(r.MeanNode, 0.0);
+        EXPECT_LT(r.MeanNode, 360.0);
         EXPECT_LT(std::abs(r.MoonLatitude), 5.4);
-        double gap = std::abs(Norm360(r.TrueNodeWork) - r.WorkY);
+        double gap = std::abs(Norm360(r.TrueNodeWork) - r.MeanNode);
         if (gap > 180) gap = 360 - gap;
         EXPECT_LE(gap, TrueNodeSpan);
         const double meanNodeUnreduced = 259.183275 - 1934.142008 * T + 0.002078 * T * T;
         EXPECT_LT(std::abs(r.TrueNodeWork - meanNodeUnreduced), TrueNodeSpan + 0.02);
-        double step = Norm360(MoonPosition(T + OneDay).WorkX) - Norm360(r.WorkX);
+        double step = Norm360(MoonPosition(T + OneDay).MoonLongitude) - Norm360(r.MoonLongitude);
         if (step < 0) step += 360;
         EXPECT_GT(step, 11.0);
         EXPECT_LT(step, 16.0);

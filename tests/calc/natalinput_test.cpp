@@ -193,27 +193,5 @@ TEST(NatalInputCollect, DateTextByOrderAndSignedZero) {
     EXPECT_EQ(b.BirthTime, 10.50f);
 }
 
-TEST(HouseSystemMenu, FirstCheckedItemDecides) {
-    struct Case { const char* name; HouseMenuChecks checks; const char* want; };
-    auto with = [](auto set) { HouseMenuChecks c; set(c); return c; };
-    const Case cases[] = {
-        {"none", {}, "P"},
-        {"only Placidus", with([](HouseMenuChecks& c) { c.Placidus = true; }), "P"},
-        {"Regiomontanus", with([](HouseMenuChecks& c) { c.Regiomontanus = true; }), "R"},
-        {"Campanus", with([](HouseMenuChecks& c) { c.Campanus = true; }), "C"},
-        {"Porphyry", with([](HouseMenuChecks& c) { c.Porphyry = true; }), "O"},
-        {"Equal - Asc", with([](HouseMenuChecks& c) { c.EqualAsc = true; }), "EA"},
-        {"Equal - MC", with([](HouseMenuChecks& c) { c.EqualMC = true; }), "EM"},
-        {"Meridian", with([](HouseMenuChecks& c) { c.Meridian = true; }), "M"},
-        {"Morinus", with([](HouseMenuChecks& c) { c.Morinus = true; }), "I"},
-        {"Koch and Morinus", with([](HouseMenuChecks& c) { c.Koch = c.Morinus = true; }), "K"},
-        {"Placidus and Porphyry", with([](HouseMenuChecks& c) { c.Placidus = c.Porphyry = true; }), "O"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(HouseSystemCodeFromMenu(c.checks), c.want);
-    }
-}
-
 }  // namespace
 }  // namespace korventa

@@ -1,6 +1,7 @@
 // Angle helpers: the worked values of the helpers' own definitions, with the
 // system's ten-decimal pi, and the wrap-around cases in both directions.
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,6 @@ TEST(AngleHelpers, UnaryFunctions) {
         {"Norm360 725", Norm360, 725, 5, 0},
         {"Norm360 -720", Norm360, -720, 0, 0},
         {"Norm360 -1e-14 gives 0, not 360", Norm360, -1e-14, 0, 0},
-        {"Mod360 -30", Mod360, -30, 330, 0},
-        {"Mod360 360", Mod360, 360, 0, 0},
-        {"Mod360 725", Mod360, 725, 5, 0},
-        {"Mod360 -1e-14 gives 0, not 360", Mod360, -1e-14, 0, 0},
         {"DMToDecimal 12.30", DMToDecimal, 12.30, 12.5, 1e-12},
         {"DMToDecimal 0.45", DMToDecimal, 0.45, 0.75, 1e-12},
         {"Round2 1.234", Round2, 1.234, 1.23, 0},
@@ -56,8 +53,22 @@ TEST(AngleHelpers, ReductionNeverReaches360) {
         SCOPED_TRACE(x);
         EXPECT_GE(Norm360(x), 0);
         EXPECT_LT(Norm360(x), 360);
-        EXPECT_GE(Mod360(x), 0);
-        EXPECT_LT(Mod360(x), 360);
+    }
+}
+
+// The cusp code once reduced with the plain x - 360 floor(x / 360); Norm360's
+// own order of operations for negative angles gives the same bits.
+TEST(AngleHelpers, ReductionMatchesThePlainFormulaBitForBit) {
+    const auto plain = [](double x) {
+        double r = x - 360 * std::floor(x / 360);
+        return r >= 360 || r < 0 ? 0.0 : r;
+    };
+    uint64_t state = 12345;
+    for (int n = 0; n < 200000; ++n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;  // [0, 1)
+        const double x = (unit - 0.5) * std::pow(10.0, n % 9);                       // up to 5e7 either side
+        ASSERT_EQ(Norm360(x), plain(x)) << x;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "tests/fixtures/recording_output.h"

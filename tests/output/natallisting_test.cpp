@@ -4,7 +4,6 @@
 
 #include "common/chartstate.h"
 #include "output/natallisting.h"
-#include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
 namespace korventa {
@@ -63,23 +62,22 @@ protected:
             chart.Snapshot.PlanetLonSaved[k] = 24.0 * static_cast<double>(k) + 0.5;
             chart.Snapshot.PlanetDeclSaved[k] = static_cast<double>(k) - 8;
         }
-        for (std::size_t s = 1; s <= 12; ++s) chart.Snapshot.HouseCuspSaved[s] = 30.0 * static_cast<double>(s) - 15;
-        std::string houses;
-        for (int k = 1; k <= 15; ++k) houses += std::string(" ") + std::to_string(k % 9 + 1) + "TH HOUSE";
-        chart.Snapshot.BodyHouseTextSaved = houses;
+        for (std::size_t s = 1; s <= 12; ++s) chart.Snapshot.CuspBySlotSaved[s] = 30.0 * static_cast<double>(s) - 15;
+        for (std::size_t k = 1; k <= 15; ++k) chart.Snapshot.HousesSaved.house[k] = static_cast<int16_t>(k % 9 + 1);
+        chart.Snapshot.HousesSaved.placed = true;
         chart.Snapshot.RetroFlagsSaved = "     R  R      ";
-        chart.Pos.TrueNode = 123.25;
-        chart.Pos.TrueNodeDecl = -17.5;
-        // Working arrays hold another chart until the restore.
+        chart.Snapshot.TrueNodeSaved = 123.25;
+        chart.Snapshot.TrueNodeDeclSaved = -17.5;
+        // The working arrays hold another chart: the listing shows the snapshot.
         chart.Pos.PlanetLon.fill(1);
+        chart.Pos.TrueNode = 1;
         chart.Pos.RetroFlags = std::string(15, 'x');
     }
     std::vector<std::string> Lines() {
-        fixtures::RecordingOutput rec;
-        BeginOutput(rec.out);
-        ListNatalHeader(chart, rec.out);
-        ListPositions(chart, rec.out);
-        return rec.CurrentLines();
+        std::vector<std::string> lines = NatalHeaderLines(chart);
+        for (std::string& line : NatalPositionLines(chart.Snapshot, chart.Birth.HouseSystemCode, chart.Names))
+            lines.push_back(std::move(line));
+        return lines;
     }
     ChartState chart;
 };
@@ -108,20 +106,15 @@ TEST_F(Listing, BodyRowsAndColumns) {
         int k = order[r];
         EXPECT_EQ(row.substr(19, 10), BodyField(chart.Names.BodyNames, k));
         EXPECT_EQ(row[29], k == 6 || k == 9 ? 'R' : ' ');
-        EXPECT_EQ(row.substr(34, 12), "(" + BodyField(chart.Snapshot.BodyHouseTextSaved, k) + ")");
+        EXPECT_EQ(row.substr(34, 12), "(" + BodyHouseField(chart.Snapshot.HousesSaved, static_cast<std::size_t>(k)) + ")");
         EXPECT_EQ(row.substr(50), FormatDeclination(static_cast<double>(k) - 8));  // column 51
     }
-    EXPECT_EQ(l[13], "  24 ARI 30m 00s   SUN            ( 2TH HOUSE)    07 S 00");
+    EXPECT_EQ(l[13], "  24 ARI 30m 00s   SUN            ( 2ND HOUSE)    07 S 00");
     EXPECT_EQ(l[19], "  24 LEO 30m 00s   SATURN    R    ( 7TH HOUSE)    02 S 00");
     EXPECT_EQ(l[27], std::string(51, ' ') + "Decl.");
     EXPECT_EQ(l[28], "");
     EXPECT_EQ(l[29], "  03 LEO 15m 00s   TRUE NORTH NODE                17 S 30");
     EXPECT_EQ(l[29].size(), 57u);
-    // The working arrays now equal the snapshot.
-    EXPECT_EQ(chart.Pos.PlanetLon[7], chart.Snapshot.PlanetLonSaved[7]);
-    EXPECT_EQ(chart.Pos.RetroFlags, chart.Snapshot.RetroFlagsSaved);
-    EXPECT_EQ(chart.Houses.BodyHouseText, chart.Snapshot.BodyHouseTextSaved);
-    EXPECT_EQ(chart.Houses.HouseCusp[4], 105);
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ protected:
         o.Opt[32] = o32;
         return o;
     }
+    void AppendTitlePage(const ChartState& chart, const OptionValues& opt) {
+        for (const std::string& line : ReportTitlePageLines(chart, opt, store)) AppendReportLine(store, line);
+    }
     // Small interpretation files of every kind, in mixed letter case, with
     // sections that must and must not be taken.
     void WriteFixtureLibrary() {
@@ -128,7 +131,7 @@ TEST_F(NatalReportFiles, TitlePageLengths) {
         LoadPersonalNames(store, dir);
         ClearReport(store);
         store.ReportTitle = CentreOn80(ReportTitleText);
-        BuildReportTitlePage(FixedChart(), Opts(c.o29, c.o31, 3), store);
+        AppendTitlePage(FixedChart(), Opts(c.o29, c.o31, 3));
         EXPECT_EQ(store.PersonalCount, c.personalCount);
         EXPECT_EQ(store.ReportLineCount, c.titleLines);
         EXPECT_EQ(GetReportLine(store, c.titleLines - 1), c.lastLine) << "the foot of the title page";
@@ -137,11 +140,22 @@ TEST_F(NatalReportFiles, TitlePageLengths) {
     }
 }
 
+// A page length far beyond what the store holds fills the store and stops
+// there, at once.
+TEST_F(NatalReportFiles, TitlePageLongerThanTheStore) {
+    ClearReport(store);
+    store.ReportTitle = CentreOn80(ReportTitleText);
+    const std::vector<std::string> lines = ReportTitlePageLines(FixedChart(), Opts(6, 2e9f, 3), store);
+    EXPECT_LE(lines.size(), 11u + static_cast<std::size_t>(ReportLineLimit));
+    for (const std::string& line : lines) AppendReportLine(store, line);
+    EXPECT_EQ(store.ReportLineCount, ReportLineLimit);
+}
+
 TEST_F(NatalReportFiles, LongNameWithoutBlanks) {
     ChartState chart = FixedChart();
     chart.Birth.NatalName = std::string(85, 'q');
     ClearReport(store);
-    BuildReportTitlePage(chart, Opts(6, 66, 3), store);
+    AppendTitlePage(chart, Opts(6, 66, 3));
     EXPECT_EQ(GetReportLine(store, 7), std::string(85, 'Q'));
 }
 
@@ -171,9 +185,8 @@ ChartState FixtureChart() {
     lon[9] = 130;    // Pluto, Leo: left out
     lon[10] = 100;   // Moon, Cancer
     lon[14] = 359.9; // Ascendant, Pisces
-    std::string houses;
-    for (int k = 1; k <= 15; ++k) houses += (k == 1 || k == 2) ? "10TH HOUSE" : k == 10 ? " 1ST HOUSE" : " 5TH HOUSE";
-    chart.Houses.BodyHouseText = houses;
+    for (std::size_t k = 1; k <= 15; ++k) chart.Houses.Placement.house[k] = (k == 1 || k == 2) ? 10 : k == 10 ? 1 : 5;
+    chart.Houses.Placement.placed = true;
     auto& f = chart.Aspects.AspectFlags;
     f[1][2][2] = 1;   // Sun conjunct Moon
     f[1][6][5] = 1;   // Sun trine Jupiter

@@ -141,35 +141,31 @@ TEST(AsciiChart, GoldenChart) {
     ASSERT_TRUE(golden);
     EXPECT_EQ(JoinLinesCRLF(lines), *golden);
 
-    // Through the output buffers: the same lines, in order.
+    // The menu command: a new block that starts with an empty line, then
+    // the same lines in order.
     fixtures::RecordingOutput rec;
-    BuildAsciiChart(title, snap, placed.results, rec.out);
-    ASSERT_EQ(rec.buffers.OutputCurrentCount, 32);
-    EXPECT_EQ(rec.buffers.OutputCurrent[0], lines[0]);
-    EXPECT_EQ(rec.buffers.OutputCurrent[31], lines[31]);
-
-    // The menu command: a new block that starts with an empty line.
     ShowAsciiChart(title, snap, placed.results, rec.out);
     ASSERT_EQ(rec.buffers.OutputCurrentCount, 34);  // the Data window adds its empty line
     EXPECT_EQ(rec.buffers.OutputCurrent[0], "");
     EXPECT_EQ(rec.buffers.OutputCurrent[1], lines[0]);
+    EXPECT_EQ(rec.buffers.OutputCurrent[32], lines[31]);
     EXPECT_NE(rec.window.text.find(lines[10]), std::string::npos);
 }
 
 TEST(WheelSnapshot, TheWheelCommandsCopyOfTheChart) {
     ChartState chart = GoldenChart();
     ChartState later = chart;
-    later.Pos.PlanetLon[1] = 1, later.Houses.HouseCusp[4] = 2, later.Pos.RetroFlags = std::string(15, 'R');
-    later.Houses.BodyHouseText = std::string(150, '-');
-    RestoreChartForWheel(later);
+    // The working chart holds other values; the wheel takes the snapshot's.
+    later.Pos.PlanetLon[1] = 1, later.Houses.CuspBySlot[4] = 2, later.Pos.RetroFlags = std::string(15, 'R');
+    later.Houses.Placement.house.fill(5);
     WheelSnapshot s = TakeWheelSnapshot(later);
     EXPECT_EQ(s.WheelLongitude, chart.Snapshot.PlanetLonSaved);
-    EXPECT_EQ(s.WheelCusps[4], chart.Snapshot.HouseCuspSaved[4]);
+    EXPECT_EQ(s.WheelCusps[4], chart.Snapshot.CuspBySlotSaved[4]);
     EXPECT_EQ(s.WheelRetroFlags, chart.Snapshot.RetroFlagsSaved);
-    EXPECT_EQ(s.WheelHouseText, chart.Snapshot.BodyHouseTextSaved);
-    EXPECT_EQ(HouseOfPoint(s.WheelHouseText, 1), 7);   // the Sun in the 7th
-    EXPECT_EQ(HouseOfPoint(s.WheelHouseText, 14), 1);  // the Ascendant
-    EXPECT_EQ(HouseOfPoint(InitialBodyHouseText(), 1), 0);
+    EXPECT_EQ(s.WheelHouses.house, chart.Snapshot.HousesSaved.house);
+    EXPECT_EQ(HouseOfPoint(s.WheelHouses, 1), 7);   // the Sun in the 7th
+    EXPECT_EQ(HouseOfPoint(s.WheelHouses, 14), 1);  // the Ascendant
+    EXPECT_EQ(HouseOfPoint(BodyHouses{}, 1), 0);
     // Intercepted signs of the real chart: Gemini in the 2nd, Sagittarius in the 8th.
     std::array<int, 13> i = InterceptedSigns(s.WheelCusps);
     for (int h = 1; h <= 12; ++h) EXPECT_EQ(i[static_cast<std::size_t>(h)], h == 2 ? 3 : h == 8 ? 9 : 0) << h;

@@ -17,7 +17,7 @@ namespace {
 
 using wheel_test::EqualCusps;
 using wheel_test::FixedMetrics;
-using wheel_test::HouseText;
+using wheel_test::HousesOf;
 using wheel_test::MakeSnapshot;
 
 WheelDrawingTables RadiusTables() {
@@ -56,7 +56,7 @@ TEST(PointSort, RotationBringsAHouseThroughAriesTogetherAndEnds) {
     CuspArray cusps = EqualCusps(340);
     WheelSnapshot snap = MakeSnapshot(lon, cusps);
     SortedPoints s = SortPointsByLongitude(snap.WheelLongitude, 15);
-    CountPointsPerHouse(s, snap.WheelHouseText);
+    CountPointsPerHouse(s, snap.WheelHouses);
     EXPECT_NE(s.SortedHouse[15], s.SortedHouse[1]);
     // The lone 2 degrees moved from the end to the front: read from the end
     // the house runs 355, then 2.
@@ -67,7 +67,7 @@ TEST(PointSort, RotationBringsAHouseThroughAriesTogetherAndEnds) {
     int all[16];
     for (int& h : all) h = 5;
     SortedPoints t = SortPointsByLongitude(lon, 15);
-    CountPointsPerHouse(t, HouseText(all));
+    CountPointsPerHouse(t, HousesOf(all));
     EXPECT_EQ(t.HouseCount[5], 15);
 }
 
@@ -115,7 +115,7 @@ TEST(PointPlacement, JustBelowTheCuspCountsAsOnIt) {
     WheelSnapshot snap = MakeSnapshot(lon, EqualCusps(0));
     int houses[16] = {0, 1};
     for (int p = 2; p <= 15; ++p) houses[p] = static_cast<int>(lon[static_cast<std::size_t>(p)] / 30) + 1;
-    snap.WheelHouseText = HouseText(houses);
+    snap.WheelHouses = HousesOf(houses);
     EXPECT_EQ(Place(snap, WheelTypeAmerican).results.WheelSlot[1], 0);
 }
 
@@ -212,7 +212,7 @@ TEST(PointPlacement, RandomChartsEndWithEveryIndexInItsTable) {
         if (n % 3 == 0) {  // house numbers that fit no cusps, blank ones, all in one house
             int houses[16];
             for (int& h : houses) h = n % 6 == 0 ? 6 : house(rng);
-            snap.WheelHouseText = HouseText(houses);
+            snap.WheelHouses = HousesOf(houses);
         }
         int type = n % 2;
         PointPlacement r = PlacePointsAroundWheel(snap, ComputeHouseSizes(cusps), type, AmericanHouseStartAngles(),
@@ -476,7 +476,7 @@ TEST(PointLabel, MidheavenOnItsCuspStaysInTheTenth) {
         std::copy(std::begin(l), std::end(l), lon.begin());
         const CuspArray cusps = EqualCusps(300);  // 10th cusp at 210
         WheelSnapshot snap = MakeSnapshot(lon, cusps);
-        snap.WheelHouseText.replace(10 * 14, 2, " 9");  // the Midheaven's house as the 9th
+        snap.WheelHouses.house[Body::Midheaven] = 9;  // the Midheaven's house as the 9th
         const PointPlacement placed = Place(snap, type);
         const PointLabelLayout out = LayOutPointLabels(placed, type, WheelTarget::Window, std::string(15, ' '),
                                                        LabelOptions(), FixedMetrics{}, 1.0);

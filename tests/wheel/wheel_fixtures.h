@@ -22,11 +22,12 @@ public:
     double LineHeight(float size) const override { return 1.2 * size; }
 };
 
-// A house text with point p in house houses[p] (0 leaves the field blank).
-inline std::string HouseText(const int (&houses)[16]) {
-    std::string t;
-    for (int p = 1; p <= 15; ++p) t += houses[p] == 0 ? std::string(10, ' ') : PadLeft(std::to_string(houses[p]), 2) + "TH HOUSE";
-    return t;
+// Point p in house houses[p] (0: in no house).
+inline BodyHouses HousesOf(const int (&houses)[16]) {
+    BodyHouses h;
+    for (std::size_t p = 1; p <= 15; ++p) h.house[p] = static_cast<int16_t>(houses[p]);
+    h.placed = true;
+    return h;
 }
 
 // Cusps of equal 30-degree houses with the Ascendant at `asc`.
@@ -63,7 +64,7 @@ inline WheelSnapshot MakeSnapshot(const BodyArray& lon, const CuspArray& cusps) 
     s.WheelCusps = cusps;
     int houses[16] = {};
     for (int p = 1; p <= 15; ++p) houses[p] = HouseOfLongitude(cusps, lon[static_cast<std::size_t>(p)]);
-    s.WheelHouseText = HouseText(houses);
+    s.WheelHouses = HousesOf(houses);
     return s;
 }
 

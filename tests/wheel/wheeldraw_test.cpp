@@ -43,30 +43,9 @@ TEST(GlyphPrinters, DigitsOfAValueAlwaysTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingSurface s;
-        PrintTens(s, c.v);
-        PrintUnits(s, c.v);
-        ASSERT_EQ(s.ops.size(), 2u);
-        EXPECT_EQ(s.ops[0].text, c.tens);
-        EXPECT_EQ(s.ops[1].text, c.units);
+        EXPECT_EQ(TensDigit(c.v), c.tens);
+        EXPECT_EQ(UnitsDigit(c.v), c.units);
     }
-}
-
-TEST(GlyphPrinters, BoldFormsLeaveBoldOff) {
-    RecordingSurface s;
-    PrintTensBold(s, 12);
-    PrintTens(s, 34);
-    PrintUnitsBold(s, 5);
-    ASSERT_EQ(s.ops.size(), 3u);
-    EXPECT_TRUE(s.ops[0].bold);
-    EXPECT_FALSE(s.ops[1].bold) << "the plain digit after a bold one is regular";
-    EXPECT_TRUE(s.ops[2].bold);
-    EXPECT_FALSE(s.Bold());
-
-    // The plain forms do not touch a bold state the caller set.
-    s.SetBold(true);
-    PrintUnits(s, 3);
-    EXPECT_TRUE(s.ops.back().bold);
 }
 
 TEST(GlyphPrinters, GlyphCodesAndTheLineAdvance) {
@@ -75,8 +54,8 @@ TEST(GlyphPrinters, GlyphCodesAndTheLineAdvance) {
     s.SetFontSize(10);
     s.SetCurrentX(5);
     s.SetCurrentY(100);
-    PrintPointGlyph(s, 13);
-    PrintSignGlyphP(s, 12);
+    s.Print(PointGlyph(13));
+    s.Print(SignGlyph(12));
     ASSERT_EQ(s.ops.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(s.ops[0].text[0]), 236);
     EXPECT_EQ(static_cast<unsigned char>(s.ops[1].text[0]), 203);
@@ -375,7 +354,7 @@ TEST(AspectGrid, LinesLabelsThenOrbsThenCells) {
     ASSERT_EQ(opsAtLoad, lines.size() + 28u);
     std::vector<RecordingSurface::Op> cells(s.ops.begin() + static_cast<std::ptrdiff_t>(opsAtLoad), s.ops.end());
     ASSERT_EQ(cells.size(), 3u);
-    // Grid order B: Sun 1, Moon 2, Mercury 3; the cell (i, J) for i > J.
+    // Aspect order: Sun 1, Moon 2, Mercury 3; the cell (i, J) for i > J.
     const double w175 = 4 * 4.8, h175 = 9.6;
     AspectGridLayout g = ComputeAspectGridLayout(s, GridOptions());
     struct Want {

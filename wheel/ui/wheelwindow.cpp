@@ -220,10 +220,7 @@ void WheelWindow::Form_MouseUp(Qt::MouseButton button) {
 void WheelWindow::mnuAsciiChart_Click() {
     auto& p = parts_;
     DataOutput out = services_.DataWindowOutput();
-    BeginOutput(out);
-    AppendBlankLine(out);
-    BuildAsciiChart(p.Wheel.WheelTitle, p.Wheel.Snapshot, p.Wheel.Points, out);
-    ShowDataWindow(out);
+    ShowAsciiChart(p.Wheel.WheelTitle, p.Wheel.Snapshot, p.Wheel.Points, out);
 }
 
 void WheelWindow::mnuAspects_Click() { ReopenAspectsWindow(services_, AspectsParts()); }
@@ -345,7 +342,6 @@ void WheelWindow::mnuPrintChartwheel_Click() {
 WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& p) {
     p.Wheel.WheelTitle = BuildWheelTitle(p.Chart.Birth, p.Chart.Snapshot);
     p.Paths.OrbFilePath = DefaultOrbFilePath(p.Paths.AppDir);
-    RestoreChartForWheel(p.Chart);
     services.Windows().Unload<WheelWindow>();
     WheelWindow* w = services.Windows().GetOrCreate<WheelWindow>([&] { return new WheelWindow(services, p); });
     w->Form_Load();

@@ -139,9 +139,9 @@ private:
 };
 
 // The main window's Wheel command. It makes the heading, goes back to
-// NATAL.ORB of the program folder, puts the natal chart back in place of
-// any other, and replaces an open wheel window with a new one, which it
-// returns. A missing glyph font is said once, here, never during a paint.
+// NATAL.ORB of the program folder, and replaces an open wheel window with a
+// new one on the chart's snapshot, which it returns. A missing glyph font is
+// said once, here, never during a paint.
 WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& parts);
 
 // The Input command's part: closes the chart-wheel and Aspects windows.

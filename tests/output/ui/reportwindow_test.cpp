@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "calc/driver.h"
+#include "output/chartrun.h"
 #include "output/natalreport.h"
 #include "output/reportpages.h"
 #include "output/reportstore.h"

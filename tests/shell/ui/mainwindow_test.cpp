@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, StartUpLeavesTheMenuTreeAndWindowsAsDesigned) {
     EXPECT_EQ(p.Paths.InterpsDir, dir + "/");
     EXPECT_TRUE(p.NamesLock.SkipLock);
     EXPECT_EQ(p.Chart.Names.SignAbbrevs, "ARITAUGEMCANLEOVIRLIBSCOSAGCAPAQUPIS");
-    EXPECT_EQ(p.Chart.Houses.BodyHouseText, std::string(130, ' ') + "---- --------- -----");
+    EXPECT_EQ(BodyHouseText(p.Chart.Houses.Placement), std::string(130, ' ') + "---- --------- -----");
     EXPECT_EQ(p.HouseStartAngle[1], 180);
     EXPECT_EQ(p.HouseStartAngle[12], 153);
     EXPECT_EQ(p.Chart.Birth.DateOrder, 1);
@@ -286,13 +286,13 @@ TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
-    const double placidusCusp = State().Chart.Snapshot.HouseCuspSaved[2];
+    const double placidusCusp = State().Chart.Snapshot.CuspBySlotSaved[2];
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
     EXPECT_FALSE(main->findChild<QAction*>("mnuHousePlacidus")->isChecked());
     EXPECT_EQ(State().Chart.Birth.HouseSystemCode, "K");
     EXPECT_EQ(State().Chart.Birth.NatalName, "Jane Doe") << "the data of the input window";
-    EXPECT_NE(State().Chart.Snapshot.HouseCuspSaved[2], placidusCusp);
+    EXPECT_NE(State().Chart.Snapshot.CuspBySlotSaved[2], placidusCusp);
     ASSERT_NE(Data(), nullptr);
     EXPECT_NE(Data()->Text().find("Koch"), std::string::npos);
 

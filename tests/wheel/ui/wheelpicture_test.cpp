@@ -202,13 +202,12 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             const WheelState& wheel = State().Wheel;
             const std::size_t lines =
                 SelectAspectLines(wheel.Snapshot.WheelLongitude, wheel.Points.WheelTrueAngle, State().Options, 1).size();
-            std::size_t points = 0;
-            for (std::size_t p = 1; p <= 15; ++p) points += wheel.Snapshot.WheelHouseText.size() >= 10 * p;
-            if (points == 15 && HouseOfPoint(wheel.Snapshot.WheelHouseText, 12) != 0) {
+            std::size_t points = BodyCount;
+            if (HouseOfPoint(wheel.Snapshot.WheelHouses, 12) != 0) {
                 // Over seven points in a house: its South Node and Fortune go unlabelled.
                 int count[13] = {};
-                for (int p = 1; p <= 15; ++p) ++count[HouseOfPoint(wheel.Snapshot.WheelHouseText, p)];
-                for (int p : {12, 13}) points -= count[HouseOfPoint(wheel.Snapshot.WheelHouseText, p)] > 7;
+                for (int p = 1; p <= 15; ++p) ++count[HouseOfPoint(wheel.Snapshot.WheelHouses, p)];
+                for (int p : {12, 13}) points -= count[HouseOfPoint(wheel.Snapshot.WheelHouses, p)] > 7;
             }
             if (const char* pictures = std::getenv("KORVENTA_PICTURES")) {
                 // For a person to look at.

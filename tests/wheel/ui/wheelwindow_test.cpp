@@ -135,14 +135,14 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
 TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
     WheelWindow* w = Open();
     const BodyArray before = State().Wheel.Snapshot.WheelLongitude;
-    const std::string houses = State().Wheel.Snapshot.WheelHouseText;
+    const BodyHouses houses = State().Wheel.Snapshot.WheelHouses;
     QImage first = Child<WheelCanvas>(w, "WheelCanvas")->grab().toImage();
     InputForm other = JaneInput();
     other.Year = "1980";
     ComputeNatalChart(other, "K", State().Chart);
     Child<WheelCanvas>(w, "WheelCanvas")->repaint();
     EXPECT_EQ(State().Wheel.Snapshot.WheelLongitude, before);
-    EXPECT_EQ(State().Wheel.Snapshot.WheelHouseText, houses);
+    EXPECT_EQ(State().Wheel.Snapshot.WheelHouses.house, houses.house);
     EXPECT_EQ(Child<WheelCanvas>(w, "WheelCanvas")->grab().toImage(), first);
 }
 
