@@ -116,7 +116,7 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     clockTimer = new QTimer(this);
     clockTimer->setObjectName(QStringLiteral("clockTimer"));
     clockTimer->setInterval(1000);
-    connect(clockTimer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(clockTimer, &QTimer::timeout, this, [this] { UpdateClock(); });
     endProgram_ = [this] {
         app_.Windows().UnloadAll();
         QCoreApplication::exit(0);
@@ -431,7 +431,7 @@ void MainWindow::mnuHelpPrintHelp_Click() {
     lp.EndDoc();
 }
 
-void MainWindow::Timer1_Timer() {
+void MainWindow::UpdateClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();

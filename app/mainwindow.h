@@ -45,7 +45,7 @@ public:
     void mnuKeywordSystem_Click();
     void mnuHelpAbout_Click();
     void mnuHelpPrintHelp_Click();
-    void Timer1_Timer();
+    void UpdateClock();
 
     // Shows the text file of a help or essay item ("/KORVENTA.HLP").
     void ShowTextFileItem(const std::string& textFileName);

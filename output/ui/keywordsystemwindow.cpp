@@ -48,9 +48,9 @@ KeywordSystemWindow::KeywordSystemWindow(WindowServices& services, FilePaths& pa
     BuildLayout();
 
     // A choice in the list, also of the item already shown, shows its file.
-    connect(signList, &QComboBox::activated, this, [this](int i) { Combo1_Click(i); });
-    connect(houseList, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
-    connect(planetList, &QComboBox::activated, this, [this](int i) { Combo3_Click(i); });
+    connect(signList, &QComboBox::activated, this, [this](int i) { SignChosen(i); });
+    connect(houseList, &QComboBox::activated, this, [this](int i) { HouseChosen(i); });
+    connect(planetList, &QComboBox::activated, this, [this](int i) { PlanetChosen(i); });
 
     connect(introButton, &QPushButton::clicked, this, [this] { OKIntro1_Click(); });
     connect(stepsButton, &QPushButton::clicked, this, [this] { OKIntro2_Click(); });
@@ -59,7 +59,7 @@ KeywordSystemWindow::KeywordSystemWindow(WindowServices& services, FilePaths& pa
     connect(exampleButton, &QPushButton::clicked, this, [this] { OKExample1_Click(); });
     connect(summaryButton, &QPushButton::clicked, this, [this] { OKExample2_Click(); });
     connect(aspectsButton, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
-    connect(quitButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { Quit(); });
 }
 
 void KeywordSystemWindow::Form_Load() {
@@ -83,9 +83,9 @@ void KeywordSystemWindow::BuildLayout() {
     layout->addLayout(buttons);
 }
 
-void KeywordSystemWindow::Combo1_Click(int index) { ShowFile(KeywordSignFileName(index)); }
-void KeywordSystemWindow::Combo2_Click(int index) { ShowFile(KeywordHouseFileName(index)); }
-void KeywordSystemWindow::Combo3_Click(int index) { ShowFile(KeywordPlanetFileName(index)); }
+void KeywordSystemWindow::SignChosen(int index) { ShowFile(KeywordSignFileName(index)); }
+void KeywordSystemWindow::HouseChosen(int index) { ShowFile(KeywordHouseFileName(index)); }
+void KeywordSystemWindow::PlanetChosen(int index) { ShowFile(KeywordPlanetFileName(index)); }
 
 void KeywordSystemWindow::ShowButtonFile(KeywordButton button) { ShowFile(KeywordButtonFileName(button)); }
 
@@ -96,7 +96,7 @@ void KeywordSystemWindow::ShowFile(const std::string& fileName) {
     ShowKeywordFile(out, paths_.InterpsDir, fileName, report_.ReportTopLine);
 }
 
-void KeywordSystemWindow::Command1_Click() { services_.Windows().UnloadWidget(this); }
+void KeywordSystemWindow::Quit() { services_.Windows().UnloadWidget(this); }
 
 KeywordSystemWindow* OpenKeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report) {
     services.Windows().Unload<KeywordSystemWindow>();

@@ -28,9 +28,9 @@ public:
     // InterpsDir = the program folder, the three lists filled, shown.
     void Form_Load();
 
-    void Combo1_Click(int index);
-    void Combo2_Click(int index);
-    void Combo3_Click(int index);
+    void SignChosen(int index);
+    void HouseChosen(int index);
+    void PlanetChosen(int index);
     void OKIntro1_Click() { ShowButtonFile(KeywordButton::Intro); }
     void OKIntro2_Click() { ShowButtonFile(KeywordButton::Steps); }
     void OKKey1_Click() { ShowButtonFile(KeywordButton::Key); }
@@ -38,7 +38,7 @@ public:
     void OKExample1_Click() { ShowButtonFile(KeywordButton::Example); }
     void OKExample2_Click() { ShowButtonFile(KeywordButton::Summary); }
     void OKAspects_Click() { ShowButtonFile(KeywordButton::Aspects); }
-    void Command1_Click();
+    void Quit();
 
 private:
     QComboBox* signList = nullptr;

@@ -88,17 +88,17 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
                     [this, gotFocus, i] { (this->*gotFocus)(static_cast<int>(i)); });
         }
     };
-    watch(signChoices, &MeaningsWindow::Option1_GotFocus);
-    watch(houseChoices, &MeaningsWindow::Option2_GotFocus);
-    watch(planetChoices, &MeaningsWindow::Option3_GotFocus);
-    watch(aspectChoices, &MeaningsWindow::Option4_GotFocus);
-    watch(secondPlanetChoices, &MeaningsWindow::Option5_GotFocus);
+    watch(signChoices, &MeaningsWindow::PickSign);
+    watch(houseChoices, &MeaningsWindow::PickHouse);
+    watch(planetChoices, &MeaningsWindow::PickPlanet);
+    watch(aspectChoices, &MeaningsWindow::PickAspect);
+    watch(secondPlanetChoices, &MeaningsWindow::PickSecondPlanet);
 
     connect(signButton, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
     connect(houseButton, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
     connect(risingSignButton, &QPushButton::clicked, this, [this] { OKRisingSign_Click(); });
     connect(aspectsButton, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
-    connect(helpButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { ShowHints(); });
 }
 
 void MeaningsWindow::Form_Load() {
@@ -117,11 +117,11 @@ bool MeaningsWindow::eventFilter(QObject* watched, QEvent* event) {
         const int index = watched->property(IndexProperty).toInt();
         if (event->type() == QEvent::FocusIn) {
             switch (group.toInt()) {
-                case 1: Option1_GotFocus(index); break;
-                case 2: Option2_GotFocus(index); break;
-                case 3: Option3_GotFocus(index); break;
-                case 4: Option4_GotFocus(index); break;
-                case 5: Option5_GotFocus(index); break;
+                case 1: PickSign(index); break;
+                case 2: PickHouse(index); break;
+                case 3: PickPlanet(index); break;
+                case 4: PickAspect(index); break;
+                case 5: PickSecondPlanet(index); break;
             }
         } else {
             // The option double-clicked is the checked one with the focus.
@@ -129,14 +129,14 @@ bool MeaningsWindow::eventFilter(QObject* watched, QEvent* event) {
             option->setChecked(true);
             option->setFocus();
             switch (group.toInt()) {
-                case 1: Option1_GotFocus(index); break;
-                case 2: Option2_GotFocus(index); break;
-                case 4: Option4_GotFocus(index); break;
+                case 1: PickSign(index); break;
+                case 2: PickHouse(index); break;
+                case 4: PickAspect(index); break;
             }
             switch (group.toInt()) {
-                case 1: Option1_DblClick(); return true;
-                case 2: Option2_DblClick(); return true;
-                case 4: Option4_DblClick(); return true;
+                case 1: SignDoubleClicked(); return true;
+                case 2: HouseDoubleClicked(); return true;
+                case 4: AspectDoubleClicked(); return true;
             }
         }
     }
@@ -156,7 +156,7 @@ void MeaningsWindow::OKHouses_Click() { Lookup(MeaningKind::PlanetInHouse); }
 void MeaningsWindow::OKRisingSign_Click() { Lookup(MeaningKind::RisingSign); }
 void MeaningsWindow::OKAspects_Click() { Lookup(MeaningKind::Aspect); }
 
-void MeaningsWindow::Command1_Click() {
+void MeaningsWindow::ShowHints() {
     services_.Messages().Show(MeaningsHintsText(), MsgIcon::Information, MsgButtons::Ok, MeaningsHintsTitle);
 }
 

@@ -28,20 +28,20 @@ public:
     void Form_Load();
 
     // The option of each group that receives the focus becomes its pick.
-    void Option1_GotFocus(int index) { Selection.MeanSign = static_cast<int16_t>(index); }
-    void Option2_GotFocus(int index) { Selection.MeanHouse = static_cast<int16_t>(index); }
-    void Option3_GotFocus(int index) { Selection.MeanPlanet = static_cast<int16_t>(index); }
-    void Option4_GotFocus(int index) { Selection.MeanAspect = static_cast<int16_t>(index); }
-    void Option5_GotFocus(int index) { Selection.MeanPlanet2 = static_cast<int16_t>(index); }
-    void Option1_DblClick() { OKRisingSign_Click(); }
-    void Option2_DblClick() { OKHouses_Click(); }
-    void Option4_DblClick() { OKAspects_Click(); }
+    void PickSign(int index) { Selection.MeanSign = static_cast<int16_t>(index); }
+    void PickHouse(int index) { Selection.MeanHouse = static_cast<int16_t>(index); }
+    void PickPlanet(int index) { Selection.MeanPlanet = static_cast<int16_t>(index); }
+    void PickAspect(int index) { Selection.MeanAspect = static_cast<int16_t>(index); }
+    void PickSecondPlanet(int index) { Selection.MeanPlanet2 = static_cast<int16_t>(index); }
+    void SignDoubleClicked() { OKRisingSign_Click(); }
+    void HouseDoubleClicked() { OKHouses_Click(); }
+    void AspectDoubleClicked() { OKAspects_Click(); }
 
     void OKSigns_Click();
     void OKHouses_Click();
     void OKRisingSign_Click();
     void OKAspects_Click();
-    void Command1_Click();
+    void ShowHints();
 
     MeaningsSelection Selection;
 

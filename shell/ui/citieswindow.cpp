@@ -22,7 +22,7 @@ CitiesWindow::CitiesWindow(WindowServices& services, ListWindowLinks& links, Fil
                      {"Geograph", "Cities", "citiesFileLabel", "citiesList", "namesButton", "Click here for names"},
                      parent) {
     ConnectListClick(list, this, [this] { CitiesOnFile_Click(); });
-    connect(otherListButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(otherListButton, &QPushButton::clicked, this, [this] { SwitchToNamesList(); });
     connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
     connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
@@ -72,7 +72,7 @@ void CitiesWindow::cmdNewFileList_Click() {
     LoadCitiesList(chosen);
 }
 
-void CitiesWindow::Command1_Click() {
+void CitiesWindow::SwitchToNamesList() {
     close();
     links_.ReloadNamesWindow();
 }

@@ -28,7 +28,7 @@ public:
     void CitiesOnFile_Click();
     void cmdEditList_Click();
     void cmdNewFileList_Click();
-    void Command1_Click();
+    void SwitchToNamesList();
 
     const std::vector<CityRecord>& Cities() const { return cities_; }
 

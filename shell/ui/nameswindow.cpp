@@ -34,8 +34,8 @@ NamesWindow::NamesWindow(WindowServices& services, ListWindowLinks& links, FileP
 
     ConnectListClick(list, this, [this] { NamesOnFile_Click(); });
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
-    connect(lockList, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(otherListButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(lockList, &QCheckBox::toggled, this, [this] { LockListToggled(); });
+    connect(otherListButton, &QPushButton::clicked, this, [this] { SwitchToCitiesList(); });
     connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
     connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
@@ -83,7 +83,7 @@ void NamesWindow::LoadNamesList(const std::string& path) {
     }
 }
 
-void NamesWindow::Check1_Click() {
+void NamesWindow::LockListToggled() {
     if (!lock_.Locked) {
         lock_.Locked = true;
         lock_.Index = static_cast<int16_t>(list->currentRow());
@@ -130,7 +130,7 @@ void NamesWindow::cmdNewFileList_Click() {
     LoadNamesList(chosen);
 }
 
-void NamesWindow::Command1_Click() {
+void NamesWindow::SwitchToCitiesList() {
     close();
     links_.ReloadCitiesWindow();
 }

@@ -31,12 +31,12 @@ public:
     void EmptyList();
     void LoadNamesList(const std::string& path);
 
-    void Check1_Click();
+    void LockListToggled();
     void NamesOnFile_Click();
     void NamesOnFile_DblClick();
     void cmdEditList_Click();
     void cmdNewFileList_Click();
-    void Command1_Click();
+    void SwitchToCitiesList();
 
     // The records of the list, in file order.
     const std::vector<NameRecord>& Records() const { return records_; }

@@ -32,7 +32,7 @@ TimeZoneWindow::TimeZoneWindow(WindowServices& services, ListWindowLinks& links,
     layout->addWidget(quitButton);
 
     ConnectListClick(zoneList, this, [this] { lstTimeZones_Click(); });
-    connect(quitButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { Quit(); });
 }
 
 void TimeZoneWindow::Form_Load() {
@@ -58,7 +58,7 @@ void TimeZoneWindow::lstTimeZones_Click() {
     links_.FillInputWindow(FillFromZone(zones_[static_cast<std::size_t>(i)]));
 }
 
-void TimeZoneWindow::Command1_Click() { close(); }
+void TimeZoneWindow::Quit() { close(); }
 
 void TimeZoneWindow::PlaceOnFirstShow() {
     if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();

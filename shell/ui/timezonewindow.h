@@ -26,7 +26,7 @@ public:
     // a message and an empty list.
     void Form_Load();
     void lstTimeZones_Click();
-    void Command1_Click();
+    void Quit();
 
     const std::vector<ZoneRecord>& Zones() const { return zones_; }
 

@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, WheelTablesAreReadAtStartUp) {
 
 TEST_F(MainWindowTest, CaptionClockFormat) {
     ASSERT_TRUE(Start());
-    main->Timer1_Timer();
+    main->UpdateClock();
     const QRegularExpression form(QStringLiteral(
         "^Korventa - \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4}     \\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(form.match(main->windowTitle()).hasMatch()) << main->windowTitle().toStdString();
