@@ -42,6 +42,10 @@ void Application::ActivateMainWindow() {
     if (main_) main_->activateWindow();
 }
 
+void Application::TitlePrefixChanged() {
+    if (WheelWindow* wheel = registry_.Find<WheelWindow>()) wheel->RefreshCaption();
+}
+
 std::string Application::ChooseFile(const std::string& pattern, const std::string& preset) {
     return RunFilePicker(*this, pattern, preset);
 }

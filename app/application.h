@@ -47,6 +47,7 @@ public:
     DataOutput DataWindowOutput() override;
     void FocusMainWindow() override;
     void ActivateMainWindow() override;
+    void TitlePrefixChanged() override;
     std::string ChooseFile(const std::string& pattern, const std::string& preset) override;
 
     // What the list windows are given.

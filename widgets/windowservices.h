@@ -30,6 +30,10 @@ public:
     // Gives the main window the focus without raising it.
     virtual void ActivateMainWindow() = 0;
 
+    // The caption prefix was read anew; open windows that show it in their
+    // caption refresh it.
+    virtual void TitlePrefixChanged() = 0;
+
     // A one-line question with OK and Cancel (the desktop's input box).
     virtual InputBoxResult AskText(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) = 0;

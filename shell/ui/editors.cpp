@@ -54,7 +54,9 @@ bool OptionsEditor::Form_Load() {
 }
 
 bool OptionsEditor::SaveText(const std::string& text) {
-    return SaveOptionsText(paths_.AppDir, text, options_, titlePrefix_, services_.Messages());
+    if (!SaveOptionsText(paths_.AppDir, text, options_, titlePrefix_, services_.Messages())) return false;
+    services_.TitlePrefixChanged();
+    return true;
 }
 
 void OptionsEditor::cmdRestoreDefault_Click() {

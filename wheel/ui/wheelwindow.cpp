@@ -120,6 +120,7 @@ void WheelWindow::Form_Load() {
     scaleH_ = p.Geometry.WheelScaleH > 0 ? p.Geometry.WheelScaleH : 480;
     areaPx_ = QSize();
     SetTypeMarks();
+    RefreshCaption();
     services_.Windows().Unload<AspectsWindow>();
 }
 
@@ -162,16 +163,18 @@ WheelPaintInput WheelWindow::PaintInput(bool whitePrint) {
 }
 
 bool WheelWindow::Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale) {
-    auto& p = parts_;
     PainterWheelSurface surface(painter, area);
     surface.SetScale(-scaleW_ / 2, scaleH_ / 2, scaleW_ / 2, -scaleH_ / 2);
     WheelPaintInput in = PaintInput(whitePrint);
-    const bool done = PaintWheelWindow(surface, in, startScale);
-    if (done) {
-        const QString caption = QString::fromStdString(p.TitlePrefix) + QString::fromLatin1(WheelCaptionText);
-        if (windowTitle() != caption) setWindowTitle(caption);
-    }
-    return done;
+    return PaintWheelWindow(surface, in, startScale);
+}
+
+void WheelWindow::RefreshCaption() {
+    // Without the glyph font the wheel stops after its frame, and the window
+    // keeps its first caption.
+    if (!IsGlyphFontInstalled()) return;
+    const QString caption = QString::fromStdString(parts_.TitlePrefix) + QString::fromLatin1(WheelCaptionText);
+    if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 QImage WheelWindow::RenderWindowImage(QSize size, bool whitePrint) {

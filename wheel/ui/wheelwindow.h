@@ -71,6 +71,10 @@ public:
     // Draws the window copy on a painter over the drawing area (the canvas
     // or an image of it). False when it stopped after the frame.
     bool Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale);
+    // The caption: the title prefix and the wheel's name, once the glyph
+    // font lets the wheel be drawn whole. The load sets it, and the
+    // application calls it again when the title prefix changes.
+    void RefreshCaption();
     void Form_KeyPress(int keyAscii);
     void Form_MouseUp(Qt::MouseButton button);
 

@@ -15,6 +15,7 @@
 #include "common/textfile.h"
 #include "widgets/filepicker.h"
 #include "platform/glyphfont.h"
+#include "shell/ui/editors.h"
 #include "platform/wheelsurfaces.h"
 #include "wheel/glyphprint.h"
 #include "tests/fixtures/pdf_pages.h"
@@ -284,6 +285,38 @@ TEST_F(WheelsWindow, TextChartGoesToTheDataWindow) {
     ASSERT_GE(b.OutputCurrentCount, 1 + 7 + 25);
     EXPECT_EQ(b.OutputCurrent[0], "") << "an empty line first";
     EXPECT_EQ(b.OutputCurrent[1], "     Jane Doe - natal");
+}
+
+// The caption is the title prefix and the wheel's name; it is set when its
+// inputs change, and a paint leaves it alone.
+TEST_F(WheelsWindow, CaptionFollowsTheTitlePrefixAndNotThePaint) {
+    WheelWindow* w = Open();
+    EXPECT_EQ(w->windowTitle().toStdString(), "Korventa - Natal Chartwheel");
+
+    // A save in the options editor brings the other prefix at once, before
+    // the wheel is drawn again.
+    Child<QAction>(main, "mnuOptions")->trigger();
+    OptionsEditor* editor = Windows().Find<OptionsEditor>();
+    ASSERT_NE(editor, nullptr);
+    editor->btnSave_Click();
+    ASSERT_EQ(State().TitlePrefix, "KORVENTA - ");
+    EXPECT_EQ(w->windowTitle().toStdString(), "KORVENTA - Natal Chartwheel");
+
+    // A prefix changed behind the window's back shows on no paint, on the
+    // screen or in an image of the window.
+    State().TitlePrefix = "Other - ";
+    Child<WheelCanvas>(w, "WheelCanvas")->repaint();
+    w->RenderWindowImage(QSize(320, 240), true);
+    EXPECT_EQ(w->windowTitle().toStdString(), "KORVENTA - Natal Chartwheel");
+}
+
+TEST_F(WheelsWindow, WithoutTheGlyphFontTheCaptionStaysTheFirstOne) {
+    SetGlyphFontInstalledForTests(false);
+    WheelWindow* w = Open();
+    app->TitlePrefixChanged();
+    const std::string caption = w->windowTitle().toStdString();
+    SetGlyphFontInstalledForTests(true, true);
+    EXPECT_EQ(caption, "Chartwheels");
 }
 
 TEST_F(WheelsWindow, MissingGlyphFontIsToldOnceOutsideThePaint) {
