@@ -21,14 +21,14 @@ struct LonAspect {
 
 // Finds the aspect formed by two longitudes (degrees). The separation is
 // folded into [0, 180] and held against each exact angle in turn: the major
-// and minor aspects first, the fifth-harmonic family only if option line 16
-// switches it on (value exactly 1), the conjunction last. When two orbs
-// overlap the later test wins. The comparison runs in float, edges included;
-// orbs are option lines 1 to 15, degrees.
+// and minor aspects first, the fifth-harmonic family only if the
+// quintile-family option switches it on (value exactly 1), the conjunction
+// last. When two orbs overlap the later test wins. The comparison runs in
+// float, edges included; the orbs are the options' orb lines, degrees.
 LonAspect TestLongitudeAspect(double lonA, double lonB, const OptionValues& opt);
 
 // Parallel (both declinations >= 0 or both negative) or contra-parallel when
-// the absolute declinations lie within the parallel orb (option line 6,
+// the absolute declinations lie within the parallel orb (from the options,
 // degrees) of each other; compared in float.
 DeclAspect TestDeclinationAspect(double declA, double declB, const OptionValues& opt);
 

@@ -19,7 +19,7 @@ void AppendSeparationEntry(std::string& list, const std::string& nameI, const st
                            const LonAspect& a);
 
 // The lines of the table: heading, the grid (rows of 82 characters), the
-// legend (the quintile family's lines when option line 16 is not 0) and,
+// legend (the quintile family's lines when the quintile-family option is not 0) and,
 // last, the separation list as one line holding CR LF between its entries.
 // The South Node's aspects are in the grid but not in the list.
 std::vector<std::string> AspectTableLines(const AspectFindings& findings, const NameTables& names,

@@ -37,9 +37,9 @@ struct ChartDriverOptions {
 // calculates the chart in the house system `houseSystemCode` (a code of
 // common/housesystems.h), fills chart.Birth, Pos, Houses, Snapshot and
 // Aspects, then appends the listing and the aspect table to the output and
-// shows them. With option line 165 not 0, OutputAll is cleared after the
-// chart (the window still shows it). Returns false, changing nothing, when a
-// check failed. Meridian ("M") and Morinus ("I") lift the 66-degree latitude limit.
+// shows them. When the options ask to empty the output after every chart,
+// OutputAll is cleared after it (the window still shows it). Returns false,
+// changing nothing, when a check failed. Meridian ("M") and Morinus ("I") lift the 66-degree latitude limit.
 bool CalculateNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart,
                          const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
                          const ChartDriverOptions& options = {});

@@ -21,10 +21,10 @@ inline constexpr const char* MissingFontMessage =
 inline constexpr const char* DataSaveFilter = "Data Files (*.DOC) | *.DOC";
 
 // What a saved data file holds: OutputAll[0..count], with page breaks. The
-// page length comes from option line 45: P = that value - 1, rounded, and a
-// form-feed line follows each index that is a positive multiple of P, plus
-// one at the end. A P below 1 (option 45 at 1.5 or less) means no breaks
-// at all.
+// page length comes from the options (SavedDataPageLines): P = that value
+// - 1, rounded, and a form-feed line follows each index that is a positive
+// multiple of P, plus one at the end. A P below 1 (a page length of 1.5 or
+// less) means no breaks at all.
 std::vector<std::string> SavedDataLines(const OutputBuffers& buffers, float opt45);
 
 // Writes the saved data file, replacing the file. False, with the reason in
@@ -55,8 +55,9 @@ std::vector<std::string> BufferLines(const std::vector<std::string>& buffer, int
 double IncreasedFontSize(double size, double fontStep);
 double DecreasedFontSize(double size, double fontStep);
 
-// True when some line is longer than option 117: the print window then
-// prints in 10 points instead of 12.
+// True when some line is longer than the options' small-font width
+// (PrintSmallFontAbove): the print window then prints in 10 points instead
+// of 12.
 bool NeedsSmallPrintFont(const std::vector<std::string>& lines, float opt117);
 
 }  // namespace korventa

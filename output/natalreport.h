@@ -46,9 +46,10 @@ std::string AspectRelation(int kind);
 
 // The lines of the title page. Top down: 5 empty lines, the title, 1 empty, the
 // name upper-cased and centred, 2 empty, the upper-cased data line indented
-// by 39 - floor(length / 2); then page lines (option 31) - foot (option 29) -
-// PersonalCount - 11 empty lines (rounded, none if <= 0) and the centred
-// personal lines. When all fits, the page is option 31 - option 29 lines.
+// by 39 - floor(length / 2); then ReportPageLines - ReportFootLines -
+// PersonalCount - 11 empty lines (rounded, none if <= 0; option lines) and
+// the centred personal lines. When all fits, the page is ReportPageLines -
+// ReportFootLines lines.
 // The title and the personal lines come from the store.
 std::vector<std::string> ReportTitlePageLines(const ChartState& chart, const OptionValues& opt,
                                               const ReportStore& store);

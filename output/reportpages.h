@@ -29,12 +29,12 @@ bool ScrollReportDown(ReportStore& store);
 void ReportPageUp(ReportStore& store);
 void ScrollReportUp(ReportStore& store);
 
-// Page model from option lines 29, 31 and 32, each rounded to whole lines:
-// L = option 31 - option 29 report lines before the footer, T = option 32
-// blank lines opening each page after the first (none if <= 0). A page is
-// L lines, 4 empty lines and the footer (empty on page 1, else 37 blanks
-// + "Page n"); page 1 holds the first L lines of the store, each later page T
-// empty lines and the next L - T. Lines 0 to ReportLineCount (the spare
+// Page model from the report's three page options, each rounded to whole
+// lines: L = ReportPageLines - ReportFootLines report lines before the
+// footer, T = ReportTopBlankLines blank lines opening each page after the
+// first (none if <= 0). A page is L lines, 4 empty lines and the footer
+// (empty on page 1, else 37 blanks + "Page n"); page 1 holds the first L
+// lines of the store, each later page T empty lines and the next L - T. Lines 0 to ReportLineCount (the spare
 // line last) are laid out, and the last page is filled up to L lines. A
 // page is started only when a report line goes on it, so a report ending
 // exactly at a page end adds no page of top lines alone.

@@ -9,8 +9,9 @@ namespace {
 
 std::optional<bool> g_installedOverride;
 
-// Body order from 224: Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus,
-// Neptune, Pluto, Moon, North Node, South Node, Part of Fortune.
+// Codes 224 to 236 take the points in Body order (common/bodies.h): the
+// Sun, the planets from Mercury out to Pluto, the Moon, the North and South
+// Nodes and the Part of Fortune.
 constexpr char16_t PointSymbols[13] = {
     0x2609, 0x263F, 0x2640, 0x2642, 0x2643, 0x2644, 0x2645, 0x2646, 0x2647, 0x263D, 0x260A, 0x260B, 0x2297,
 };

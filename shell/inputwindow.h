@@ -54,8 +54,8 @@ std::string ZoneTextForSide(const std::string& zone, bool east);
 // which the birth-data checks refuse.
 std::optional<std::string> ZoneBoxText(const std::string& offset);
 
-// The input form for the present moment at the default place of options 18
-// to 24, named "Now". The hour is 0 to 23 as the clock gives it; the
+// The input form for the present moment at the present place and zone of
+// the options, named "Now". The hour is 0 to 23 as the clock gives it; the
 // window's hour conversion then turns it into the 12-hour clock.
 InputForm PresentMoment(const OptionValues& opt, int year, int month, int day, int hour, int minute);
 

@@ -22,8 +22,8 @@ WindowGeometry ChooseWindowGeometry(int screenWidthPixels, double twipsPerPixel)
 // The house-system menu items in menu order (common/housesystems.h).
 using HouseMenuItem = HouseSystem;
 
-// The item checked at start-up for option 27: exactly 2 to 9 pick
-// Regiomontanus to Morinus, any other value Placidus.
+// The item checked at start-up for the start-up house-system option:
+// exactly 2 to 9 pick Regiomontanus to Morinus, any other value Placidus.
 HouseMenuItem HouseMenuItemForOption(float opt27);
 
 // Start angle of each house of the American wheel, degrees; houses 1..12.

@@ -1,7 +1,8 @@
-// The aspect lines inside the wheel: sextiles, squares, trines, oppositions
-// and quincunxes between the ten planets, judged with the option orbs and
-// drawn between the places where the planets' labels stand, each marked at
-// its middle with the aspect's glyph.
+// The aspect lines inside the wheel. Two of the ten planets (Sun to Moon in
+// Body order) get a line when they form a sextile, square, trine,
+// opposition or quincunx within the orbs of the options file; it runs
+// between the places where their labels stand and carries the aspect's
+// glyph at its middle.
 #pragma once
 
 #include <vector>
@@ -15,10 +16,11 @@ namespace korventa {
 inline constexpr double AspectLineRadius = 120;   // the inner circle, wheel units
 
 // The kind of line two longitudes (degrees) form: 3 sextile, 4 square,
-// 5 trine, 6 opposition, 11 quincunx, or 0 for none. The separation, folded
-// into [0, 180], and the bounds (angle -/+ Opt(2), Opt(3), Opt(4), Opt(10);
-// the opposition from 180 - Opt(5) on) are compared in single precision,
-// inclusive, in that order; a later passing test replaces an earlier one.
+// 5 trine, 6 opposition, 11 quincunx, or 0 for none. The separation is
+// folded into [0, 180] and compared in single precision with inclusive
+// bounds: the exact angle minus and plus the kind's orb from the options,
+// and for the opposition everything from 180 minus its orb. The kinds are
+// tried in the order above and the last one that fits decides.
 int AspectLineKind(double lonA, double lonB, const OptionValues& opt);
 
 struct AspectLine {
@@ -34,14 +36,14 @@ struct AspectLine {
 std::vector<AspectLine> SelectAspectLines(const BodyArray& wheelLongitude, const BodyArray& displayAngle,
                                           const OptionValues& opt, double yPerX);
 
-// Palette colour of a line kind: window Opt(97) sextile and trine (black in
-// the half-page print), Opt(98) square and opposition, Opt(99) quincunx;
-// printer Opt(112), Opt(113), Opt(114).
+// Palette colour of a line kind. The options hold three line colours for
+// the window and three for the printer: sextile and trine, square and
+// opposition, quincunx. The half-page print draws sextiles and trines black.
 int AspectLineColor(int kind, const OptionValues& opt, bool printing, bool whitePrint);
 
-// Draws the lines with their glyphs in the aspect-glyph size (Opt 77 on the
-// window, Opt 87 on the printer). The caller has set the glyph font. The
-// last colour set stays on the surface.
+// Draws the lines with their glyphs in the aspect-glyph font size of the
+// window or of the printer. The caller has set the glyph font. The last
+// colour set stays on the surface.
 void DrawAspectLines(WheelSurface& s, const BodyArray& wheelLongitude, const BodyArray& displayAngle,
                      const OptionValues& opt, bool printing, bool whitePrint);
 

@@ -14,8 +14,9 @@
 
 namespace korventa {
 
-// Where a wheel is drawn: the window, or the printer page of the full-page
-// print. The two differ in their option numbers and in a few offsets.
+// Where a wheel is drawn: on the window, or on paper for the full-page
+// print. Each target reads its own option lines for sizes and colours, and a
+// few offsets differ.
 enum class WheelTarget { Window, Printer };
 
 // A straight line in a palette colour.

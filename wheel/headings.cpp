@@ -163,7 +163,8 @@ std::vector<std::string> BuildAsciiChartLines(const WheelTitleLines& title, cons
         c.Put(row, col + 3, std::string(SignAbbrevs).substr(At(3 * z.sign - 3), 3));
     }
 
-    // The Ascendant and Midheaven are shown by their cusps: thirteen points.
+    // Thirteen points: the Ascendant and Midheaven are left out, as their
+    // cusps already mark them.
     SortedPoints sorted = SortPointsByLongitude(snap.WheelLongitude, 13);
     CountPointsPerHouse(sorted, snap.WheelHouses);
     int currentHouse = -1;

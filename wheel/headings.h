@@ -31,14 +31,16 @@ struct WheelScale {
 };
 
 // Window heading: lines 1..7 from (left + 10, top), one line height apart,
-// size Opt(68), colour Opt(88).
+// in the screen heading's font size and colour.
 std::vector<WheelText> DrawWheelTitle(const WheelTitleLines& title, const WheelScale& scale,
                                       const OptionValues& opt, const WheelTextMetrics& metrics);
 
-// Printed heading: lines 1..7 from (left + 30, top - Opt(170)), size Opt(78),
-// colour Opt(103); then, when Opt(174) is not 0, the personal lines, each
-// ending at width / 2 - Opt(177), from top - Opt(171), size Opt(175),
-// colour Opt(176). An empty personal line still takes its line.
+// Printed heading: lines 1..7 from (left + 30, top - PrintedHeadingTop), in
+// the printer heading's size and colour. Then, when PrintPersonalLines is not
+// 0, the personal lines from top - PersonalLinesTop, each ending at
+// width / 2 - PersonalLinesMargin, in PersonalLinesFontSize and
+// PersonalLinesColour; an empty personal line still takes its line. (The
+// names are option lines, common/optionlines.h.)
 std::vector<WheelText> DrawWheelTitleP(const WheelTitleLines& title, const WheelScale& scale,
                                        const std::vector<std::string>& personalLines,
                                        const OptionValues& opt, const WheelTextMetrics& metrics);

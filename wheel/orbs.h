@@ -1,6 +1,6 @@
-// Orb files (*.ORB): line k holds the orb of aspect kind k + 1 in its first
-// seven characters; reading stops at the first empty line. And the orb-file
-// editor's file work.
+// Orb files (*.ORB), one orb per line, taken from the line's first seven
+// characters: line k is for aspect kind k + 1. Nothing after the first
+// empty line is read. Also the orb-file editor's file work.
 #pragma once
 
 #include <array>

@@ -64,8 +64,8 @@ struct PointPlacement {
 };
 
 // Places the fifteen points. `previous` holds the results of the last
-// placement; points not placed (the South Node and Part of Fortune of a
-// house with more than seven points) keep them.
+// placement; a point left out keeps them. A house crowded with eight points
+// or more leaves out its South Node and Part of Fortune.
 PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHouseSizes& sizes,
                                       int typeChart, const std::array<int16_t, 13>& houseStartAngle,
                                       const WheelDrawingTables& tables,
@@ -74,7 +74,7 @@ PointPlacement PlacePointsAroundWheel(const WheelSnapshot& snap, const WheelHous
 // The label of a placed point, read inward along its display angle A:
 // point glyph, degrees (bold), sign glyph, minutes, and the retrograde mark
 // for a retrograde body 1..10; in reversed order on the American wheel's
-// houses 4 to 9 (3 to 8 when Opt(28) is 1) and the European wheel's angles
+// houses 4 to 9 (3 to 8 when the American labels are swapped) and the European wheel's angles
 // below 75 or from 255. Every item is centred on the ray at angle A and
 // steps on by its own measured ink box, so no two items of a label touch;
 // the glyph's outer edge is at the radius R, or further out when the label

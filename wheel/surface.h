@@ -18,9 +18,9 @@ namespace korventa {
 // 159 + c, the retrograde mark 156; digits, letters and blanks are plain.
 inline constexpr const char* GlyphFontName = "HORARY";
 
-// The sixteen-colour palette in its classic order: 0 black, 1 blue, 2 green,
-// 3 cyan, 4 red, 5 magenta, 6 yellow, 7 white (light grey), 8 grey, 9 to 14
-// the light forms of 1 to 6, 15 bright white.
+// Palette indexes 0 to 15. The dark colours 0 to 7 are black, blue, green,
+// cyan, red, magenta, yellow and light grey (called white); 8 is grey, 9 to
+// 14 are the light forms of 1 to 6 and 15 is bright white.
 inline constexpr int PaletteBlack = 0;
 inline constexpr int PaletteBrightWhite = 15;
 
@@ -53,7 +53,7 @@ public:
     int ForeColor() const { return foreColor_; }
     void SetBackColor(int paletteIndex) { backColor_ = paletteIndex; }
 
-    // Draws the text with its top-left corner at the current position,
+    // Draws the text so that its top-left corner sits at the current position,
     // reading right and down on the device whatever the signs of the scale,
     // in the current font, bold state and foreground colour. The current
     // position then moves one text line down; x stays.

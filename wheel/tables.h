@@ -27,8 +27,8 @@ struct TableReadResult {
     std::string message;       // what went wrong, naming the file; empty when ok
 };
 
-// Reads whole numbers separated by commas or line ends into `table` in file
-// order, from index 0. A field that is not a whole number is reported and
+// Reads the file's whole numbers, split at commas and at line ends, into
+// `table` in file order, from index 0. A field that is not a whole number is reported and
 // skipped; values beyond the table are reported and dropped; entries the
 // file does not reach keep their values. A missing file changes nothing.
 TableReadResult ReadIntegerTable(const std::string& path, int16_t* table, int size);

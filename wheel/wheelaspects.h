@@ -1,5 +1,6 @@
-// Aspects judged with the orbs of the current orb file: the Aspects window's
-// list and the printed aspect grid. Both read the wheel's own longitudes.
+// The Aspects window's list and the printed aspect grid. Both take their
+// orbs from the orb file in use (not from the options) and read the wheel's
+// own longitudes.
 #pragma once
 
 #include <array>
@@ -14,14 +15,14 @@ namespace korventa {
 
 inline constexpr int SeptileKind = 17;
 
-// The aspect kind two longitudes (degrees) form with the orbs Orbs(k) of
-// kind k + 1, or 0 for none. The separation, folded into [0, 180] and held
-// in single precision, is tested in this order against inclusive bounds
-// (single-precision angle -/+ orb): sextile, square, trine, opposition (from
-// 180 - orb on), semi-sextile, semi-square, sesquisquare, quincunx,
-// semi-quintile, nonagen, quintile, trecile, bi-quintile, septile (360/7 in
-// single precision), conjunction (up to the orb); a later passing test
-// replaces an earlier one.
+// The aspect kind two longitudes (degrees) form with the orb table
+// (orbs.Orbs[k] for kind k + 1), or 0 for none. The separation, folded into
+// [0, 180] and held in single precision, is tested in this order against
+// inclusive bounds (single-precision angle -/+ orb): sextile, square, trine,
+// opposition (from 180 - orb on), semi-sextile, semi-square, sesquisquare,
+// quincunx, semi-quintile, nonagen, quintile, trecile, bi-quintile, septile
+// (360/7 in single precision), conjunction (up to the orb). Where several
+// fit, the last one tried wins.
 int OrbAspectKind(double lonA, double lonB, const OrbTable& orbs);
 
 // The Aspects window's text: one empty line, then for every ordered pair of
@@ -38,13 +39,15 @@ struct AspectGridLayout {
 };
 
 // The layout in the surface's current font (the grid font must be set):
-// x0 = ScaleWidth / 2 - Opt(179), y0 = ScaleHeight / 2 + (Opt(188) - 1) CH.
+// x0 = ScaleWidth / 2 - AspectGridOffsetX, y0 = ScaleHeight / 2 +
+// (AspectGridRow - 1) CH, both option lines.
 AspectGridLayout ComputeAspectGridLayout(WheelSurface& s, const OptionValues& opt);
 
-// Palette colour of an aspect kind in the grid (Opt 181 to 187).
+// Palette colour of an aspect kind in the grid: the options give one colour
+// to each of seven groups of kinds.
 int AspectGridColor(int kind, const OptionValues& opt);
 
-// Draws the grid on the printer surface: font "HORARY" at Opt(180), bold
+// Draws the grid on the printer surface: font "HORARY" in the grid's size, bold
 // off; the 14-row triangle of lines and the point labels in the current
 // foreground colour; then `loadOrbs` (which reads the current orb file
 // again) and the 105 cells, each glyph in its group colour. The grid font

@@ -31,9 +31,10 @@ struct WheelFrame {
 std::vector<double> SpokeAngles(const CuspArray& wheelCusps, int typeChart);
 
 // The frame for the target; yPerX is the surface's YUnitsPerXUnit, so that
-// the spokes run from circle to circle on the device. Window spokes take Opt(102), black while the
-// half-page print redraws the window (whitePrint); printer spokes Opt(116).
-// Circles take Opt(101) (window) or Opt(115) (printer).
+// the spokes run from circle to circle on the device. Spokes and circles
+// take the spoke and circle colours of the window or of the printer; the
+// window's spokes are black while the half-page print redraws the window
+// (whitePrint).
 WheelFrame DrawWheelFrame(const CuspArray& wheelCusps, int typeChart, WheelTarget target,
                           bool whitePrint, const OptionValues& opt, double yPerX);
 
@@ -55,8 +56,8 @@ std::array<int, 13> InterceptedSigns(const CuspArray& wheelCusps);
 double HouseMiddleAngle(const CuspArray& wheelCusps, int house, int typeChart);
 
 // The intercepted sign glyphs in house order, just outside the rim at the
-// middle of their houses; font size and colour Opt(70), Opt(90) on the
-// window, Opt(80), Opt(105) on the printer.
+// middle of their houses, in the font size and colour of the cusp signs
+// (window or printer).
 std::vector<WheelText> DrawInterceptedSigns(const CuspArray& wheelCusps, int typeChart,
                                             WheelTarget target, const OptionValues& opt);
 

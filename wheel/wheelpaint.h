@@ -42,7 +42,8 @@ struct WheelPaintInput {
 
 // The window branch. The surface holds the drawing area's current scale;
 // r = |height / width| of it, and the scale becomes (-S, S r)-(S, -S r)
-// with S = startScale. Background Opt(100) (white in the half-page print),
+// with S = startScale. The background takes the screen background colour
+// (bright white in the half-page print),
 // then the frame; without the glyph font the paint stops after the frame
 // and returns false.
 bool PaintWheelWindow(WheelSurface& s, WheelPaintInput& in, int16_t startScale);
@@ -50,7 +51,8 @@ bool PaintWheelWindow(WheelSurface& s, WheelPaintInput& in, int16_t startScale);
 // The printer branch: StartScale 272 (European) or 265 (American), the page
 // scale (16 - S, 1.25 S - 67)-(S + 16, -1.25 S - 67), then the same order
 // with the printer options, the printed heading with the personal lines
-// (Opt 174) and the aspect grid (Opt 178 not 0). Does not end the document.
+// (when they are to be printed) and the aspect grid (when it is to be
+// printed). Does not end the document.
 void PaintWheelPrinter(WheelSurface& s, WheelPaintInput& in, int16_t& startScale);
 
 }  // namespace korventa

@@ -1,7 +1,8 @@
 // The chart wheel's own copy of the chart, taken when the wheel window loads,
-// and the display-angle convention every wheel drawing uses. Cusps are in
-// cusp display order (slot 1 = 10th cusp, 4 = Ascendant, 10 = 7th cusp,
-// 12 = 9th cusp); points in Body order, indexes from 1.
+// and the display-angle convention every wheel drawing uses. Cusps are kept
+// in display order, which starts at the Midheaven: slot 1 holds the 10th
+// cusp, slot 4 the Ascendant, slot 10 the 7th cusp and slot 12 the 9th.
+// Points are in Body order; indexes count from 1.
 #pragma once
 
 #include <array>
@@ -42,8 +43,8 @@ double AmericanSectorStart(int house);
 // The house number of point p (1..15); 0 for a point in no house 1..12.
 int HouseOfPoint(const BodyHouses& houses, int p);
 
-// Per-point results of the last point placement, read by the aspect lines,
-// the Aspects window and the text-only chart. A point not placed keeps the
+// Per-point results of the last placement; the aspect lines, the text-only
+// chart and the Aspects window read them. A point not placed keeps the
 // values of the placement before (0 before the first).
 struct WheelPointResults {
     std::array<int16_t, BodyCount + 1> WheelSlot{};          // slot in its house, 0..6 normally

@@ -28,7 +28,7 @@ public:
     PrintFileWindow(WindowServices& services, const PrintFileParts& parts, QWidget* parent = nullptr);
 
     // Reads the print file into the text box and notes whether any line is
-    // longer than option 117.
+    // longer than the options' small-font width.
     void Form_Load();
 
     void btnPrint_Click();

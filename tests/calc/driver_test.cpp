@@ -170,15 +170,16 @@ TEST_F(Driver, AccumulatedOutput) {
     ASSERT_TRUE(Run(GoldenInput()));
     EXPECT_EQ(buffers.OutputAllCount, one);
 
-    // Without that emptying, option line 165 at 0 keeps both charts' lines...
+    // Without that emptying, and with the empty-after-chart option off, both
+    // charts' lines are kept...
     ChartDriverOptions keep;
     keep.emptyBuffersAfterChecks = false;
     ASSERT_TRUE(Run(GoldenInput(), "P", keep));
     EXPECT_EQ(buffers.OutputAllCount, 2 * one);
     EXPECT_EQ(buffers.OutputCurrentCount, one);
 
-    // ...and option line 165 at 1 empties OutputAll after each chart, while the
-    // window shows the chart.
+    // ...and with that option on OutputAll is emptied after each chart, while
+    // the window shows the chart.
     opt.Opt[165] = 1;
     ASSERT_TRUE(Run(GoldenInput(), "P", keep));
     EXPECT_EQ(buffers.OutputAllCount, 0);

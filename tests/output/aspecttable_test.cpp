@@ -111,12 +111,12 @@ TEST_F(AspectText, GridCellsFlagsAndList) {
               "  Mercury    Venus        2d 00m          2d 00m\r\n");
 }
 
-TEST_F(AspectText, LegendFollowsOpt16) {
+TEST_F(AspectText, QuintileFamilyOptionSetsLegendAndSearch) {
     struct Case { const char* name; float opt16; std::size_t legendLines; };
     constexpr Case cases[] = {{"off", 0, 4}, {"on", 1, 6}, {"shown but not tested", 2, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A quintile, found only when option line 16 is exactly 1.
+        // A quintile, found only when the quintile-family option is exactly 1.
         chart.Pos.PlanetLon[1] = 0;
         chart.Pos.PlanetLon[10] = 72;
         auto lines = Run(Orbs({{13, 1}, {16, c.opt16}}));

@@ -25,7 +25,7 @@ std::vector<int> FormFeeds(const std::vector<std::string>& lines) {
 }
 
 TEST(SavedDataFile, FormFeedsAfterEveryPage) {
-    // Option 45 = 61: P = 60, a form feed after elements 60, 120, ... and at the end.
+    // A saved-data page length of 61: P = 60, a form feed after elements 60, 120, ... and at the end.
     auto lines = SavedDataLines(BufferOf(130), 61);
     ASSERT_EQ(lines.size(), 131u + 3u);
     EXPECT_EQ(lines[0], "line 0");

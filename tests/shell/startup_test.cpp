@@ -1,5 +1,5 @@
 // Start-up choices made without a window: the wheel geometry for the
-// screen, the house system of option 27, the American house start angles
+// screen, the house system ticked at start-up, the American house start angles
 // and the caption clock's text.
 #include <gtest/gtest.h>
 

@@ -93,7 +93,7 @@ TEST(WheelTitle, WindowAndPrinterPlaces) {
     EXPECT_EQ(w[0].colour, 1);
     WheelScale page{-249, 264.25, 530, -662.5};
     std::vector<WheelText> p = DrawWheelTitleP(t, page, {"ignored"}, o, m);
-    ASSERT_EQ(p.size(), 7u);  // Opt(174) = 0: no personal lines
+    ASSERT_EQ(p.size(), 7u);  // personal lines not printed
     EXPECT_FLOAT_EQ(p[0].x, -219);
     EXPECT_FLOAT_EQ(p[0].y, 244.25f);
     EXPECT_EQ(p[3].fontSize, 12);

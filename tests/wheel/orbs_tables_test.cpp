@@ -1,5 +1,6 @@
-// Orb files, the orb editor's file work, the drawing-table reader and the
-// delivered NATAL.ORB, HCDATA.DAT and RADIUS.DAT.
+// Orb files and the orb editor's file work, the reader of the wheel's
+// drawing tables, and the files we ship for them: NATAL.ORB, RADIUS.DAT and
+// HCDATA.DAT.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +57,8 @@ TEST_F(OrbFile, EmptyLineStopsAndUnreadEntriesKeepTheirValues) {
     EXPECT_EQ(r.linesRead, 4);
     EXPECT_FLOAT_EQ(orbs.Orbs[4], 4);
     EXPECT_FLOAT_EQ(orbs.Orbs[5], 0);  // never read since start-up
-    // A shorter file after a longer one keeps the longer file's values.
+    // A short file read over a long one replaces only its own lines; the
+    // rest stay as the long file left them.
     std::string longer;
     for (int k = 1; k <= 17; ++k) longer += std::to_string(k) + "\r\n";
     LoadOrbFile(Write("LONG.ORB", longer), orbs);

@@ -116,7 +116,7 @@ TEST(AspectLines, KindOfASeparation) {
     struct Case {
         const char* name;
         double a, b;
-        float opp, trine, quincunx;  // Opt(5), Opt(4), Opt(10)
+        float opp, trine, quincunx;  // their orbs in the options
         int want;
     };
     const Case cases[] = {
@@ -438,7 +438,7 @@ TEST_F(PaintFixture, WindowScaleFrameAndOrder) {
     ASSERT_FALSE(s.ops.empty());
     EXPECT_EQ(s.ops[0].kind, Kind::Clear);
     EXPECT_EQ(s.ops[0].color, 7) << "background Opt(100)";
-    // The window draws the spokes first and the circles over them.
+    // On the window the circles come after the spokes, so they lie on top.
     const auto circles = s.OfKind(Kind::Circle);
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_DOUBLE_EQ(circles[0].x2, 217);

@@ -775,7 +775,8 @@ TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
     EXPECT_TRUE(s.south);
     EXPECT_EQ(s.tz, "-10");
 
-    // No answer ends the exchange without a change.
+    // Cancelling the folder question starts no wait and leaves the field as
+    // it was.
     State().Paths.AtlasDir.clear();
     app->textAnswer = [] { return InputBoxResult{false, ""}; };
     Child<QLineEdit>(Input(), "longitudeDegrees")->setText("1");
