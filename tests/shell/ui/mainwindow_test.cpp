@@ -37,7 +37,7 @@
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 class MainWindowTest : public ProgramFixture {
@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     first->setWindowTitle("changed");
 
     main->mnuInputData_Click();
-    testing::FlushDeletes();
+    FlushDeletes();
     ASSERT_EQ(Data(), first) << "the same window is kept";
     EXPECT_FALSE(first->isVisible());
     Settings& s = State().Config;
@@ -571,9 +571,9 @@ TEST_F(MainWindowTest, StartUpRemovesStaleTemporaryFiles) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 ScreenRect RectOf(const QWidget* w) { return OuterRect(w); }
@@ -626,4 +626,4 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

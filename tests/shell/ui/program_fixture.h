@@ -31,7 +31,7 @@
 #include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 
 namespace fs = std::filesystem;
 
@@ -173,4 +173,4 @@ protected:
     int ends = 0;
 };
 
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

@@ -33,7 +33,7 @@
 #include "wheel/wheelframe.h"
 #include "wheel/wheelsnapshot.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 using fixtures::DrawnPicture;
@@ -439,4 +439,4 @@ TEST(WheelLabels, NoItemsOrLabelsOverlapOnRealFonts) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

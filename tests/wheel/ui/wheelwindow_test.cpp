@@ -25,7 +25,7 @@
 #include "wheel/ui/wheelwindow.h"
 #include "wheel/wheelaspects.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 using fixtures::JaneInput;
@@ -391,4 +391,4 @@ TEST(GlyphFontMapping, SymbolsAndLetters) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport
