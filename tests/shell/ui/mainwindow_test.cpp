@@ -213,8 +213,7 @@ TEST_F(MainWindowTest, CaptionClockFormat) {
     EXPECT_TRUE(form.match(main->windowTitle()).hasMatch()) << main->windowTitle().toStdString();
     State().TitlePrefix = "KORVENTA - ";
     // The timer itself sets it within a second; allow for a loaded machine.
-    for (int waited = 0; waited < 5000 && !main->windowTitle().startsWith("KORVENTA - "); waited += 100)
-        QTest::qWait(100);
+    (void)QTest::qWaitFor([&] { return main->windowTitle().startsWith("KORVENTA - "); }, 5000);
     EXPECT_TRUE(main->windowTitle().startsWith("KORVENTA - "));
 }
 

@@ -75,7 +75,8 @@ protected:
 
     WheelWindow* Open() {
         WheelWindow* w = OpenWheelWindow(*app, app->WheelParts());
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << "the wheel window is shown";
+        EXPECT_TRUE(WaitForPaint(Child<WheelCanvas>(w, "WheelCanvas"))) << "the wheel is drawn";
         return w;
     }
 
@@ -122,8 +123,10 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
     const int16_t normal = State().Config.StartScale;
     EXPECT_EQ(normal, StartScaleForArea(w->AreaScaleWidth(), w->AreaScaleHeight()));
     // A window taller than wide fits the wheel and its labels by its width.
+    const WheelCanvas* canvas = Child<WheelCanvas>(w, "WheelCanvas");
+    const QSize areaBefore = canvas->size();
     w->resize(400, 700);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return canvas->size() != areaBefore; });
     EXPECT_EQ(State().Config.StartScale, 270);
     Child<QAction>(w, "mnuCTAmerican")->trigger();
     WheelWindow* again = Open();
@@ -224,7 +227,7 @@ TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     EXPECT_TRUE(Child<QPlainTextEdit>(a, "textBox")->toPlainText().startsWith("\n")) << "the list begins with an empty line";
     SavePicture(a->grab().toImage(), "wheel-aspects.png");
     a->resize(300, 500);
-    QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return a->size() == QSize(300, 500); });
     EXPECT_EQ(Child<QPlainTextEdit>(a, "textBox")->geometry(), QRect(0, 0, a->width(), a->height()));
 
     // A new wheel window closes the Aspects window left open.
@@ -305,7 +308,7 @@ TEST_F(WheelsWindow, EscapeGivesTheMainWindowTheFocus) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QApplication::sendEvent(w, &esc);
     EXPECT_TRUE(esc.isAccepted());
-    QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == main.get(); });
     EXPECT_EQ(QApplication::activeWindow(), main.get());
 }
 
@@ -319,10 +322,15 @@ TEST_F(WheelsWindow, RightButtonGivesTheMainWindowTheFocusAndTheLeftDoesNothing)
         SCOPED_TRACE(c.name);
         WheelWindow* w = Open();
         w->activateWindow();
-        QTest::qWait(10);
+        (void)QTest::qWaitForWindowActive(w);
         ASSERT_EQ(QApplication::activeWindow(), w);
         QTest::mouseClick(Child<WheelCanvas>(w, "WheelCanvas"), c.button, Qt::NoModifier, QPoint(20, 20));
-        QTest::qWait(10);
+        // The activation a click asks for is queued: wait for it where one is
+        // due, else let the queued events run once.
+        if (c.mainActive)
+            (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == main.get(); });
+        else
+            QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow() == main.get(), c.mainActive);
         EXPECT_TRUE(w->isVisible());
     }
