@@ -42,20 +42,20 @@ protected:
 };
 
 void TypeBirth(InputWindow* in) {
-    korventa::testing::Child<QLineEdit>(in, "nameBox")->setText("Timing Chart");
-    korventa::testing::Child<QLineEdit>(in, "monthBox")->setText("11");
-    korventa::testing::Child<QLineEdit>(in, "dayBox")->setText("21");
-    korventa::testing::Child<QLineEdit>(in, "yearBox")->setText("1987");
-    korventa::testing::Child<QLineEdit>(in, "hourBox")->setText("4");
-    korventa::testing::Child<QLineEdit>(in, "minuteBox")->setText("45");
-    korventa::testing::Child<QRadioButton>(in, "pmButton")->setChecked(true);
-    korventa::testing::Child<QRadioButton>(in, "eastButton")->setChecked(true);
-    korventa::testing::Child<QLineEdit>(in, "zoneBox")->setText("-9.5");
-    korventa::testing::Child<QLineEdit>(in, "longitudeDegrees")->setText("138");
-    korventa::testing::Child<QLineEdit>(in, "longitudeMinutes")->setText("36");
-    korventa::testing::Child<QRadioButton>(in, "southButton")->setChecked(true);
-    korventa::testing::Child<QLineEdit>(in, "latitudeDegrees")->setText("34");
-    korventa::testing::Child<QLineEdit>(in, "latitudeMinutes")->setText("56");
+    korventa::testsupport::Child<QLineEdit>(in, "nameBox")->setText("Timing Chart");
+    korventa::testsupport::Child<QLineEdit>(in, "monthBox")->setText("11");
+    korventa::testsupport::Child<QLineEdit>(in, "dayBox")->setText("21");
+    korventa::testsupport::Child<QLineEdit>(in, "yearBox")->setText("1987");
+    korventa::testsupport::Child<QLineEdit>(in, "hourBox")->setText("4");
+    korventa::testsupport::Child<QLineEdit>(in, "minuteBox")->setText("45");
+    korventa::testsupport::Child<QRadioButton>(in, "pmButton")->setChecked(true);
+    korventa::testsupport::Child<QRadioButton>(in, "eastButton")->setChecked(true);
+    korventa::testsupport::Child<QLineEdit>(in, "zoneBox")->setText("-9.5");
+    korventa::testsupport::Child<QLineEdit>(in, "longitudeDegrees")->setText("138");
+    korventa::testsupport::Child<QLineEdit>(in, "longitudeMinutes")->setText("36");
+    korventa::testsupport::Child<QRadioButton>(in, "southButton")->setChecked(true);
+    korventa::testsupport::Child<QLineEdit>(in, "latitudeDegrees")->setText("34");
+    korventa::testsupport::Child<QLineEdit>(in, "latitudeMinutes")->setText("56");
 }
 
 struct Timing {
@@ -71,16 +71,16 @@ Timing TimeOkToPainted(WindowRegistry& windows) {
     PaintWatcher watcher;
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(korventa::testing::Child<QPushButton>(in, "okButton"), Qt::LeftButton);
+    QTest::mouseClick(korventa::testsupport::Child<QPushButton>(in, "okButton"), Qt::LeftButton);
     Timing t;
     t.handled = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     DataWindow* data = windows.Find<DataWindow>();
     if (data == nullptr) return t;
-    korventa::testing::Child<QPlainTextEdit>(data, "textBox")->viewport()->installEventFilter(&watcher);
+    korventa::testsupport::Child<QPlainTextEdit>(data, "textBox")->viewport()->installEventFilter(&watcher);
     while (!watcher.painted && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();  // the paint event itself has run by now
     if (watcher.painted) t.painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    korventa::testing::Child<QPlainTextEdit>(data, "textBox")->viewport()->removeEventFilter(&watcher);
+    korventa::testsupport::Child<QPlainTextEdit>(data, "textBox")->viewport()->removeEventFilter(&watcher);
     return t;
 }
 
@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
     const std::string dir = templ;
     for (const auto& entry : fs::directory_iterator(KORVENTA_DATA_DIR))
         if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
-    korventa::testing::SetOptionLine(dir, 48, "0");  // no title window
-    korventa::testing::SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
+    korventa::testsupport::SetOptionLine(dir, 48, "0");  // no title window
+    korventa::testsupport::SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
     RecordingMessages messages;
-    korventa::testing::TestApplication korventaApp(messages);
+    korventa::testsupport::TestApplication korventaApp(messages);
 
     std::vector<Timing> first, next;
     {
@@ -114,11 +114,11 @@ int main(int argc, char** argv) {
         first.push_back(TimeOkToPainted(korventaApp.Windows()));
         for (int k = 1; k < charts; ++k) {
             main.mnuInputData_Click();
-            korventa::testing::FlushDeletes();
+            korventa::testsupport::FlushDeletes();
             next.push_back(TimeOkToPainted(korventaApp.Windows()));
         }
         korventaApp.Windows().UnloadAll();
-        korventa::testing::FlushDeletes();
+        korventa::testsupport::FlushDeletes();
     }
     fs::remove_all(dir);
     std::vector<double> handled, painted;

@@ -16,7 +16,7 @@
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 using fixtures::PdfPages;
@@ -293,4 +293,4 @@ TEST_F(DataWindowTest, DeliveredHelpFilePrints) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

@@ -22,7 +22,7 @@
 #include "platform/screen.h"
 #include "tests/shell/ui/program_fixture.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 // The choice at `index` of one of the Meanings window's groups ("sign",
@@ -279,4 +279,4 @@ TEST_F(WindowsTest, KeywordSystemMissingFileStillShowsTheBlock) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

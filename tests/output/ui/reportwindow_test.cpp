@@ -22,7 +22,7 @@
 #include "tests/fixtures/sample_chart.h"
 #include "tests/shell/ui/program_fixture.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 using fixtures::PdfPages;
@@ -375,4 +375,4 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

@@ -13,7 +13,7 @@
 #include "shell/ui/inputwindow.h"
 #include "tests/shell/ui/program_fixture.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 class InputDTest : public ProgramFixture {
@@ -232,4 +232,4 @@ TEST_F(InputDTest, AHugePastedHourIsConvertedAtOnce) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

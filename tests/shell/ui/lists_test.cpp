@@ -25,7 +25,7 @@
 #include "shell/ui/timezonewindow.h"
 #include "tests/shell/ui/program_fixture.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 class ListWindowsTest : public ProgramFixture {
@@ -810,4 +810,4 @@ TEST_F(AtlasLinkTest, APlaceWithoutDirectionLettersOrAnOldExchangeChangesNothing
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

@@ -37,7 +37,7 @@
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 class MainWindowTest : public ProgramFixture {
@@ -213,8 +213,7 @@ TEST_F(MainWindowTest, CaptionClockFormat) {
     EXPECT_TRUE(form.match(main->windowTitle()).hasMatch()) << main->windowTitle().toStdString();
     State().TitlePrefix = "KORVENTA - ";
     // The timer itself sets it within a second; allow for a loaded machine.
-    for (int waited = 0; waited < 5000 && !main->windowTitle().startsWith("KORVENTA - "); waited += 100)
-        QTest::qWait(100);
+    (void)QTest::qWaitFor([&] { return main->windowTitle().startsWith("KORVENTA - "); }, 5000);
     EXPECT_TRUE(main->windowTitle().startsWith("KORVENTA - "));
 }
 
@@ -346,7 +345,7 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     first->setWindowTitle("changed");
 
     main->mnuInputData_Click();
-    testing::FlushDeletes();
+    FlushDeletes();
     ASSERT_EQ(Data(), first) << "the same window is kept";
     EXPECT_FALSE(first->isVisible());
     Settings& s = State().Config;
@@ -571,9 +570,9 @@ TEST_F(MainWindowTest, StartUpRemovesStaleTemporaryFiles) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 ScreenRect RectOf(const QWidget* w) { return OuterRect(w); }
@@ -626,4 +625,4 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

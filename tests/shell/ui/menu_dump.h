@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 
 inline void DumpActions(const QList<QAction*>& actions, int depth, std::string& out) {
     for (QAction* a : actions) {
@@ -42,4 +42,4 @@ inline std::string ReadGolden(const std::string& name) {
     return s.str();
 }
 
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

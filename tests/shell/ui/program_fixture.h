@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,7 +34,7 @@
 #include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 
 namespace fs = std::filesystem;
 
@@ -39,6 +42,24 @@ namespace fs = std::filesystem;
 inline void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Waits until the widget paints, instead of pausing for a fixed time. A
+// repaint is asked for first, so a paint comes even when the last one was
+// already done; false when none came within the time.
+inline bool WaitForPaint(QWidget* widget, int timeoutMs = 5000) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    widget->installEventFilter(&counter);
+    widget->update();
+    const bool painted = QTest::qWaitFor([&] { return counter.paints > 0; }, timeoutMs);
+    widget->removeEventFilter(&counter);
+    return painted;
 }
 
 // Replaces line k (from 1) of an options file in the folder.
@@ -173,4 +194,4 @@ protected:
     int ends = 0;
 };
 
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

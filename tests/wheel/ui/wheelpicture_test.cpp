@@ -33,7 +33,7 @@
 #include "wheel/wheelframe.h"
 #include "wheel/wheelsnapshot.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 using fixtures::DrawnPicture;
@@ -152,7 +152,8 @@ protected:
     WheelWindow* OpenChart(const Birth& b) {
         ComputeNatalChart(InputOf(b), b.houses, State().Chart);
         WheelWindow* w = OpenWheelWindow(*app, app->WheelParts());
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << "the wheel window is shown";
+        EXPECT_TRUE(WaitForPaint(Child<WheelCanvas>(w, "WheelCanvas"))) << "the wheel is drawn";
         return w;
     }
 
@@ -196,8 +197,8 @@ TEST_F(WheelPicture, SpokesCirclesAndLineEndsMeetOnEveryWindowShapeAndOnPaper) {
             State().Config.TypeChart = type;
             WheelWindow* w = OpenChart(b);
             const CuspArray cusps = State().Wheel.Snapshot.WheelCusps;
-            // Counted once the window has painted.
-            QTest::qWait(10);
+            // Counted after the window's own paint (OpenChart waits for it),
+            // so that no later paint moves the points.
             WindowPicture(w, shapes[0]);
             const WheelState& wheel = State().Wheel;
             const std::size_t lines =
@@ -439,4 +440,4 @@ TEST(WheelLabels, NoItemsOrLabelsOverlapOnRealFonts) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport

@@ -26,7 +26,7 @@
 #include "wheel/ui/wheelwindow.h"
 #include "wheel/wheelaspects.h"
 
-namespace korventa::testing {
+namespace korventa::testsupport {
 namespace {
 
 using fixtures::JaneInput;
@@ -76,7 +76,8 @@ protected:
 
     WheelWindow* Open() {
         WheelWindow* w = OpenWheelWindow(*app, app->WheelParts());
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << "the wheel window is shown";
+        EXPECT_TRUE(WaitForPaint(Child<WheelCanvas>(w, "WheelCanvas"))) << "the wheel is drawn";
         return w;
     }
 
@@ -123,8 +124,10 @@ TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
     const int16_t normal = State().Config.StartScale;
     EXPECT_EQ(normal, StartScaleForArea(w->AreaScaleWidth(), w->AreaScaleHeight()));
     // A window taller than wide fits the wheel and its labels by its width.
+    const WheelCanvas* canvas = Child<WheelCanvas>(w, "WheelCanvas");
+    const QSize areaBefore = canvas->size();
     w->resize(400, 700);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return canvas->size() != areaBefore; });
     EXPECT_EQ(State().Config.StartScale, 270);
     Child<QAction>(w, "mnuCTAmerican")->trigger();
     WheelWindow* again = Open();
@@ -225,7 +228,7 @@ TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     EXPECT_TRUE(Child<QPlainTextEdit>(a, "textBox")->toPlainText().startsWith("\n")) << "the list begins with an empty line";
     SavePicture(a->grab().toImage(), "wheel-aspects.png");
     a->resize(300, 500);
-    QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return a->size() == QSize(300, 500); });
     EXPECT_EQ(Child<QPlainTextEdit>(a, "textBox")->geometry(), QRect(0, 0, a->width(), a->height()));
 
     // A new wheel window closes the Aspects window left open.
@@ -338,7 +341,7 @@ TEST_F(WheelsWindow, EscapeGivesTheMainWindowTheFocus) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QApplication::sendEvent(w, &esc);
     EXPECT_TRUE(esc.isAccepted());
-    QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == main.get(); });
     EXPECT_EQ(QApplication::activeWindow(), main.get());
 }
 
@@ -352,10 +355,15 @@ TEST_F(WheelsWindow, RightButtonGivesTheMainWindowTheFocusAndTheLeftDoesNothing)
         SCOPED_TRACE(c.name);
         WheelWindow* w = Open();
         w->activateWindow();
-        QTest::qWait(10);
+        (void)QTest::qWaitForWindowActive(w);
         ASSERT_EQ(QApplication::activeWindow(), w);
         QTest::mouseClick(Child<WheelCanvas>(w, "WheelCanvas"), c.button, Qt::NoModifier, QPoint(20, 20));
-        QTest::qWait(10);
+        // The activation a click asks for is queued: wait for it where one is
+        // due, else let the queued events run once.
+        if (c.mainActive)
+            (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == main.get(); });
+        else
+            QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow() == main.get(), c.mainActive);
         EXPECT_TRUE(w->isVisible());
     }
@@ -424,4 +432,4 @@ TEST(GlyphFontMapping, SymbolsAndLetters) {
 }
 
 }  // namespace
-}  // namespace korventa::testing
+}  // namespace korventa::testsupport
