@@ -242,6 +242,27 @@ bool LineMeetsBox(const QLineF& l, const QRectF& box) {
     return false;
 }
 
+// Every text of a picture lies inside `area` and none touches a spoke or
+// runs across a circle.
+void ExpectTextsInsideAndClearOfTheFrame(const DrawnPicture& pic, const QRectF& area) {
+    ASSERT_GE(pic.ellipses.size(), 2u);
+    const QPointF c = pic.ellipses[0].center();
+    const double ro = pic.ellipses[0].width() / 2, ri = pic.ellipses[1].width() / 2;
+    std::vector<QLineF> spokes;
+    for (const QLineF& l : pic.lines)
+        if (std::max(Distance(l.p1(), c), Distance(l.p2(), c)) > ro - 2 &&
+            std::min(Distance(l.p1(), c), Distance(l.p2(), c)) < ri + 2)
+            spokes.push_back(l);
+    for (const auto& t : pic.texts) {
+        if (t.ink.isEmpty()) continue;
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_TRUE(area.contains(t.ink)) << "inside the area";
+        const auto [nearest, farthest] = Reach(t.ink, c);
+        for (double r : {ri, ro}) EXPECT_FALSE(nearest < r && r < farthest) << "across a circle";
+        for (const QLineF& l : spokes) EXPECT_FALSE(LineMeetsBox(l, t.ink)) << "on a spoke";
+    }
+}
+
 // At any window shape every text of the wheel lies inside the window, and
 // none touches a spoke or runs across a circle.
 TEST_F(WheelPicture, LabelsInsideTheWindowAndClearOfSpokesAndCircles) {
@@ -254,25 +275,38 @@ TEST_F(WheelPicture, LabelsInsideTheWindowAndClearOfSpokesAndCircles) {
             WheelWindow* w = OpenChart(b);
             for (QSize shape : shapes) {
                 SCOPED_TRACE(shape.width() * 10000 + shape.height());
-                const DrawnPicture pic = WindowPicture(w, shape);
-                ASSERT_GE(pic.ellipses.size(), 2u);
-                const QPointF c = pic.ellipses[0].center();
-                const double ro = pic.ellipses[0].width() / 2, ri = pic.ellipses[1].width() / 2;
-                std::vector<QLineF> spokes;
-                for (const QLineF& l : pic.lines)
-                    if (std::max(Distance(l.p1(), c), Distance(l.p2(), c)) > ro - 2 &&
-                        std::min(Distance(l.p1(), c), Distance(l.p2(), c)) < ri + 2)
-                        spokes.push_back(l);
-                const QRectF window(0, 0, shape.width(), shape.height());
-                for (const auto& t : pic.texts) {
-                    if (t.ink.isEmpty()) continue;
-                    SCOPED_TRACE(t.text.toStdString());
-                    EXPECT_TRUE(window.contains(t.ink)) << "inside the window";
-                    const auto [nearest, farthest] = Reach(t.ink, c);
-                    for (double r : {ri, ro}) EXPECT_FALSE(nearest < r && r < farthest) << "across a circle";
-                    for (const QLineF& l : spokes) EXPECT_FALSE(LineMeetsBox(l, t.ink)) << "on a spoke";
-                }
+                ExpectTextsInsideAndClearOfTheFrame(WindowPicture(w, shape),
+                                                    QRectF(0, 0, shape.width(), shape.height()));
             }
+        }
+    }
+}
+
+// The half page keeps its labels clear of the rim and the spokes, as the
+// full page does, although its text is larger beside the wheel than the
+// window's.
+TEST_F(WheelPicture, HalfPageLabelsClearOfSpokesAndCircles) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir + "/clear.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QRectF page = PrinterPageRect(printer);
+    for (const Birth& b : HardCharts) {
+        SCOPED_TRACE(b.name);
+        for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+            SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
+            State().Config.TypeChart = type;
+            WheelWindow* w = OpenChart(b);
+            RecordingPaintDevice device(static_cast<int>(page.width()), static_cast<int>(page.height()),
+                                        printer.resolution());
+            QPainter painter(&device);
+            w->DrawHalfPage(painter, page, WheelPageRect(printer));
+            painter.end();
+            SCOPED_TRACE("half page");
+            ExpectTextsInsideAndClearOfTheFrame(device.Picture(),
+                                                QRectF(page.left(), page.top(), page.width(), page.height() / 2));
+            SCOPED_TRACE("full page");
+            ExpectTextsInsideAndClearOfTheFrame(PagePicture(printer), page);
         }
     }
 }
