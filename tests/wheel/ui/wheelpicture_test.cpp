@@ -37,6 +37,7 @@ namespace korventa::testing {
 namespace {
 
 using fixtures::DrawnPicture;
+using fixtures::DrawnText;
 using fixtures::RecordingPaintDevice;
 
 struct Birth {
@@ -309,6 +310,51 @@ TEST_F(WheelPicture, HalfPageLabelsClearOfSpokesAndCircles) {
             ExpectTextsInsideAndClearOfTheFrame(PagePicture(printer), page);
         }
     }
+}
+
+// The screen's raster sets every text's baseline on a whole pixel row and
+// hints its outline: texts stacked down a spoke (the MC's degrees among
+// them) keep a pixel of white between their inks even so, in the window
+// size the wheel opens at.
+TEST_F(WheelPicture, StackedTextsKeepAPixelApartOnTheScreensRows) {
+    const Birth charts[] = {HardCharts[0], HardCharts[1], HardCharts[3]};
+    int stacked = 0;
+    for (const Birth& b : charts) {
+        SCOPED_TRACE(b.name);
+        for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+            SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
+            State().Config.TypeChart = type;
+            WheelWindow* w = OpenChart(b);
+            const DrawnPicture pic = WindowPicture(w, QSize(937, 747));
+            ASSERT_GE(pic.ellipses.size(), 2u);
+            const QPointF c = pic.ellipses[1].center();
+            const double ri = pic.ellipses[1].width() / 2;
+            // Each ink box where the raster puts it: its baseline rounded.
+            std::vector<const DrawnText*> texts;
+            std::vector<QRectF> inks;
+            for (const DrawnText& t : pic.texts) {
+                if (t.ink.isEmpty() || Distance(t.ink.center(), c) <= ri) continue;
+                texts.push_back(&t);
+                inks.push_back(t.ink.translated(0, std::round(t.baseline.y()) - t.baseline.y()));
+            }
+            for (std::size_t i = 0; i < inks.size(); ++i)
+                for (std::size_t j = 0; j < inks.size(); ++j) {
+                    const QRectF& above = inks[i];
+                    const QRectF& below = inks[j];
+                    // One above the other, their columns shared.
+                    if (i == j || above.right() <= below.left() || below.right() <= above.left()) continue;
+                    if (above.center().y() >= below.center().y() || below.top() - above.bottom() > 3) continue;
+                    if (std::min(above.right(), below.right()) - std::max(above.left(), below.left()) <
+                        0.5 * std::min(above.width(), below.width()))
+                        continue;
+                    ++stacked;
+                    EXPECT_GE(below.top() - above.bottom(), 1.0)
+                        << texts[i]->text.toStdString() << " over " << texts[j]->text.toStdString() << " at "
+                        << texts[i]->baseline.x() << "," << texts[i]->baseline.y();
+                }
+        }
+    }
+    EXPECT_GT(stacked, 20) << "the labels read down the spokes were found";
 }
 
 // Font measures are built once per font and kept: painting the same wheel
