@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/listwindows.h"
 #include "output/ui/keywordswindow.h"
 #include "output/ui/keywordsystemwindow.h"
 #include "output/ui/meaningswindow.h"
@@ -610,9 +611,9 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         }
         EXPECT_FALSE(list.Intersects(input)) << "the Names window stands beside the input window";
 
-        // TZ Help: the zones stand clear of the input window and the names
+        // The zones as TZ Help opens them: clear of the input window and the names
         // when the screen has room beside them.
-        QTest::mouseClick(Input()->Label1, Qt::LeftButton);
+        ShowTimeZoneWindow(*app, Input());
         TimeZoneWindow* zones = Windows().Find<TimeZoneWindow>();
         ASSERT_NE(zones, nullptr);
         const ScreenRect zonesRect = RectOf(zones);
