@@ -22,6 +22,11 @@ AtlasLink& Application::Atlas() {
     return *atlas_;
 }
 
+InputBoxResult Application::AskText(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+    return InputBox(prompt, title, defaultText);
+}
+
 DataOutput Application::DataWindowOutput() {
     return DataOutput{state_.Output, Messages(), dataWindow_, state_.TitlePrefix};
 }
@@ -52,7 +57,7 @@ std::string Application::ChooseCitiesFile(const std::string& pattern) {
     return ChooseFile(pattern, CurrentCitiesFile());
 }
 
-void Application::FillInputWindow(const InputFill& fill) { ShowInputWindow(*this)->Apply(fill); }
+void Application::FillInputWindow(const InputFormFill& fill) { ShowInputWindow(*this)->Apply(fill); }
 void Application::CalculateChart() { RunNatalCalculation(*this); }
 void Application::ReloadNamesWindow() { korventa::ReloadNamesWindow(*this); }
 void Application::ReloadCitiesWindow() { korventa::ReloadCitiesWindow(*this); }

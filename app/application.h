@@ -42,6 +42,8 @@ public:
     // What every window is given.
     WindowRegistry& Windows() override { return registry_; }
     MessageBoxPort& Messages() override { return qtMessages_; }
+    InputBoxResult AskText(const std::string& prompt, const std::string& title,
+                           const std::string& defaultText) override;
     DataOutput DataWindowOutput() override;
     void FocusMainWindow() override;
     void ActivateMainWindow() override;
@@ -52,7 +54,7 @@ public:
     std::string CurrentCitiesFile() override;
     std::string ChooseNamesFile(const std::string& pattern) override;
     std::string ChooseCitiesFile(const std::string& pattern) override;
-    void FillInputWindow(const InputFill& fill) override;
+    void FillInputWindow(const InputFormFill& fill) override;
     void CalculateChart() override;
     void ReloadNamesWindow() override;
     void ReloadCitiesWindow() override;

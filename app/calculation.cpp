@@ -25,7 +25,7 @@ void WindowDriverEvents::Finished() { busy_.reset(); }
 
 bool RunNatalCalculation(Application& app) {
     InputWindow* input = LoadInputWindow(app);
-    const NatalInputFields fields = input->Fields();
+    const InputForm fields = input->Form();
     const std::string code = app.Main() ? app.Main()->HouseSystemCode() : "P";
     ProgramState& p = app.State();
     DataOutput out = app.DataWindowOutput();

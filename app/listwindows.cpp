@@ -51,8 +51,8 @@ W* ReloadAndShow(Application& app, Make&& make) {
 
 // Empties the lists of the open Names and Cities windows.
 void EmptyListsForNewFile(Application& app) {
-    if (NamesWindow* names = app.Windows().Find<NamesWindow>()) names->NamesOnFile->clear();
-    if (CitiesWindow* cities = app.Windows().Find<CitiesWindow>()) cities->CitiesOnFile->clear();
+    if (NamesWindow* names = app.Windows().Find<NamesWindow>()) names->EmptyList();
+    if (CitiesWindow* cities = app.Windows().Find<CitiesWindow>()) cities->EmptyList();
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ std::string RunFilePicker(Application& app, const std::string& pattern, const st
 
 void SaveInputToNamesFile(Application& app, InputWindow* input) {
     if (!input) return;
-    const InputFields fields = input->Texts();
+    const InputForm fields = input->Form();
     // Every field is checked before a file is chosen or touched.
     if (std::optional<std::string> problem = CheckPersonForSave(fields)) {
         app.Messages().Show(*problem, MsgIcon::Critical, MsgButtons::Ok, "Warning!");

@@ -37,6 +37,7 @@
 #include "shell/ui/titlewindows.h"
 #include "wheel/tables.h"
 #include "wheel/ui/wheelwindow.h"
+#include "widgets/menuitem.h"
 
 namespace korventa {
 
@@ -97,13 +98,6 @@ constexpr HouseItem HouseItems[HouseSystemCount] = {
     {"mnuHouseMorinus", "Mor&inus"},
 };
 
-QAction* NewItem(QObject* owner, const char* name, const char* caption, const char* key = nullptr) {
-    auto* a = new QAction(QString::fromUtf8(caption), owner);
-    a->setObjectName(QString::fromLatin1(name));
-    if (key) a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    return a;
-}
-
 QAction* Separator(QMenu* menu, const char* name) {
     QAction* s = menu->addSeparator();
     s->setObjectName(QString::fromLatin1(name));
@@ -118,10 +112,10 @@ MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     setObjectName(QStringLiteral("KORVENTA"));
     setWindowTitle(QStringLiteral("Korventa"));
     BuildMenus();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("clockTimer"));
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     endProgram_ = [this] {
         app_.Windows().UnloadAll();
         QCoreApplication::exit(0);
@@ -142,7 +136,7 @@ void MainWindow::BuildMenus() {
     };
     auto addTextItems = [this](QMenu* menu, const TextFileItem* begin, const TextFileItem* end) {
         for (const TextFileItem* it = begin; it != end; ++it) {
-            QAction* a = NewItem(this, it->name, it->caption, it->key);
+            QAction* a = NewMenuItem(this, it->name, it->caption, it->key);
             const std::string file = std::string("/") + it->file;
             connect(a, &QAction::triggered, this, [this, file] { ShowTextFileItem(file); });
             menu->addAction(a);
@@ -150,11 +144,11 @@ void MainWindow::BuildMenus() {
     };
 
     mnuFile = addMenu("mnuFile", "&File");
-    mnuFileExit = NewItem(this, "mnuFileExit", "E&xit", "F12");
+    mnuFileExit = NewMenuItem(this, "mnuFileExit", "E&xit", "F12");
     mnuFile->addAction(mnuFileExit);
     connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
 
-    mnuInputData = NewItem(this, "mnuInputData", "&Input");
+    mnuInputData = NewMenuItem(this, "mnuInputData", "&Input");
     bar->addAction(mnuInputData);
     connect(mnuInputData, &QAction::triggered, this, [this] { mnuInputData_Click(); });
 
@@ -163,37 +157,37 @@ void MainWindow::BuildMenus() {
     mnuHouseSystem->setObjectName(QStringLiteral("mnuHouseSystem"));
     mnuHouseSystem->menuAction()->setObjectName(QStringLiteral("mnuHouseSystem"));
     for (int k = 0; k < HouseSystemCount; ++k) {
-        QAction* a = NewItem(this, HouseItems[k].name, HouseItems[k].caption);
+        QAction* a = NewMenuItem(this, HouseItems[k].name, HouseItems[k].caption);
         a->setCheckable(true);
         mnuHouse[k] = a;
         mnuHouseSystem->addAction(a);
         connect(a, &QAction::triggered, this, [this, k] { mnuHouse_Click(static_cast<HouseMenuItem>(k)); });
     }
-    mnuOptions = NewItem(this, "mnuOptions", "&Options");
-    mnuHeader = NewItem(this, "mnuHeader", "&Header");
+    mnuOptions = NewMenuItem(this, "mnuOptions", "&Options");
+    mnuHeader = NewMenuItem(this, "mnuHeader", "&Header");
     mnuChanges->addAction(mnuOptions);
     mnuChanges->addAction(mnuHeader);
     connect(mnuOptions, &QAction::triggered, this, [this] { mnuOptions_Click(); });
     connect(mnuHeader, &QAction::triggered, this, [this] { mnuHeader_Click(); });
 
     mnuData = addMenu("mnuData", "&Data");
-    mnuDataNatalData = NewItem(this, "mnuDataNatalData", "Natal &Data and Aspects", "F2");
-    mnuDataMeanings = NewItem(this, "mnuDataMeanings", "&Meanings", "F3");
+    mnuDataNatalData = NewMenuItem(this, "mnuDataNatalData", "Natal &Data and Aspects", "F2");
+    mnuDataMeanings = NewMenuItem(this, "mnuDataMeanings", "&Meanings", "F3");
     mnuData->addAction(mnuDataNatalData);
     mnuData->addAction(mnuDataMeanings);
     connect(mnuDataNatalData, &QAction::triggered, this, [this] { mnuDataNatalData_Click(); });
     connect(mnuDataMeanings, &QAction::triggered, this, [this] { mnuDataMeanings_Click(); });
 
-    mnuWheels = NewItem(this, "mnuWheels", "&Wheel");
-    mnuReportNatal = NewItem(this, "mnuReportNatal", "&Report");
+    mnuWheels = NewMenuItem(this, "mnuWheels", "&Wheel");
+    mnuReportNatal = NewMenuItem(this, "mnuReportNatal", "&Report");
     bar->addAction(mnuWheels);
     bar->addAction(mnuReportNatal);
     connect(mnuWheels, &QAction::triggered, this, [this] { mnuWheels_Click(); });
     connect(mnuReportNatal, &QAction::triggered, this, [this] { mnuReportNatal_Click(); });
 
     mnuKeywordTitle = addMenu("mnuKeywordTitle", "&Keywords");
-    mnuKeywordS = NewItem(this, "mnuKeywordS", "&General Information", "F5");
-    mnuKeywordSystem = NewItem(this, "mnuKeywordSystem", "&Keyword System", "F6");
+    mnuKeywordS = NewMenuItem(this, "mnuKeywordS", "&General Information", "F5");
+    mnuKeywordSystem = NewMenuItem(this, "mnuKeywordSystem", "&Keyword System", "F6");
     mnuKeywordTitle->addAction(mnuKeywordS);
     mnuKeywordTitle->addAction(mnuKeywordSystem);
     connect(mnuKeywordS, &QAction::triggered, this, [this] { mnuKeywords_Click(); });
@@ -214,15 +208,15 @@ void MainWindow::BuildMenus() {
     addTextItems(mnuHelp, std::begin(HintItems), std::end(HintItems));
     Separator(mnuHelp, "mnuSplit2");
     addTextItems(mnuHelp, std::begin(PhilosophyHelpItems), std::end(PhilosophyHelpItems));
-    mnuHelpAbout = NewItem(this, "mnuHelpAbout", "Abo&ut");
+    mnuHelpAbout = NewMenuItem(this, "mnuHelpAbout", "Abo&ut");
     mnuHelp->addAction(mnuHelpAbout);
     Separator(mnuHelp, "mnuSplit5");
-    mnuHelpPrintHelp = NewItem(this, "mnuHelpPrintHelp", "Print Help Files");
+    mnuHelpPrintHelp = NewMenuItem(this, "mnuHelpPrintHelp", "Print Help Files");
     mnuHelp->addAction(mnuHelpPrintHelp);
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
     connect(mnuHelpPrintHelp, &QAction::triggered, this, [this] { mnuHelpPrintHelp_Click(); });
 
-    // Hidden until the first chart has been calculated.
+    // These wait for a chart: they appear once the first one is done.
     mnuInputData->setVisible(false);
     mnuData->menuAction()->setVisible(false);
     mnuWheels->setVisible(false);
@@ -256,12 +250,11 @@ bool MainWindow::Form_Load(const std::string& appDir) {
     resize(place.width, place.height);
     // Settings from a larger screen still open the window inside this one.
     FitMainWindowOnScreen(this);
-    ReadDateTimeFormat(p.Chart.Birth);
+    SetStartupDateTimeFormat(p.Chart.Birth);
     p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
 
     const int screenWidth = ScreenWidthPixels();
     const double twipsPerPixel = TwipsPerPixelX();
-    p.NoNextDayPass = 0;
     p.Output.OutputAllCount = 0;
     p.NamesLock.SkipLock = false;
     p.NamesLock.Locked = false;
@@ -284,7 +277,7 @@ bool MainWindow::Form_Load(const std::string& appDir) {
 
     show();
     KeepFrameOnScreen(this);
-    Timer1->start();
+    clockTimer->start();
     p.NamesLock.SkipLock = true;
     InputWindow* input = LoadInputWindow(app_);
     input->show();
@@ -310,7 +303,7 @@ void MainWindow::StoreMainWindowGeometry() {
 void MainWindow::mnuFileExit_Click() {
     if (exited_) return;
     exited_ = true;
-    Timer1->stop();
+    clockTimer->stop();
     UnloadKeywordSystemWindow(app_.Windows());
     StoreMainWindowGeometry();
     const ProgramState& p = app_.State();
@@ -338,11 +331,7 @@ void MainWindow::mnuInputData_Click() {
     input->raise();
     input->activateWindow();
     ReloadNamesWindow(app_);
-    if (input->txtName->text() == QStringLiteral("Now")) {
-        QDateTime now = QDateTime::currentDateTime();
-        input->FillDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-                            now.time().minute());
-    }
+    input->RefreshPresentMoment();
 }
 
 void MainWindow::RecalculateChart() {

@@ -24,7 +24,6 @@ public:
     explicit MainWindow(Application& app, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-
     // The start-up sequence, with appDir as the program folder. False when
     // the program cannot go on (no options file); the message has been shown.
     bool Form_Load(const std::string& appDir);
@@ -58,8 +57,11 @@ public:
     // Makes the Input, Data, Wheel and Report menus visible.
     void ShowChartMenus();
 
-    QTimer* Timer1 = nullptr;
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
+private:
+    QTimer* clockTimer = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuInputData = nullptr;
@@ -80,11 +82,6 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QAction* mnuHelpPrintHelp = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void BuildMenus();
     void RecalculateChart();
     void StoreMainWindowGeometry();

@@ -28,7 +28,6 @@ struct ProgramState {
     std::string DataFontName;  // the Data window's font
     std::array<int16_t, 13> HouseStartAngle{};  // American wheel, houses 1..12
     WheelState Wheel;          // the chart wheel's snapshot, heading, orbs and tables
-    int16_t NoNextDayPass = 0;
     NamesListLock NamesLock;   // the Names window's lock
     std::optional<ScreenRect> InputWindowPlace;  // outer rectangle where the user last closed it
 };

@@ -10,7 +10,7 @@
 namespace {
 
 void BM_ComputeNatalChart(benchmark::State& state) {
-    const korventa::NatalInputFields f = korventa::fixtures::GoldenInput("Bench Chart");
+    const korventa::InputForm f = korventa::fixtures::GoldenInput("Bench Chart");
     korventa::ChartState chart = korventa::MakeStartupChartState();
     for (auto _ : state) {
         korventa::ComputeNatalChart(f, "P", chart);
@@ -19,8 +19,8 @@ void BM_ComputeNatalChart(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeNatalChart);
 
-void BM_WholeChartFromInputFields(benchmark::State& state) {
-    const korventa::NatalInputFields f = korventa::fixtures::GoldenInput("Bench Chart");
+void BM_WholeChartFromInputForm(benchmark::State& state) {
+    const korventa::InputForm f = korventa::fixtures::GoldenInput("Bench Chart");
     korventa::OptionValues opt = korventa::fixtures::GoldenOptions();
     opt.Opt[165] = 1;  // keep the accumulated output from growing
     korventa::ChartState chart = korventa::MakeStartupChartState();
@@ -33,6 +33,6 @@ void BM_WholeChartFromInputFields(benchmark::State& state) {
         benchmark::DoNotOptimize(rec.window.text.data());
     }
 }
-BENCHMARK(BM_WholeChartFromInputFields);
+BENCHMARK(BM_WholeChartFromInputForm);
 
 }  // namespace

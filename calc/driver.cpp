@@ -21,13 +21,13 @@ void RestoreBodiesFromSnapshot(ChartState& chart) {
 
 }  // namespace
 
-void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart) {
+void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart) {
     BirthData& birth = chart.Birth;
     ChartPositions& pos = chart.Pos;
     HouseData& houses = chart.Houses;
     NatalSnapshot& snap = chart.Snapshot;
 
-    birth.NatalName = input.txtName;
+    birth.NatalName = input.Name;
     birth.HouseSystemCode = houseSystemCode;
     CollectNatalInput(input, birth);
     snap.LonDirSaved = birth.LonDir;
@@ -69,7 +69,7 @@ void ListNatalDataAndAspects(ChartState& chart, const OptionValues& opt, DataOut
     ShowDataWindow(out);
 }
 
-bool CalculateNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart,
+bool CalculateNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart,
                          const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
                          const ChartDriverOptions& options) {
     bool meridianOrMorinus = houseSystemCode == "M" || houseSystemCode == "I";

@@ -40,14 +40,14 @@ struct ChartDriverOptions {
 // and shows them. With option line 165 not 0, OutputAll is cleared after the
 // chart (the window still shows it). Returns false, changing nothing, when a
 // check failed. Meridian ("M") and Morinus ("I") lift the 66-degree latitude limit.
-bool CalculateNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart,
+bool CalculateNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart,
                          const OptionValues& opt, DataOutput& out, ChartDriverEvents& events,
                          const ChartDriverOptions& options = {});
 
 // The calculation steps after the checks: collection, time and angles, cusps,
 // ephemeris, houses, Part of Fortune, declinations and the snapshot. No
 // output.
-void ComputeNatalChart(const NatalInputFields& input, const std::string& houseSystemCode, ChartState& chart);
+void ComputeNatalChart(const InputForm& input, const std::string& houseSystemCode, ChartState& chart);
 
 // The listing and the aspect table of the chart in the snapshot, as one new
 // block, shown in the Data window (the Data menu's "Natal &Data and Aspects").

@@ -259,13 +259,11 @@ double TolerantNumber(std::string_view text, ExponentForm exponent) {
                          ? static_cast<long>(whole.size() - firstWhole) - 1
                          : -static_cast<long>(firstFraction) - 1;
         v = place + exp10 >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (res.ec != std::errc()) {
-        v = 0;
     }
     return negative ? -v : v;
 }
 
-bool IsWholeNumberText(std::string_view text) {
+bool IsDecimalNumberText(std::string_view text) {
     std::size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
@@ -287,7 +285,7 @@ bool IsWholeNumberText(std::string_view text) {
 }
 
 std::optional<double> NumberInRange(std::string_view text, double lo, double hi) {
-    if (!IsWholeNumberText(text)) return std::nullopt;
+    if (!IsDecimalNumberText(text)) return std::nullopt;
     double v = TolerantNumber(text);
     if (!(v >= lo && v <= hi)) return std::nullopt;
     return v;

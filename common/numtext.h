@@ -29,7 +29,7 @@ double TolerantNumber(std::string_view text, ExponentForm exponent = ExponentFor
 // True when the whole text, after trimming blanks, is one well-formed plain
 // decimal number (optional sign, digits, at most one point, at least one
 // digit). Used where a field must be a number as a whole.
-bool IsWholeNumberText(std::string_view text);
+bool IsDecimalNumberText(std::string_view text);
 
 // The whole text (blanks around it allowed) as a plain decimal number within
 // [lo, hi]; nothing when it is not a number as a whole or lies outside,

@@ -1,9 +1,9 @@
 #include "common/paths.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
+
+#include "common/textcase.h"
 
 namespace korventa {
 
@@ -28,15 +28,6 @@ std::string FileNamePart(const std::string& path) {
     return pos == std::string::npos ? path : path.substr(pos + 1);
 }
 
-namespace {
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-}  // namespace
-
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
     std::string plain = JoinPath(folder, name);
     std::error_code ec;
@@ -44,7 +35,7 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name) {
     for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (SameNoCase(entry, name)) return JoinPath(folder, entry);
+        if (EqualNoCase(entry, name)) return JoinPath(folder, entry);
     }
     return plain;
 }

@@ -48,19 +48,29 @@ std::size_t LengthWithoutLineEnd(const std::string& line) {
     return len;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
+std::vector<LineWithEnd> SplitLinesWithEnds(const std::string& text) {
+    std::vector<LineWithEnd> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string::npos ? text.size() : nl;
-        while (end > start && text[end - 1] == '\r') --end;
-        // Carriage returns alone at the very end are the last line's end.
-        if (nl == std::string::npos && end == start && !lines.empty()) break;
-        lines.push_back(text.substr(start, end - start));
-        if (nl == std::string::npos) break;
+        std::size_t stop = nl == std::string::npos ? text.size() : nl;
+        std::size_t length = stop - start;
+        while (length > 0 && text[start + length - 1] == '\r') --length;
+        if (nl == std::string::npos) {
+            // Carriage returns alone at the very end are the last line's end.
+            if (length == 0 && !lines.empty()) break;
+            lines.push_back({text.substr(start, length), ""});
+            break;
+        }
+        lines.push_back({text.substr(start, length), text.substr(start + length, nl + 1 - start - length)});
         start = nl + 1;
     }
+    return lines;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (LineWithEnd& line : SplitLinesWithEnds(text)) lines.push_back(std::move(line.text));
     return lines;
 }
 

@@ -23,6 +23,17 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // Splits text into lines with the same rules as ReadTextLines.
 std::vector<std::string> SplitLines(const std::string& text);
 
+// A line with its own line end, for rewriting a file whose kept lines must
+// stay byte for byte as they were.
+struct LineWithEnd {
+    std::string text;  // without the line end
+    std::string end;   // the carriage returns before the LF and the LF; "" for a last line without LF
+};
+// Splits text into lines with the same rules as ReadTextLines, each with its
+// line end. Carriage returns at the very end of the text end the last line
+// and are kept by neither part.
+std::vector<LineWithEnd> SplitLinesWithEnds(const std::string& text);
+
 // The length of a line without the carriage returns at its end.
 std::size_t LengthWithoutLineEnd(const std::string& line);
 

@@ -79,6 +79,22 @@ private:
     std::map<std::string, std::optional<std::vector<std::string>>> files_;
 };
 
+// Sinks for writing into scratch buffers: nothing is shown to the user.
+class ScratchMessages : public MessageBoxPort {
+public:
+    MsgAnswer Show(const std::string&, MsgIcon, MsgButtons buttons, const std::string&, MsgAnswer) override {
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+};
+
+class ScratchDataWindow : public DataWindowPort {
+public:
+    void EnsureLoaded() override {}
+    void SetText(const std::string&) override {}
+    void ShowWindow() override {}
+    void SetCaption(const std::string&) override {}
+};
+
 }  // namespace
 
 std::string CentreOn80(const std::string& text) {
@@ -88,8 +104,8 @@ std::string CentreOn80(const std::string& text) {
 std::string NatalDataLine(const ChartState& chart) {
     // The listing's own heading code writes the line into scratch buffers.
     OutputBuffers buffers;
-    RecordingMessages messages;
-    RecordingDataWindow window;
+    ScratchMessages messages;
+    ScratchDataWindow window;
     const std::string noPrefix;
     DataOutput scratch{buffers, messages, window, noPrefix};
     BeginOutput(scratch);

@@ -9,8 +9,9 @@ namespace {
 
 std::optional<bool> g_installedOverride;
 
-// Body order A from 224: Sun, Mercury, Venus, Mars, Jupiter, Saturn, Uranus,
-// Neptune, Pluto, Moon, North Node, South Node, Part of Fortune.
+// Glyphs of the points in the order the drawing code numbers them from 224:
+// the Sun and the planets out to Pluto, then the Moon, both lunar nodes and
+// the Part of Fortune.
 constexpr char16_t PointSymbols[13] = {
     0x2609, 0x263F, 0x2640, 0x2642, 0x2643, 0x2644, 0x2645, 0x2646, 0x2647, 0x263D, 0x260A, 0x260B, 0x2297,
 };

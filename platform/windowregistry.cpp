@@ -1,12 +1,13 @@
 #include "platform/windowregistry.h"
 
+#include <QWidget>
 #include <vector>
 
 namespace korventa {
 
 void WindowRegistry::Forget(QWidget* w) {
     for (auto it = windows_.begin(); it != windows_.end();) {
-        if (it->second.data() == w || it->second.isNull())
+        if (it->second.data() == static_cast<QObject*>(w) || it->second.isNull())
             it = windows_.erase(it);
         else
             ++it;
@@ -23,7 +24,7 @@ void WindowRegistry::UnloadWidget(QWidget* w) {
 void WindowRegistry::UnloadAll() {
     std::vector<QWidget*> all;
     for (auto& [key, w] : windows_)
-        if (!w.isNull()) all.push_back(w.data());
+        if (!w.isNull()) all.push_back(static_cast<QWidget*>(w.data()));
     windows_.clear();
     for (QWidget* w : all) {
         w->hide();

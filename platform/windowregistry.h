@@ -3,15 +3,13 @@
 // it is unloaded or the user closes it; the next use creates it anew.
 #pragma once
 
-#include <QCloseEvent>
-#include <QShowEvent>
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
 #include <map>
 #include <typeindex>
 #include <utility>
 
-#include "platform/windowplacement.h"
+class QWidget;
 
 namespace korventa {
 
@@ -65,56 +63,7 @@ public:
     void UnloadAll();
 
 private:
-    std::map<std::type_index, QPointer<QWidget>> windows_;
-};
-
-// Base for a one-instance window: closing it by its close box (or close())
-// unloads it from the registry that made it. On its first showing it is
-// placed inside the screen's available area and off the main window's menu
-// bar.
-template <class Base>
-class OneInstanceWindow : public Base {
-public:
-    using Base::Base;
-
-    void AttachRegistry(WindowRegistry* registry) { registry_ = registry; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        Base::closeEvent(event);
-        if (!event->isAccepted()) return;
-        if (registry_) {
-            registry_->UnloadWidget(this);
-        } else {
-            this->hide();
-            this->deleteLater();
-        }
-    }
-
-    void showEvent(QShowEvent* event) override {
-        // Sent before the window appears, so it appears in its place.
-        if (!placed_) {
-            placed_ = true;
-            PlaceOnFirstShow();
-        }
-        Base::showEvent(event);
-    }
-
-    // A window given a position keeps it as far as the screen allows; one
-    // without opens centred in the available area.
-    virtual void PlaceOnFirstShow() {
-        if (!this->testAttribute(Qt::WA_Resized)) this->adjustSize();
-        if (this->testAttribute(Qt::WA_Moved)) {
-            PlaceOnScreen(this, this->x(), this->y());
-        } else {
-            const ScreenRect area = AvailableScreenArea(), outer = OuterRect(this);
-            PlaceOnScreen(this, area.x + (area.width - outer.width) / 2, area.y + (area.height - outer.height) / 2);
-        }
-    }
-
-private:
-    bool placed_ = false;
-    WindowRegistry* registry_ = nullptr;
+    std::map<std::type_index, QPointer<QObject>> windows_;
 };
 
 }  // namespace korventa

@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/paths.h"
+#include "common/textcase.h"
 #include "common/textfile.h"
 #include "shell/inputwindow.h"
 #include "shell/listinput.h"
@@ -99,7 +100,7 @@ std::optional<AtlasPlaceCut> CutAtlasPlace(const std::string& text, char first, 
     return cut;
 }
 
-std::optional<InputFill> FillFromAtlas(const AtlasExchange& ex, std::string* message) {
+std::optional<InputFormFill> FillFromAtlas(const AtlasExchange& ex, std::string* message) {
     auto lon = CutAtlasPlace(ex.AtlasLon, 'W', 'E');
     auto lat = CutAtlasPlace(ex.AtlasLat, 'N', 'S');
     if (!lon || !lat) {
@@ -110,7 +111,7 @@ std::optional<InputFill> FillFromAtlas(const AtlasExchange& ex, std::string* mes
                        "window was not changed.";
         return std::nullopt;
     }
-    InputFill f;
+    InputFormFill f;
     f.East = lon->Letter == 'E';
     f.LongDeg = lon->Degrees;
     f.LongMin = lon->Minutes;

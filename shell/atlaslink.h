@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/inputfill.h"
+#include "common/inputform.h"
 
 namespace korventa {
 
@@ -61,6 +61,6 @@ std::optional<AtlasPlaceCut> CutAtlasPlace(const std::string& text, char first, 
 
 // The input window's zone and place after an accepted exchange, or the
 // message for a place text without its direction letters (in `message`).
-std::optional<InputFill> FillFromAtlas(const AtlasExchange& ex, std::string* message);
+std::optional<InputFormFill> FillFromAtlas(const AtlasExchange& ex, std::string* message);
 
 }  // namespace korventa

@@ -68,12 +68,12 @@ std::optional<PlaceParts> ParseCityLatitude(const std::string& text) {
     return ParsePlace(text, 2, 'S');
 }
 
-std::optional<InputFill> FillFromCity(const CityRecord& city) {
+std::optional<InputFormFill> FillFromCity(const CityRecord& city) {
     auto lon = ParseCityLongitude(city.CityLong);
     auto lat = ParseCityLatitude(city.CityLat);
     std::optional<std::string> zone = ZoneBoxText(city.CityTZ);
     if (!lon || !lat || !zone) return std::nullopt;
-    InputFill f;
+    InputFormFill f;
     f.East = lon->SecondHemisphere;
     f.LongDeg = std::to_string(lon->Degrees);
     f.LongMin = std::to_string(lon->Minutes);

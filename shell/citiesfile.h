@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/inputfill.h"
+#include "common/inputform.h"
 
 namespace korventa {
 
@@ -52,6 +52,6 @@ std::optional<PlaceParts> ParseCityLatitude(const std::string& text);
 
 // Place and zone of the input window from a city; nothing when a field
 // cannot be read or the zone gives no zone text (ZoneBoxText). Name, date and time are not touched.
-std::optional<InputFill> FillFromCity(const CityRecord& city);
+std::optional<InputFormFill> FillFromCity(const CityRecord& city);
 
 }  // namespace korventa

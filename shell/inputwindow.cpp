@@ -47,7 +47,7 @@ HourConversion ConvertBirthHour(const std::string& text) {
         r.kind = HourConversion::Empty;
         return r;
     }
-    if (!IsWholeNumberText(text)) {
+    if (!IsDecimalNumberText(text)) {
         r.kind = HourConversion::NotNumber;
         return r;
     }
@@ -120,9 +120,9 @@ std::string ZoneTextForSide(const std::string& zone, bool east) {
     return east ? "-" + digits : digits;
 }
 
-PresentMomentFill PresentMoment(const OptionValues& opt, int year, int month, int day, int hour,
-                                int minute) {
-    PresentMomentFill f;
+InputForm PresentMoment(const OptionValues& opt, int year, int month, int day, int hour, int minute) {
+    InputForm f;
+    f.Name = "Now";
     f.Month = std::to_string(month);
     f.Day = std::to_string(day);
     f.Year = std::to_string(year);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/inputform.h"
 #include "common/records.h"
 
 namespace korventa {
@@ -53,18 +54,9 @@ std::string ZoneTextForSide(const std::string& zone, bool east);
 // which the birth-data checks refuse.
 std::optional<std::string> ZoneBoxText(const std::string& offset);
 
-// The input window's texts for the present moment at the default place of
-// options 18 to 24. The hour is 0 to 23 as the clock gives it; the window's
-// hour conversion then turns it into the 12-hour clock.
-struct PresentMomentFill {
-    std::string Name = "Now";
-    std::string Month, Day, Year, Hour, Minute;
-    bool PM = false;
-    std::string Zone, LongDeg, LongMin, LatDeg, LatMin;
-    bool East = false;
-    bool South = false;
-};
-PresentMomentFill PresentMoment(const OptionValues& opt, int year, int month, int day, int hour,
-                                int minute);
+// The input form for the present moment at the default place of options 18
+// to 24, named "Now". The hour is 0 to 23 as the clock gives it; the
+// window's hour conversion then turns it into the 12-hour clock.
+InputForm PresentMoment(const OptionValues& opt, int year, int month, int day, int hour, int minute);
 
 }  // namespace korventa

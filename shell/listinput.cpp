@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/paths.h"
 #include "common/textencoding.h"
 
 namespace korventa {
@@ -80,19 +81,9 @@ std::string SkippedLinesNote(const std::string& path, const std::vector<int>& li
 }
 
 std::string FileLabelText(const std::string& path) {
-    auto pos = path.find_last_of("/\\");
-    std::string name = pos == std::string::npos ? path : path.substr(pos + 1);
+    std::string name = FileNamePart(path);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(a[k])) !=
-            std::tolower(static_cast<unsigned char>(b[k])))
-            return false;
-    return true;
 }
 
 }  // namespace korventa

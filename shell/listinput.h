@@ -37,7 +37,4 @@ std::string FileLabelText(const std::string& path);
 // Trims blanks and tabs at both ends.
 std::string TrimBlanks(std::string_view text);
 
-// Case-insensitive equality of two texts (ASCII letters).
-bool EqualNoCase(std::string_view a, std::string_view b);
-
 }  // namespace korventa

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "common/calendar.h"
 #include "common/numtext.h"
 #include "common/paths.h"
+#include "common/textcase.h"
 #include "common/textencoding.h"
 #include "common/textfile.h"
 #include "shell/listinput.h"
@@ -14,37 +16,6 @@ namespace korventa {
 namespace {
 
 constexpr std::size_t NameFieldCount = 7;
-
-// A line of the file with its own line end, so a kept record is copied
-// byte for byte.
-struct RawLine {
-    std::string text;  // without the line end
-    std::string end;   // "\r\n", "\n" or "" for a last line without one
-};
-
-std::vector<RawLine> SplitRawLines(const std::string& bytes) {
-    std::vector<RawLine> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t nl = bytes.find('\n', start);
-        if (nl == std::string::npos) {
-            lines.push_back({bytes.substr(start), ""});
-            break;
-        }
-        std::string text = bytes.substr(start, nl - start);
-        std::size_t len = LengthWithoutLineEnd(text);
-        lines.push_back({text.substr(0, len), text.substr(len) + "\n"});
-        start = nl + 1;
-    }
-    // Carriage returns at the very end end the last line; they are not text
-    // to keep in front of the line end a save adds.
-    if (!lines.empty() && lines.back().end.empty()) {
-        RawLine& last = lines.back();
-        last.text.resize(LengthWithoutLineEnd(last.text));
-        if (last.text.empty() && lines.size() > 1) lines.pop_back();
-    }
-    return lines;
-}
 
 std::optional<NameRecord> RecordOf(const std::vector<std::string>& f) {
     if (f.size() != NameFieldCount || f[0].empty()) return std::nullopt;
@@ -141,7 +112,7 @@ int FindNameRecord(const std::vector<NameRecord>& records, const std::string& na
     return -1;
 }
 
-std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
+std::optional<InputFormFill> FillFromNameRecord(const NameRecord& r) {
     int year = 0, month = 0, day = 0;
     if (!ParseDateDMY(r.Date, year, month, day)) return std::nullopt;
     auto t = NumberField(r.Time);
@@ -150,7 +121,7 @@ std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
     auto lat = NumberField(r.Lat);
     if (!t || !zone || !lon || !lat) return std::nullopt;
 
-    InputFill f;
+    InputFormFill f;
     f.Name = r.Name;
     f.Month = WholeText(month);
     f.Day = WholeText(day);
@@ -158,7 +129,7 @@ std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
     double hour = std::trunc(*t);
     f.Hour = WholeText(hour);
     f.Minute = WholeText(std::nearbyint((*t - hour) * 100));
-    f.AM = EqualNoCase(r.AmPm, "A");
+    f.PM = !EqualNoCase(r.AmPm, "A");
     f.East = *lon < 0;
     SplitDegMin(*lon, f.LongDeg.emplace(), f.LongMin.emplace());
     f.South = *lat < 0;
@@ -168,21 +139,11 @@ std::optional<InputFill> FillFromNameRecord(const NameRecord& r) {
 }
 
 bool DateExists(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-    // 5 to 14 October 1582 are read in the Julian calendar, as every date
-    // before 15 October 1582 is, so they exist like any other day.
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int len = lengths[month - 1];
-    if (month == 2) {
-        bool gregorian = year > 1582;  // February 1582 is before the reform
-        bool leap = gregorian ? (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))
-                              : year % 4 == 0;
-        if (leap) len = 29;
-    }
-    return day <= len;
+    if (year < 1 || year > 9999) return false;
+    return day >= 1 && day <= DaysInMonth(year, month);
 }
 
-std::optional<std::string> CheckPersonForSave(const InputFields& in) {
+std::optional<std::string> CheckPersonForSave(const InputForm& in) {
     if (TrimBlanks(in.Name).empty())
         return "Please fill in a name before saving to disk.";
     for (const std::string* field : {&in.Name, &in.Month, &in.Day, &in.Year, &in.Hour, &in.Minute, &in.Zone,
@@ -215,17 +176,17 @@ std::optional<std::string> CheckPersonForSave(const InputFields& in) {
     return std::nullopt;
 }
 
-std::string FormatNameRecord(const InputFields& in) {
+std::string FormatNameRecord(const InputForm& in) {
     double t = TolerantNumber(in.Hour) + TolerantNumber(in.Minute) / 100;
     double lon = TolerantNumber(in.LongDeg) + TolerantNumber(in.LongMin) / 100;
     double lat = TolerantNumber(in.LatDeg) + TolerantNumber(in.LatMin) / 100;
-    if (!in.West) lon = -lon;
-    if (!in.North) lat = -lat;
+    if (in.East) lon = -lon;
+    if (in.South) lat = -lat;
     std::string line = in.Name;
     line += "," + FormatDateDMY(WholeInt(in.Year).value_or(0), WholeInt(in.Month).value_or(0),
                                 WholeInt(in.Day).value_or(0));
     line += "," + FormatPattern(t, "##.#0");
-    line += in.AM ? ",A" : ",P";
+    line += in.PM ? ",P" : ",A";
     line += "," + TrimBlanks(in.Zone);
     line += "," + FormatPattern(lon, "#00#.#0");
     line += "," + FormatPattern(lat, "#0#.#0");
@@ -241,7 +202,7 @@ std::string NamesBackupPath(const std::string& path) {
     return path + ".OLD";
 }
 
-bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageBoxPort& messages) {
+bool SaveNameToFile(const std::string& path, const InputForm& fields, MessageBoxPort& messages) {
     if (auto problem = CheckPersonForSave(fields)) {
         messages.Show(*problem, MsgIcon::Critical, MsgButtons::Ok, "Warning!");
         return false;
@@ -266,7 +227,7 @@ bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageB
 
     std::string wanted = TrimBlanks(fields.Name);
     std::string next;
-    for (const auto& raw : SplitRawLines(*old)) {
+    for (const LineWithEnd& raw : SplitLinesWithEnds(*old)) {
         auto rec = RecordOf(SplitListFields(DecodeText(raw.text, encoding)));
         if (rec && EqualNoCase(rec->Name, wanted)) {
             std::string text =

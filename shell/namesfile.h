@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/inputform.h"
 #include "common/ports.h"
-#include "shell/inputfill.h"
 
 namespace korventa {
 
@@ -45,18 +45,18 @@ int FindNameRecord(const std::vector<NameRecord>& records, const std::string& na
 
 // The input window's fields from a stored person, or nothing when a field
 // cannot be read (the caller shows NamesFillErrorText).
-std::optional<InputFill> FillFromNameRecord(const NameRecord& record);
+std::optional<InputFormFill> FillFromNameRecord(const NameRecord& record);
 extern const char* const NamesFillErrorText;
 
 // The record line for the input window's person:
 // "Jane Doe,05 Jul 1990,9.05,A,5,081.23,45.30". Assumes CheckPersonForSave
 // passed.
-std::string FormatNameRecord(const InputFields& fields);
+std::string FormatNameRecord(const InputForm& fields);
 
 // Nothing when every field can be saved; else the message (title "Warning!").
 // No field may hold a control character, and the numbers must lie within
 // the ranges of the birth-data checks.
-std::optional<std::string> CheckPersonForSave(const InputFields& fields);
+std::optional<std::string> CheckPersonForSave(const InputForm& fields);
 
 // True when the day exists: Gregorian months from 15 October 1582 on,
 // Julian before (so 5 to 14 October 1582 exist, as Julian days); years 1 to
@@ -76,6 +76,6 @@ std::string NamesBackupPath(const std::string& path);
 // its target replaced; a read-only one is refused. The new file and the
 // backup keep the names file's permissions. Returns false, with the file
 // untouched and a message shown, when a field is wrong or a step fails.
-bool SaveNameToFile(const std::string& path, const InputFields& fields, MessageBoxPort& messages);
+bool SaveNameToFile(const std::string& path, const InputForm& fields, MessageBoxPort& messages);
 
 }  // namespace korventa

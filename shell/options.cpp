@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/editorfile.h"
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "shell/editorfile.h"
 
 namespace korventa {
 
@@ -169,7 +169,7 @@ bool LoadOptionsAtStartup(const std::string& appDir, OptionValues& opt, MessageB
     return true;
 }
 
-void ReadDateTimeFormat(BirthData& birth) {
+void SetStartupDateTimeFormat(BirthData& birth) {
     birth.DateOrder = 1;
     birth.TimeFormat = 1;
 }

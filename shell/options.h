@@ -60,10 +60,11 @@ bool LoadOptions(const std::string& appDir, OptionValues& opt);
 // the program then ends in an orderly way.
 bool LoadOptionsAtStartup(const std::string& appDir, OptionValues& opt, MessageBoxPort& messages);
 
-// DateOrder = 1 (day-month-year) and TimeFormat = 1 (24-hour clock).
-void ReadDateTimeFormat(BirthData& birth);
+// Sets the format a new session starts with: DateOrder = 1 (day-month-year)
+// and TimeFormat = 1 (24-hour clock).
+void SetStartupDateTimeFormat(BirthData& birth);
 
-// Options window Save: writes the editor text (shell/editorfile.h rules) to
+// Options window Save: writes the editor text (common/editorfile.h rules) to
 // appDir/OPTIONS.OPT, re-reads it into
 // opt by ReadOptionsFromFiles and sets titlePrefix to "KORVENTA - ". A failed write says so in an
 // "Error!" message and changes nothing else.

@@ -57,10 +57,10 @@ int FindZone(const std::vector<ZoneRecord>& zones, const std::string& name) {
     return -1;
 }
 
-InputFill FillFromZone(const ZoneRecord& zone) {
+InputFormFill FillFromZone(const ZoneRecord& zone) {
     // The reader let through only offsets that make a zone text.
     double offset = TolerantNumber(zone.Offset);
-    InputFill f;
+    InputFormFill f;
     f.East = offset < 0;
     f.Zone = ZoneBoxText(zone.Offset).value_or("0");
     return f;

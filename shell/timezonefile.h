@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/inputfill.h"
+#include "common/inputform.h"
 
 namespace korventa {
 
@@ -51,6 +51,6 @@ int FindZone(const std::vector<ZoneRecord>& zones, const std::string& name);
 
 // East/west from the offset's sign (west for 0 or more), then the offset as
 // the zone text.
-InputFill FillFromZone(const ZoneRecord& zone);
+InputFormFill FillFromZone(const ZoneRecord& zone);
 
 }  // namespace korventa

@@ -1,9 +1,9 @@
 #include "wheel/orbs.h"
 
+#include "common/editorfile.h"
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "shell/editorfile.h"
 
 namespace korventa {
 

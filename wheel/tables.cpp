@@ -29,7 +29,7 @@ TableReadResult ReadIntegerTable(const std::string& path, int16_t* table, int si
             // A blank field (an empty line, a trailing comma) holds no value.
             if (field.find_first_not_of(" \t") == std::string::npos) continue;
             std::optional<int16_t> v;
-            if (IsWholeNumberText(field)) {
+            if (IsDecimalNumberText(field)) {
                 double d = TolerantNumber(field);
                 if (d == std::floor(d)) v = RoundToInt16(d);
             }

@@ -43,7 +43,7 @@ int HouseOfPoint(const std::string& houseText, int p) {
     std::size_t at = static_cast<std::size_t>(10 * p - 10);
     if (p < 1 || at + 2 > houseText.size()) return 0;
     std::string field = houseText.substr(at, 2);
-    if (!IsWholeNumberText(field)) return 0;
+    if (!IsDecimalNumberText(field)) return 0;
     double v = TolerantNumber(field);
     if (v < 1 || v > 12 || v != std::floor(v)) return 0;
     return static_cast<int>(v);

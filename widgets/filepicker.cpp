@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/paths.h"
-#include "shell/listinput.h"
+#include "common/textcase.h"
 
 namespace korventa {
 
@@ -29,50 +29,50 @@ FilePicker::FilePicker(FilePaths& paths, std::function<void()> beforeSelect, QWi
     setWindowTitle(QStringLiteral("Select a File"));
     setModal(true);
 
-    drvList = new QComboBox(this);
-    drvList->setObjectName(QStringLiteral("drvList"));
-    for (const QFileInfo& root : QDir::drives()) drvList->addItem(QDir::toNativeSeparators(root.absolutePath()));
-    lblFolder = new QLabel(this);
-    lblFolder->setObjectName(QStringLiteral("lblFolder"));
-    dirList = new QListWidget(this);
-    dirList->setObjectName(QStringLiteral("dirList"));
-    filList = new QListWidget(this);
-    filList->setObjectName(QStringLiteral("filList"));
-    cmdSelect = new QPushButton(QStringLiteral("Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    driveList = new QComboBox(this);
+    driveList->setObjectName(QStringLiteral("driveList"));
+    for (const QFileInfo& root : QDir::drives()) driveList->addItem(QDir::toNativeSeparators(root.absolutePath()));
+    folderLabel = new QLabel(this);
+    folderLabel->setObjectName(QStringLiteral("folderLabel"));
+    folderList = new QListWidget(this);
+    folderList->setObjectName(QStringLiteral("folderList"));
+    fileList = new QListWidget(this);
+    fileList->setObjectName(QStringLiteral("fileList"));
+    selectButton = new QPushButton(QStringLiteral("Select"), this);
+    selectButton->setObjectName(QStringLiteral("selectButton"));
+    selectButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setAutoDefault(false);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(filList);
+    left->addWidget(fileList);
     auto* right = new QVBoxLayout;
-    right->addWidget(lblFolder);
-    right->addWidget(dirList);
-    right->addWidget(drvList);
+    right->addWidget(folderLabel);
+    right->addWidget(folderList);
+    right->addWidget(driveList);
     auto* lists = new QHBoxLayout;
     lists->addLayout(left);
     lists->addLayout(right);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(selectButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(buttons);
 
-    connect(drvList, &QComboBox::activated, this, [this] { drvList_Change(); });
-    connect(dirList, &QListWidget::itemActivated, this, [this] { dirList_Change(); });
-    connect(filList, &QListWidget::itemDoubleClicked, this, [this] { filList_DblClick(); });
-    connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(driveList, &QComboBox::activated, this, [this] { drvList_Change(); });
+    connect(folderList, &QListWidget::itemActivated, this, [this] { dirList_Change(); });
+    connect(fileList, &QListWidget::itemDoubleClicked, this, [this] { filList_DblClick(); });
+    connect(selectButton, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
 void FilePicker::Form_Load(const std::string& appDir) {
     QString dir = QDir(Q(appDir.empty() ? "." : appDir)).absolutePath();
-    for (int k = 0; k < drvList->count(); ++k)
-        if (dir.startsWith(QDir::fromNativeSeparators(drvList->itemText(k)))) drvList->setCurrentIndex(k);
+    for (int k = 0; k < driveList->count(); ++k)
+        if (dir.startsWith(QDir::fromNativeSeparators(driveList->itemText(k)))) driveList->setCurrentIndex(k);
     SetFolder(dir.toStdString());
 }
 
@@ -83,32 +83,32 @@ void FilePicker::SetPattern(const std::string& pattern) {
 
 void FilePicker::SetFolder(const std::string& folder) {
     folder_ = QDir(Q(folder)).absolutePath().toStdString();
-    lblFolder->setText(QDir::toNativeSeparators(Q(folder_)));
+    folderLabel->setText(QDir::toNativeSeparators(Q(folder_)));
     FillFolderList();
     FillFileList();
 }
 
 void FilePicker::FillFolderList() {
-    dirList->clear();
+    folderList->clear();
     QDir dir(Q(folder_));
-    if (!dir.isRoot()) dirList->addItem(ParentEntry);
-    dirList->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    if (!dir.isRoot()) folderList->addItem(ParentEntry);
+    folderList->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
 }
 
 void FilePicker::FillFileList() {
-    filList->clear();
+    fileList->clear();
     // Name filters match without regard to case unless told otherwise.
     QDir dir(Q(folder_));
-    filList->addItems(dir.entryList({Q(pattern_)}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    fileList->addItems(dir.entryList({Q(pattern_)}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void FilePicker::PositionOn(const std::string& presetPath) {
-    if (filList->count() == 0) return;
-    filList->setCurrentRow(0);
+    if (fileList->count() == 0) return;
+    fileList->setCurrentRow(0);
     std::string name = FileNamePart(presetPath);
-    for (int k = 0; k < filList->count(); ++k) {
-        if (EqualNoCase(filList->item(k)->text().toStdString(), name)) {
-            filList->setCurrentRow(k);
+    for (int k = 0; k < fileList->count(); ++k) {
+        if (EqualNoCase(fileList->item(k)->text().toStdString(), name)) {
+            fileList->setCurrentRow(k);
             break;
         }
     }
@@ -123,12 +123,12 @@ void FilePicker::Prepare(const std::string& pattern, const std::string& presetPa
 }
 
 void FilePicker::drvList_Change() {
-    if (drvList->currentIndex() < 0) return;
-    SetFolder(QDir::fromNativeSeparators(drvList->currentText()).toStdString());
+    if (driveList->currentIndex() < 0) return;
+    SetFolder(QDir::fromNativeSeparators(driveList->currentText()).toStdString());
 }
 
 void FilePicker::dirList_Change() {
-    QListWidgetItem* item = dirList->currentItem();
+    QListWidgetItem* item = folderList->currentItem();
     if (!item) return;
     QDir dir(Q(folder_));
     if (item->text() == ParentEntry)
@@ -143,7 +143,7 @@ void FilePicker::filList_DblClick() { cmdSelect_Click(); }
 void FilePicker::cmdSelect_Click() {
     // Without a file chosen in the folder shown, Select would hand back a
     // file from another folder: the picker stays open instead.
-    QListWidgetItem* item = filList->currentItem();
+    QListWidgetItem* item = fileList->currentItem();
     if (!item || !item->isSelected()) return;
     // The lists are emptied so that the caller loads them anew from its file.
     if (beforeSelect_) beforeSelect_();

@@ -1,8 +1,8 @@
-// The file picker "Select a File": a drive list (the file-system roots), a
-// folder list and the list of the folder's files that match a pattern. The
-// caller presets SelectedFile, shows the picker modally and reads the
-// choice back: the full path, or empty text when the user cancelled (also
-// by the close box).
+// The file picker "Select a File": the file-system roots, the folders and
+// the files of one folder that match a pattern. It works on SelectedFile:
+// the caller sets it before showing the picker modally, and afterwards it
+// holds the path chosen, or nothing when the picker was cancelled or
+// closed.
 #pragma once
 
 #include <QDialog>
@@ -46,13 +46,6 @@ public:
     void cmdSelect_Click();
     void cmdCancel_Click();
 
-    QComboBox* drvList = nullptr;
-    QLabel* lblFolder = nullptr;
-    QListWidget* dirList = nullptr;
-    QListWidget* filList = nullptr;
-    QPushButton* cmdSelect = nullptr;
-    QPushButton* cmdCancel = nullptr;
-
 public slots:
     void reject() override;  // Esc
 
@@ -60,6 +53,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QComboBox* driveList = nullptr;
+    QLabel* folderLabel = nullptr;
+    QListWidget* folderList = nullptr;
+    QListWidget* fileList = nullptr;
+    QPushButton* selectButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     void FillFolderList();
     void FillFileList();
 

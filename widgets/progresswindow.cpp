@@ -15,7 +15,7 @@ constexpr int StripHeight = 24;
 }  // namespace
 
 ProgressStrip::ProgressStrip(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Picture2"));
+    setObjectName(QStringLiteral("progressBar"));
     setFixedSize(StripWidth, StripHeight);
     setAutoFillBackground(true);
 }
@@ -39,16 +39,18 @@ void ProgressStrip::paintEvent(QPaintEvent*) {
 ProgressWindow::ProgressWindow(QWidget* parent) : OneInstanceWindow<QDialog>(parent) {
     setObjectName(QStringLiteral("StatusDlg"));
     setWindowTitle(QStringLiteral("% Completed"));
-    Picture2 = new ProgressStrip(this);
+    progressBar = new ProgressStrip(this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Picture2);
+    layout->addWidget(progressBar);
     setModal(false);
 }
 
 void ProgressWindow::Form_Load() { show(); }
 
+void ProgressWindow::ClearBar() { progressBar->Clear(); }
+
 void ProgressWindow::ShowProgress(int16_t done, int16_t total) {
-    Picture2->FillTo(ProgressBarWidth(done, total, Picture2->width()));
+    progressBar->FillTo(ProgressBarWidth(done, total, progressBar->width()));
 }
 
 ProgressWindow* OpenStatusDlg(WindowRegistry& windows) {
@@ -57,7 +59,7 @@ ProgressWindow* OpenStatusDlg(WindowRegistry& windows) {
         w->Form_Load();
         return w;
     });
-    dlg->Picture2->Clear();
+    dlg->ClearBar();
     return dlg;
 }
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 
 namespace korventa {
 
@@ -36,8 +36,10 @@ public:
     // Draws the bar for done of total (total more than 0); done beyond total
     // fills the whole strip.
     void ShowProgress(int16_t done, int16_t total);
+    void ClearBar();
 
-    ProgressStrip* Picture2 = nullptr;
+private:
+    ProgressStrip* progressBar = nullptr;
 };
 
 // The report build's use: open (and show) the window with an empty strip,

@@ -10,44 +10,44 @@
 
 #include "platform/busycursor.h"
 #include "platform/messagebox.h"
-#include "shell/editorfile.h"
+#include "common/editorfile.h"
 
 namespace korventa {
 
 TextEditorWindow::TextEditorWindow(WindowServices& services, const char* objectName, bool hint, QWidget* parent)
     : OneInstanceWindow<QDialog>(parent), services_(services) {
     setObjectName(QString::fromLatin1(objectName));
-    txtContent = new QPlainTextEdit(this);
-    txtContent->setObjectName(QStringLiteral("txtContent"));
-    txtContent->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtContent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("textBox"));
+    textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont mono(QStringLiteral("Courier New"), 9);
     mono.setStyleHint(QFont::TypeWriter);
-    txtContent->setFont(mono);
-    btnSave = new QPushButton(QStringLiteral("Save"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setAutoDefault(false);
-    btnQuit = new QPushButton(QStringLiteral("Quit"), this);
-    btnQuit->setObjectName(QStringLiteral("btnQuit"));
-    btnQuit->setAutoDefault(false);
+    textBox->setFont(mono);
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setAutoDefault(false);
+    quitButton = new QPushButton(QStringLiteral("Quit"), this);
+    quitButton->setObjectName(QStringLiteral("quitButton"));
+    quitButton->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(txtContent);
+    layout->addWidget(textBox);
     if (hint) {
-        Label1 = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."), this);
-        Label1->setObjectName(QStringLiteral("Label1"));
-        layout->addWidget(Label1);
+        clipboardHint = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."), this);
+        clipboardHint->setObjectName(QStringLiteral("clipboardHint"));
+        layout->addWidget(clipboardHint);
     }
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnQuit);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(quitButton);
     layout->addLayout(buttons);
     resize(560, 420);
 
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
-    connect(btnQuit, &QPushButton::clicked, this, [this] { btnQuit_Click(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { btnQuit_Click(); });
 }
 
 bool TextEditorWindow::LoadFile(const std::string& path, const std::string& caption, bool hourglass) {
@@ -61,7 +61,7 @@ bool TextEditorWindow::LoadFile(const std::string& path, const std::string& capt
         return false;
     }
     path_ = path;
-    txtContent->setPlainText(QString::fromStdString(*text));
+    textBox->setPlainText(QString::fromStdString(*text));
     setWindowTitle(QString::fromStdString(caption));
     return true;
 }
@@ -75,7 +75,7 @@ bool TextEditorWindow::SaveText(const std::string& text) {
 }
 
 void TextEditorWindow::btnSave_Click() {
-    if (SaveText(txtContent->toPlainText().toStdString())) AfterSave();
+    if (SaveText(textBox->toPlainText().toStdString())) AfterSave();
 }
 
 void TextEditorWindow::btnQuit_Click() { Quit(); }

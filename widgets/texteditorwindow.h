@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QLabel;
@@ -33,11 +33,6 @@ public:
     // The file loaded, the only one Save writes.
     const std::string& FilePath() const { return path_; }
 
-    QPlainTextEdit* txtContent = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnQuit = nullptr;
-    QLabel* Label1 = nullptr;
-
 protected:
     WindowServices& services_;
 
@@ -47,7 +42,13 @@ protected:
     virtual void Quit() { close(); }
     void keyPressEvent(QKeyEvent* event) override;
 
+    // The text box, for the editors that fill it their own way.
+    QPlainTextEdit* textBox = nullptr;
+
 private:
+    QPushButton* saveButton = nullptr;
+    QPushButton* quitButton = nullptr;
+    QLabel* clipboardHint = nullptr;
     std::string path_;
 };
 

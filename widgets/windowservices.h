@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/ports.h"
+#include "platform/messagebox.h"
 #include "output/outputbuffers.h"
 
 namespace korventa {
@@ -28,6 +29,10 @@ public:
     virtual void FocusMainWindow() = 0;
     // Gives the main window the focus without raising it.
     virtual void ActivateMainWindow() = 0;
+
+    // A one-line question with OK and Cancel (the desktop's input box).
+    virtual InputBoxResult AskText(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) = 0;
 
     // Asks for a file matching `pattern`, starting from `preset`; an empty
     // answer means the question was dismissed.

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "calc/driver.h"
+#include "common/calendar.h"
 #include "output/natalreport.h"
 #include "output/reportstore.h"
 #include "tests/fixtures/recording_output.h"
@@ -42,33 +43,33 @@ struct Random {
 
 const char* const HouseCodes[] = {"P", "R", "K", "C", "O", "EA", "EM", "M", "I"};
 
-NatalInputFields RandomBirth(Random& r, int n, bool meridianOrMorinus) {
-    NatalInputFields f;
-    f.txtName = "Birth " + std::to_string(n);
+InputForm RandomBirth(Random& r, int n, bool meridianOrMorinus) {
+    InputForm f;
+    f.Name = "Birth " + std::to_string(n);
     int year = r.Between(100, 2099);
     int month = r.Between(1, 12);
     int days = DaysInMonth(year, month);
-    f.txtYear = std::to_string(year);
-    f.txtMonth = std::to_string(month);
-    f.txtDay = std::to_string(r.Between(1, days > 0 ? days : 28));
-    f.txtBirthHour = std::to_string(r.Between(1, 12));
-    f.txtBirthMinute = std::to_string(r.Between(0, 59));
-    f.optAM = r.Between(0, 1) == 0;
+    f.Year = std::to_string(year);
+    f.Month = std::to_string(month);
+    f.Day = std::to_string(r.Between(1, days > 0 ? days : 28));
+    f.Hour = std::to_string(r.Between(1, 12));
+    f.Minute = std::to_string(r.Between(0, 59));
+    f.PM = r.Between(0, 1) != 0;
     // Zones in quarter hours, west positive: east of Greenwich -13 to 0,
     // west -2 to 12 (the checks refuse a west zone below -2).
-    f.optEast = r.Between(0, 1) == 0;
-    int quarters = f.optEast ? r.Between(-52, 0) : r.Between(-8, 48);
+    f.East = r.Between(0, 1) == 0;
+    int quarters = f.East ? r.Between(-52, 0) : r.Between(-8, 48);
     char tz[32];
     std::snprintf(tz, sizeof tz, "%g", quarters / 4.0);
-    f.txtTZ = tz;
+    f.Zone = tz;
     int lonDeg = r.Between(0, 180);
-    f.txtLongDeg = std::to_string(lonDeg);
-    f.txtLongMin = std::to_string(lonDeg == 180 ? 0 : r.Between(0, 59));
+    f.LongDeg = std::to_string(lonDeg);
+    f.LongMin = std::to_string(lonDeg == 180 ? 0 : r.Between(0, 59));
     int latLimit = meridianOrMorinus ? 90 : 66;
     int latDeg = r.Between(0, latLimit);
-    f.txtLatDeg = std::to_string(latDeg);
-    f.txtLatMin = std::to_string(latDeg == latLimit ? 0 : r.Between(0, 59));
-    f.optSouth = r.Between(0, 1) == 0;
+    f.LatDeg = std::to_string(latDeg);
+    f.LatMin = std::to_string(latDeg == latLimit ? 0 : r.Between(0, 59));
+    f.South = r.Between(0, 1) == 0;
     return f;
 }
 
@@ -145,11 +146,11 @@ int main(int argc, char** argv) {
         const std::string code = HouseCodes[n % 9];
         // Every other birth also lists the quintile family.
         opt.Opt[16] = static_cast<float>(n % 2);
-        const NatalInputFields f = RandomBirth(r, static_cast<int>(n), code == "M" || code == "I");
+        const InputForm f = RandomBirth(r, static_cast<int>(n), code == "M" || code == "I");
         rec.window.texts.clear();
         rec.window.text.clear();
         const bool ok = CalculateNatalChart(f, code, chart, opt, rec.out, events);
-        text << "=== " << n << ' ' << code << ' ' << f.txtYear << '-' << f.txtMonth << '-' << f.txtDay << ' '
+        text << "=== " << n << ' ' << code << ' ' << f.Year << '-' << f.Month << '-' << f.Day << ' '
              << (ok ? "ok" : "rejected") << "\r\n"
              << rec.window.text;
         raw << "=== " << n << '\n' << (ok ? RawNumbers(chart) : std::string("rejected\n"));

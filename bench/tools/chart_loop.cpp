@@ -22,7 +22,7 @@ using namespace korventa;
 enum class Step { Compute, Whole, Report };
 
 struct Setup {
-    NatalInputFields input = fixtures::GoldenInput("Bench Chart");
+    InputForm input = fixtures::GoldenInput("Bench Chart");
     OptionValues opt = fixtures::GoldenOptions();
     ChartState chart = MakeStartupChartState();
     fixtures::RecordingOutput rec;

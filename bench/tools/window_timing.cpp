@@ -42,20 +42,20 @@ protected:
 };
 
 void TypeBirth(InputWindow* in) {
-    in->txtName->setText("Timing Chart");
-    in->txtMonth->setText("11");
-    in->txtDay->setText("21");
-    in->txtYear->setText("1987");
-    in->txtBirthHour->setText("4");
-    in->txtBirthMinute->setText("45");
-    in->optPM->setChecked(true);
-    in->optEast->setChecked(true);
-    in->txtTZ->setText("-9.5");
-    in->txtLongDeg->setText("138");
-    in->txtLongMin->setText("36");
-    in->optSouth->setChecked(true);
-    in->txtLatDeg->setText("34");
-    in->txtLatMin->setText("56");
+    korventa::testing::Child<QLineEdit>(in, "nameBox")->setText("Timing Chart");
+    korventa::testing::Child<QLineEdit>(in, "monthBox")->setText("11");
+    korventa::testing::Child<QLineEdit>(in, "dayBox")->setText("21");
+    korventa::testing::Child<QLineEdit>(in, "yearBox")->setText("1987");
+    korventa::testing::Child<QLineEdit>(in, "hourBox")->setText("4");
+    korventa::testing::Child<QLineEdit>(in, "minuteBox")->setText("45");
+    korventa::testing::Child<QRadioButton>(in, "pmButton")->setChecked(true);
+    korventa::testing::Child<QRadioButton>(in, "eastButton")->setChecked(true);
+    korventa::testing::Child<QLineEdit>(in, "zoneBox")->setText("-9.5");
+    korventa::testing::Child<QLineEdit>(in, "longitudeDegrees")->setText("138");
+    korventa::testing::Child<QLineEdit>(in, "longitudeMinutes")->setText("36");
+    korventa::testing::Child<QRadioButton>(in, "southButton")->setChecked(true);
+    korventa::testing::Child<QLineEdit>(in, "latitudeDegrees")->setText("34");
+    korventa::testing::Child<QLineEdit>(in, "latitudeMinutes")->setText("56");
 }
 
 struct Timing {
@@ -71,16 +71,16 @@ Timing TimeOkToPainted(WindowRegistry& windows) {
     PaintWatcher watcher;
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(in->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(korventa::testing::Child<QPushButton>(in, "okButton"), Qt::LeftButton);
     Timing t;
     t.handled = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     DataWindow* data = windows.Find<DataWindow>();
     if (data == nullptr) return t;
-    data->Text1->viewport()->installEventFilter(&watcher);
+    korventa::testing::Child<QPlainTextEdit>(data, "textBox")->viewport()->installEventFilter(&watcher);
     while (!watcher.painted && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();  // the paint event itself has run by now
     if (watcher.painted) t.painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    data->Text1->viewport()->removeEventFilter(&watcher);
+    korventa::testing::Child<QPlainTextEdit>(data, "textBox")->viewport()->removeEventFilter(&watcher);
     return t;
 }
 

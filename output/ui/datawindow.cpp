@@ -17,55 +17,48 @@
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/windowplacement.h"
+#include "widgets/menuitem.h"
+#include "widgets/savecommands.h"
 
 namespace korventa {
-
-namespace {
-QAction* MakeItem(QWidget* owner, const char* name, const QString& caption, const QKeySequence& key = {}) {
-    auto* a = new QAction(caption, owner);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty()) a->setShortcut(key);
-    return a;
-}
-}  // namespace
 
 DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, QWidget* parent)
     : OneInstanceWindow<QMainWindow>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("OutputD1"));
     setWindowTitle(QStringLiteral("Data"));
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setContextMenuPolicy(Qt::NoContextMenu);
-    Text1->installEventFilter(this);
-    Text1->viewport()->installEventFilter(this);
-    setCentralWidget(Text1);
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("textBox"));
+    textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setContextMenuPolicy(Qt::NoContextMenu);
+    textBox->installEventFilter(this);
+    textBox->viewport()->installEventFilter(this);
+    setCentralWidget(textBox);
 
     QMenuBar* bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileSave = MakeItem(this, "mnuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::Key_F5));
-    mnuFileSaveAs = MakeItem(this, "mnuFileSaveAs", QStringLiteral("Save &As"), QKeySequence(Qt::Key_F6));
+    mnuFileSave = NewMenuItem(this, "mnuFileSave", "&Save", "F5");
+    mnuFileSaveAs = NewMenuItem(this, "mnuFileSaveAs", "Save &As", "F6");
     mnuFile->addAction(mnuFileSave);
     mnuFile->addAction(mnuFileSaveAs);
 
     mnuFonts = bar->addMenu(QStringLiteral("F&ont"));
     mnuFonts->setObjectName(QStringLiteral("mnuFonts"));
-    mnuFontsIncrease = MakeItem(this, "mnuFontsIncrease", QStringLiteral("&Increase"), QKeySequence(Qt::Key_F7));
-    mnuFontsDecrease = MakeItem(this, "mnuFontsDecrease", QStringLiteral("&Decrease"), QKeySequence(Qt::Key_F8));
-    mnuFontsBold = MakeItem(this, "mnuFontsBold", QStringLiteral("&Bold"), QKeySequence(Qt::Key_F11));
-    mnuFontsItalic = MakeItem(this, "mnuFontsItalic", QStringLiteral("I&talic"), QKeySequence(Qt::Key_F12));
+    mnuFontsIncrease = NewMenuItem(this, "mnuFontsIncrease", "&Increase", "F7");
+    mnuFontsDecrease = NewMenuItem(this, "mnuFontsDecrease", "&Decrease", "F8");
+    mnuFontsBold = NewMenuItem(this, "mnuFontsBold", "&Bold", "F11");
+    mnuFontsItalic = NewMenuItem(this, "mnuFontsItalic", "I&talic", "F12");
     mnuFontsBold->setCheckable(true);
     mnuFontsItalic->setCheckable(true);
     for (QAction* a : {mnuFontsIncrease, mnuFontsDecrease, mnuFontsBold, mnuFontsItalic}) mnuFonts->addAction(a);
 
-    mnuClearBuffer = MakeItem(this, "mnuClearBuffer", QStringLiteral("&Clear all data"));
-    mnuPrint = MakeItem(this, "mnuPrint", QStringLiteral("&Print page"));
-    mnuPrintData = MakeItem(this, "mnuPrintData", QStringLiteral("Print &data"));
-    mnuHelp = MakeItem(this, "mnuHelp", QStringLiteral("&Help"));
+    mnuClearBuffer = NewMenuItem(this, "mnuClearBuffer", "&Clear all data");
+    mnuPrint = NewMenuItem(this, "mnuPrint", "&Print page");
+    mnuPrintData = NewMenuItem(this, "mnuPrintData", "Print &data");
+    mnuHelp = NewMenuItem(this, "mnuHelp", "&Help");
     for (QAction* a : {mnuClearBuffer, mnuPrint, mnuPrintData, mnuHelp}) bar->addAction(a);
 
     connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
@@ -94,7 +87,7 @@ void DataWindow::Form_Load() {
     ApplyFont();
     mnuFontsBold->setChecked(s.DataFontBold != 0);
     mnuFontsItalic->setChecked(s.DataFontItalic != 0);
-    Text1->clear();
+    textBox->clear();
 }
 
 void DataWindow::Retire() {
@@ -116,9 +109,12 @@ void DataWindow::ApplyFont() {
     font.setPointSizeF(p.Config.DataFontSize);
     font.setBold(p.Config.DataFontBold != 0);
     font.setItalic(p.Config.DataFontItalic != 0);
-    Text1->setFont(font);
+    // Plain Latin text in a fixed-pitch font looks the same unshaped, and
+    // shaping was most of the first paint of a listing.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    textBox->setFont(font);
     // The columns of every listing need a fixed-pitch font.
-    if (!QFontInfo(Text1->font()).fixedPitch())
+    if (!QFontInfo(textBox->font()).fixedPitch())
         services_.Messages().Show(MissingFontMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
 }
 
@@ -126,10 +122,10 @@ void DataWindow::SetText(const std::string& text) {
     QString t = QString::fromStdString(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (t.endsWith('\n')) t.chop(1);  // the last line end starts no further line
-    Text1->setPlainText(t);
+    textBox->setPlainText(t);
 }
 
-std::string DataWindow::Text() const { return Text1->toPlainText().toStdString(); }
+std::string DataWindow::Text() const { return textBox->toPlainText().toStdString(); }
 
 void DataWindow::Form_Resize() {
     if (dataLoading_) return;
@@ -167,55 +163,33 @@ bool DataWindow::WriteDataFile(const std::string& path) {
     return false;
 }
 
+SaveCommands DataWindow::SaveSetup() {
+    SaveAsSetup setup;
+    setup.defaultExt = "doc";
+    setup.initDir = parts_.Paths.AppDir;
+    setup.filter = DataSaveFilter;
+    setup.confirmOverwrite = true;
+    return {this, parts_.Paths, services_.Messages(), SaveFileWriter::DataWindow, parts_.Output.OutputAllCount != 0,
+            NoDataToWriteMessage, setup, [this](const std::string& path) { return WriteDataFile(path); }};
+}
+
 void DataWindow::mnuFileSave_Click() {
-    auto& p = parts_;
-    if (p.Output.OutputAllCount == 0) {
-        services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    if (p.Paths.SaveFileName.empty()) {
-        mnuFileSaveAs_Click();
-        return;
-    }
-    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::DataWindow)) {
-        // The Report window wrote that file: ask, offering its name.
-        SaveAsWithSuggestion(p.Paths.SaveFileName);
-        return;
-    }
-    if (WriteDataFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
+    SaveToRememberedFile(SaveSetup(), DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
 void DataWindow::mnuFileSaveAs_Click() {
     SaveAsWithSuggestion(DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
-void DataWindow::SaveAsWithSuggestion(const std::string& suggestion) {
-    auto& p = parts_;
-    if (p.Output.OutputAllCount == 0) {
-        services_.Messages().Show(NoDataToWriteMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    SaveAsSetup setup;
-    setup.defaultExt = "doc";
-    setup.initDir = p.Paths.AppDir;
-    setup.fileName = suggestion;
-    setup.filter = DataSaveFilter;
-    setup.confirmOverwrite = true;
-    std::optional<std::string> chosen = SaveAsDialog(this, setup);
-    if (!chosen) return;
-    if (WriteDataFile(*chosen)) {
-        p.Paths.SaveFileName = *chosen;
-        p.Paths.SaveFileWrittenBy = SaveFileWriter::DataWindow;
-    }
-}
+void DataWindow::SaveAsWithSuggestion(const std::string& suggestion) { SaveToChosenFile(SaveSetup(), suggestion); }
 
 void DataWindow::mnuFontsIncrease_Click() {
     Settings& s = parts_.Config;
     if (s.DataFontSize < 12) {
         s.DataFontSize = IncreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
-        QFont f = Text1->font();
+        QFont f = textBox->font();
         f.setPointSizeF(s.DataFontSize);
-        Text1->setFont(f);
+        textBox->setFont(f);
     }
     RefreshAfterFontChange();
 }
@@ -224,26 +198,26 @@ void DataWindow::mnuFontsDecrease_Click() {
     Settings& s = parts_.Config;
     if (s.DataFontSize > 8) {
         s.DataFontSize = DecreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
-        QFont f = Text1->font();
+        QFont f = textBox->font();
         f.setPointSizeF(s.DataFontSize);
-        Text1->setFont(f);
+        textBox->setFont(f);
     }
     RefreshAfterFontChange();
 }
 
 void DataWindow::mnuFontsBold_Click() {
-    QFont f = Text1->font();
+    QFont f = textBox->font();
     f.setBold(!f.bold());
-    Text1->setFont(f);
+    textBox->setFont(f);
     mnuFontsBold->setChecked(f.bold());
     parts_.Config.DataFontBold = f.bold() ? -1 : 0;
     RefreshAfterFontChange();
 }
 
 void DataWindow::mnuFontsItalic_Click() {
-    QFont f = Text1->font();
+    QFont f = textBox->font();
     f.setItalic(!f.italic());
-    Text1->setFont(f);
+    textBox->setFont(f);
     mnuFontsItalic->setChecked(f.italic());
     parts_.Config.DataFontItalic = f.italic() ? -1 : 0;
     RefreshAfterFontChange();
@@ -302,12 +276,12 @@ void DataWindow::mnuHelp_Click() {
 }
 
 bool DataWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress &&
+    if (watched == textBox && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         services_.FocusMainWindow();
         return true;
     }
-    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == textBox->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         services_.FocusMainWindow();
         return true;

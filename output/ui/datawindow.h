@@ -7,7 +7,7 @@
 
 #include "common/chartstate.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/settings.h"
 #include "widgets/windowservices.h"
 
@@ -16,6 +16,8 @@ class QMenu;
 class QPlainTextEdit;
 
 namespace korventa {
+
+struct SaveCommands;
 
 // The parts of the program's state the Data window works on.
 struct DataWindowParts {
@@ -63,7 +65,13 @@ public:
     void mnuPrintData_Click();
     void mnuHelp_Click();
 
-    QPlainTextEdit* Text1 = nullptr;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QPlainTextEdit* textBox = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
@@ -76,18 +84,13 @@ public:
     QAction* mnuPrint = nullptr;
     QAction* mnuPrintData = nullptr;
     QAction* mnuHelp = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
-private:
     void Form_Resize();
     void ApplyFont();
     void RefreshAfterFontChange();
     // Writes OutputAll to the file; a failure says so in an "Error!" message.
     bool WriteDataFile(const std::string& path);
+    // Save and Save As as this window does them.
+    SaveCommands SaveSetup();
     void WritePrintFileAndShow(const std::vector<std::string>& lines);
 
     WindowServices& services_;

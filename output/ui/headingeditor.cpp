@@ -6,7 +6,7 @@
 #include "common/paths.h"
 #include "output/reportstore.h"
 #include "platform/messagebox.h"
-#include "shell/editorfile.h"
+#include "common/editorfile.h"
 
 namespace korventa {
 
@@ -16,7 +16,7 @@ HeadingEditor::HeadingEditor(WindowServices& services, const FilePaths& paths, Q
 void HeadingEditor::Form_Load() {
     path_ = FindFileNoCase(paths_.AppDir, PersonalFileName);
     std::optional<std::string> text = LoadEditorText(path_);
-    txtContent->setPlainText(QString::fromStdString(text.value_or(std::string())));
+    textBox->setPlainText(QString::fromStdString(text.value_or(std::string())));
     setWindowTitle(QStringLiteral("Edit: PERSONAL.NAM"));
 }
 

@@ -18,7 +18,7 @@ namespace korventa {
 namespace {
 constexpr int GridFontPoints = 8;  // "Sagittarius" fits a 1200-twip column
 constexpr int LabelFontPoints = 8;
-constexpr int FrameMarginPixels = 2;  // room for the sunken frame around Label1
+constexpr int FrameMarginPixels = 2;  // room for the sunken frame around noteLabel
 }  // namespace
 
 KeywordsWindow::KeywordsWindow(WindowServices& services, QWidget* parent)
@@ -27,57 +27,57 @@ KeywordsWindow::KeywordsWindow(WindowServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Keywords"));
 
     QFont labelFont(QStringLiteral("Verdana"), LabelFontPoints);
-    Label2 = new QLabel(QString::fromLatin1(KeywordColumnTitles), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(labelFont);
+    columnTitles = new QLabel(QString::fromLatin1(KeywordColumnTitles), this);
+    columnTitles->setObjectName(QStringLiteral("columnTitles"));
+    columnTitles->setFont(labelFont);
 
-    grdOutput = new QTableWidget(KeywordGridRows, KeywordGridCols, this);
-    grdOutput->setObjectName(QStringLiteral("grdOutput"));
-    grdOutput->setFont(QFont(QStringLiteral("Courier New"), GridFontPoints));
-    grdOutput->horizontalHeader()->hide();  // no fixed rows or columns
-    grdOutput->verticalHeader()->hide();
+    keywordGrid = new QTableWidget(KeywordGridRows, KeywordGridCols, this);
+    keywordGrid->setObjectName(QStringLiteral("keywordGrid"));
+    keywordGrid->setFont(QFont(QStringLiteral("Courier New"), GridFontPoints));
+    keywordGrid->horizontalHeader()->hide();  // no fixed rows or columns
+    keywordGrid->verticalHeader()->hide();
     // The rows keep the height they are given, whatever the font.
-    grdOutput->verticalHeader()->setMinimumSectionSize(1);
-    grdOutput->horizontalHeader()->setMinimumSectionSize(1);
-    grdOutput->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdOutput->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdOutput->setTextElideMode(Qt::ElideNone);
+    keywordGrid->verticalHeader()->setMinimumSectionSize(1);
+    keywordGrid->horizontalHeader()->setMinimumSectionSize(1);
+    keywordGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    keywordGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    keywordGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keywordGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keywordGrid->setTextElideMode(Qt::ElideNone);
 
-    Label1 = new QLabel(QString::fromLatin1(KeywordNote), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(labelFont);
-    Label1->setAlignment(Qt::AlignCenter);
+    noteLabel = new QLabel(QString::fromLatin1(KeywordNote), this);
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setFont(labelFont);
+    noteLabel->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
-    layout->addWidget(grdOutput);
+    layout->addWidget(columnTitles);
+    layout->addWidget(keywordGrid);
     layout->addSpacing(FrameMarginPixels);
-    layout->addWidget(Label1);
+    layout->addWidget(noteLabel);
     layout->addSpacing(FrameMarginPixels);
 
-    connect(grdOutput, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        grdOutput->setCurrentCell(row, col);
+    connect(keywordGrid, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        keywordGrid->setCurrentCell(row, col);
         grdOutput_Click();
     });
 }
 
 void KeywordsWindow::Form_Load() {
-    for (int r = 0; r < KeywordGridRows; ++r) grdOutput->setRowHeight(r, TwipsToPixelsY(KeywordRowHeightTwips));
-    for (int c = 0; c < KeywordGridCols; ++c) grdOutput->setColumnWidth(c, TwipsToPixelsX(KeywordColWidthTwips));
+    for (int r = 0; r < KeywordGridRows; ++r) keywordGrid->setRowHeight(r, TwipsToPixelsY(KeywordRowHeightTwips));
+    for (int c = 0; c < KeywordGridCols; ++c) keywordGrid->setColumnWidth(c, TwipsToPixelsX(KeywordColWidthTwips));
     for (int c = 0; c < KeywordGridCols; ++c)
         for (int r = 0; r < KeywordGridRows; ++r)
-            grdOutput->setItem(r, c, new QTableWidgetItem(QString::fromLatin1(KeywordCellText(r, c))));
-    const int frame = 2 * grdOutput->frameWidth();
-    grdOutput->setFixedSize(KeywordGridCols * TwipsToPixelsX(KeywordColWidthTwips) + frame,
+            keywordGrid->setItem(r, c, new QTableWidgetItem(QString::fromLatin1(KeywordCellText(r, c))));
+    const int frame = 2 * keywordGrid->frameWidth();
+    keywordGrid->setFixedSize(KeywordGridCols * TwipsToPixelsX(KeywordColWidthTwips) + frame,
                             KeywordGridRows * TwipsToPixelsY(KeywordRowHeightTwips) + frame);
     adjustSize();
     show();
 }
 
 std::string KeywordsWindow::CurrentCellText() const {
-    const QTableWidgetItem* item = grdOutput->currentItem();
+    const QTableWidgetItem* item = keywordGrid->currentItem();
     return item ? item->text().toStdString() : std::string();
 }
 
@@ -100,7 +100,7 @@ void KeywordsWindow::DisplayMsgBox() {
 void KeywordsWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QWidget>::paintEvent(event);
     QPainter painter(this);
-    DrawControlFrame(painter, Label1);
+    DrawControlFrame(painter, noteLabel);
 }
 
 KeywordsWindow* OpenKeywordsWindow(WindowServices& services) {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QLabel;
@@ -27,15 +27,15 @@ public:
     // KeywordText in an information box titled with the current cell's text.
     void DisplayMsgBox();
 
-    QTableWidget* grdOutput = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
     std::string KeywordText;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QTableWidget* keywordGrid = nullptr;
+    QLabel* noteLabel = nullptr;
+    QLabel* columnTitles = nullptr;
     WindowServices& services_;
     std::string CurrentCellText() const;
 };

@@ -34,49 +34,49 @@ KeywordSystemWindow::KeywordSystemWindow(WindowServices& services, FilePaths& pa
     setObjectName(QStringLiteral("KW_SYSTM"));
     setWindowTitle(QStringLiteral("Keyword System of Analysis"));
 
-    OKIntro1 = MakeButton(this, "OKIntro1", KeywordButtonCaption(KeywordButton::Intro));
-    OKIntro2 = MakeButton(this, "OKIntro2", KeywordButtonCaption(KeywordButton::Steps));
-    OKKey1 = MakeButton(this, "OKKey1", KeywordButtonCaption(KeywordButton::Key));
-    OKGeneral1 = MakeButton(this, "OKGeneral1", KeywordButtonCaption(KeywordButton::General));
-    OKExample1 = MakeButton(this, "OKExample1", KeywordButtonCaption(KeywordButton::Example));
-    OKExample2 = MakeButton(this, "OKExample2", KeywordButtonCaption(KeywordButton::Summary));
-    OKAspects = MakeButton(this, "OKAspects", KeywordButtonCaption(KeywordButton::Aspects));
-    Command1 = MakeButton(this, "Command1", "Quit");
-    Combo1 = List(this, "Combo1");
-    Combo2 = List(this, "Combo2");
-    Combo3 = List(this, "Combo3");
+    introButton = MakeButton(this, "introButton", KeywordButtonCaption(KeywordButton::Intro));
+    stepsButton = MakeButton(this, "stepsButton", KeywordButtonCaption(KeywordButton::Steps));
+    keyButton = MakeButton(this, "keyButton", KeywordButtonCaption(KeywordButton::Key));
+    generalButton = MakeButton(this, "generalButton", KeywordButtonCaption(KeywordButton::General));
+    exampleButton = MakeButton(this, "exampleButton", KeywordButtonCaption(KeywordButton::Example));
+    summaryButton = MakeButton(this, "summaryButton", KeywordButtonCaption(KeywordButton::Summary));
+    aspectsButton = MakeButton(this, "aspectsButton", KeywordButtonCaption(KeywordButton::Aspects));
+    quitButton = MakeButton(this, "quitButton", "Quit");
+    signList = List(this, "signList");
+    houseList = List(this, "houseList");
+    planetList = List(this, "planetList");
     BuildLayout();
 
     // A choice in the list, also of the item already shown, shows its file.
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { Combo1_Click(i); });
-    connect(Combo2, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
-    connect(Combo3, &QComboBox::activated, this, [this](int i) { Combo3_Click(i); });
+    connect(signList, &QComboBox::activated, this, [this](int i) { Combo1_Click(i); });
+    connect(houseList, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
+    connect(planetList, &QComboBox::activated, this, [this](int i) { Combo3_Click(i); });
 
-    connect(OKIntro1, &QPushButton::clicked, this, [this] { OKIntro1_Click(); });
-    connect(OKIntro2, &QPushButton::clicked, this, [this] { OKIntro2_Click(); });
-    connect(OKKey1, &QPushButton::clicked, this, [this] { OKKey1_Click(); });
-    connect(OKGeneral1, &QPushButton::clicked, this, [this] { OKGeneral1_Click(); });
-    connect(OKExample1, &QPushButton::clicked, this, [this] { OKExample1_Click(); });
-    connect(OKExample2, &QPushButton::clicked, this, [this] { OKExample2_Click(); });
-    connect(OKAspects, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(introButton, &QPushButton::clicked, this, [this] { OKIntro1_Click(); });
+    connect(stepsButton, &QPushButton::clicked, this, [this] { OKIntro2_Click(); });
+    connect(keyButton, &QPushButton::clicked, this, [this] { OKKey1_Click(); });
+    connect(generalButton, &QPushButton::clicked, this, [this] { OKGeneral1_Click(); });
+    connect(exampleButton, &QPushButton::clicked, this, [this] { OKExample1_Click(); });
+    connect(summaryButton, &QPushButton::clicked, this, [this] { OKExample2_Click(); });
+    connect(aspectsButton, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void KeywordSystemWindow::Form_Load() {
     UseProgramFolderForInterps(paths_);
-    Fill(Combo1, KeywordSystemSigns);
-    Fill(Combo2, KeywordSystemHouses);
-    Fill(Combo3, KeywordSystemPlanets);
+    Fill(signList, KeywordSystemSigns);
+    Fill(houseList, KeywordSystemHouses);
+    Fill(planetList, KeywordSystemPlanets);
     show();
 }
 
 void KeywordSystemWindow::BuildLayout() {
     auto* lists = new QHBoxLayout;
-    lists->addWidget(Combo1);
-    lists->addWidget(Combo2);
-    lists->addWidget(Combo3);
+    lists->addWidget(signList);
+    lists->addWidget(houseList);
+    lists->addWidget(planetList);
     auto* buttons = new QGridLayout;
-    QPushButton* order[] = {OKIntro1, OKIntro2, OKKey1, OKGeneral1, OKExample1, OKExample2, OKAspects, Command1};
+    QPushButton* order[] = {introButton, stepsButton, keyButton, generalButton, exampleButton, summaryButton, aspectsButton, quitButton};
     for (int i = 0; i < 8; ++i) buttons->addWidget(order[i], i / 4, i % 4);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);

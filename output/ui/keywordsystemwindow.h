@@ -9,7 +9,7 @@
 #include "output/keywordsystem.h"
 #include "common/records.h"
 #include "output/reportstore.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QComboBox;
@@ -40,19 +40,18 @@ public:
     void OKAspects_Click() { ShowButtonFile(KeywordButton::Aspects); }
     void Command1_Click();
 
-    QComboBox* Combo1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QPushButton* OKIntro1 = nullptr;
-    QPushButton* OKIntro2 = nullptr;
-    QPushButton* OKKey1 = nullptr;
-    QPushButton* OKGeneral1 = nullptr;
-    QPushButton* OKExample1 = nullptr;
-    QPushButton* OKExample2 = nullptr;
-    QPushButton* OKAspects = nullptr;
-    QPushButton* Command1 = nullptr;
-
 private:
+    QComboBox* signList = nullptr;
+    QComboBox* houseList = nullptr;
+    QComboBox* planetList = nullptr;
+    QPushButton* introButton = nullptr;
+    QPushButton* stepsButton = nullptr;
+    QPushButton* keyButton = nullptr;
+    QPushButton* generalButton = nullptr;
+    QPushButton* exampleButton = nullptr;
+    QPushButton* summaryButton = nullptr;
+    QPushButton* aspectsButton = nullptr;
+    QPushButton* quitButton = nullptr;
     WindowServices& services_;
     FilePaths& paths_;
     ReportStore& report_;

@@ -22,16 +22,17 @@ constexpr const char* IndexProperty = "meaningsIndex";
 
 // A frame of option buttons laid out in columns of at most `perColumn`.
 template <std::size_t N, std::size_t M>
-QGroupBox* OptionFrame(QWidget* parent, const char* name, const char* title,
+QGroupBox* OptionFrame(QWidget* parent, const char* role, const char* title,
                        const std::array<const char*, M>& captions, std::array<QRadioButton*, N>& buttons,
                        int group, int perColumn) {
     static_assert(N == M);
     auto* frame = new QGroupBox(QString::fromLatin1(title), parent);
-    frame->setObjectName(QString::fromLatin1(name));
+    frame->setObjectName(QString::fromLatin1(role) + QStringLiteral("Frame"));
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < N; ++i) {
         auto* b = new QRadioButton(QString::fromLatin1(captions[i]), frame);
-        b->setObjectName(QStringLiteral("Option%1_%2").arg(group).arg(i));
+        // Named by the group and the place: "sign0", "secondPlanet8".
+        b->setObjectName(QString::fromLatin1(role) + QString::number(i));
         b->setProperty(GroupProperty, group);
         b->setProperty(IndexProperty, static_cast<int>(i));
         grid->addWidget(b, static_cast<int>(i) % perColumn, static_cast<int>(i) / perColumn);
@@ -47,32 +48,32 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
     setObjectName(QStringLiteral("MEANINGS"));
     setWindowTitle(QStringLiteral("KORVENTA MEANINGS"));
 
-    Frame1 = OptionFrame(this, "Frame1", "Sign/Asc Sign", MeaningSignCaptions, Option1, 1, 6);
-    Frame2 = OptionFrame(this, "Frame2", "Houses", MeaningHouseCaptions, Option2, 2, 6);
-    Frame3 = OptionFrame(this, "Frame3", "Planets", MeaningPlanetCaptions, Option3, 3, 9);
-    Frame4 = OptionFrame(this, "Frame4", "Aspects", MeaningAspectCaptions, Option4, 4, 3);
-    Frame5 = OptionFrame(this, "Frame5", "2nd Planet", MeaningPlanetCaptions, Option5, 5, 9);
+    signFrame = OptionFrame(this, "sign", "Sign/Asc Sign", MeaningSignCaptions, signChoices, 1, 6);
+    houseFrame = OptionFrame(this, "house", "Houses", MeaningHouseCaptions, houseChoices, 2, 6);
+    planetFrame = OptionFrame(this, "planet", "Planets", MeaningPlanetCaptions, planetChoices, 3, 9);
+    aspectFrame = OptionFrame(this, "aspect", "Aspects", MeaningAspectCaptions, aspectChoices, 4, 3);
+    secondPlanetFrame = OptionFrame(this, "secondPlanet", "2nd Planet", MeaningPlanetCaptions, secondPlanetChoices, 5, 9);
 
-    OKSigns = MakeButton(this, "OKSigns", "Planet in &sign");
-    OKHouses = MakeButton(this, "OKHouses", "Planet &house");
-    OKRisingSign = MakeButton(this, "OKRisingSign", "&Rising sign");
-    OKAspects = MakeButton(this, "OKAspects", "&Aspects");
-    Command1 = MakeButton(this, "Command1", "Hel&p");
+    signButton = MakeButton(this, "signButton", "Planet in &sign");
+    houseButton = MakeButton(this, "houseButton", "Planet &house");
+    risingSignButton = MakeButton(this, "risingSignButton", "&Rising sign");
+    aspectsButton = MakeButton(this, "aspectsButton", "&Aspects");
+    helpButton = MakeButton(this, "helpButton", "Hel&p");
 
     auto* frames = new QHBoxLayout;
     auto* signsAndHouses = new QVBoxLayout;
-    signsAndHouses->addWidget(Frame1);
-    signsAndHouses->addWidget(Frame2);
+    signsAndHouses->addWidget(signFrame);
+    signsAndHouses->addWidget(houseFrame);
     frames->addLayout(signsAndHouses);
-    frames->addWidget(Frame3);
+    frames->addWidget(planetFrame);
     auto* aspects = new QVBoxLayout;
-    aspects->addWidget(Frame4);
+    aspects->addWidget(aspectFrame);
     aspects->addStretch();
     frames->addLayout(aspects);
-    frames->addWidget(Frame5);
+    frames->addWidget(secondPlanetFrame);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {OKSigns, OKHouses, OKRisingSign, OKAspects, Command1}) buttons->addWidget(b);
+    for (QPushButton* b : {signButton, houseButton, risingSignButton, aspectsButton, helpButton}) buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
@@ -87,26 +88,26 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
                     [this, gotFocus, i] { (this->*gotFocus)(static_cast<int>(i)); });
         }
     };
-    watch(Option1, &MeaningsWindow::Option1_GotFocus);
-    watch(Option2, &MeaningsWindow::Option2_GotFocus);
-    watch(Option3, &MeaningsWindow::Option3_GotFocus);
-    watch(Option4, &MeaningsWindow::Option4_GotFocus);
-    watch(Option5, &MeaningsWindow::Option5_GotFocus);
+    watch(signChoices, &MeaningsWindow::Option1_GotFocus);
+    watch(houseChoices, &MeaningsWindow::Option2_GotFocus);
+    watch(planetChoices, &MeaningsWindow::Option3_GotFocus);
+    watch(aspectChoices, &MeaningsWindow::Option4_GotFocus);
+    watch(secondPlanetChoices, &MeaningsWindow::Option5_GotFocus);
 
-    connect(OKSigns, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
-    connect(OKHouses, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
-    connect(OKRisingSign, &QPushButton::clicked, this, [this] { OKRisingSign_Click(); });
-    connect(OKAspects, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(signButton, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
+    connect(houseButton, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
+    connect(risingSignButton, &QPushButton::clicked, this, [this] { OKRisingSign_Click(); });
+    connect(aspectsButton, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void MeaningsWindow::Form_Load() {
     Selection = MeaningsSelection{};
-    Option1[static_cast<std::size_t>(Selection.MeanSign)]->setChecked(true);
-    Option2[static_cast<std::size_t>(Selection.MeanHouse)]->setChecked(true);
-    Option3[static_cast<std::size_t>(Selection.MeanPlanet)]->setChecked(true);
-    Option4[static_cast<std::size_t>(Selection.MeanAspect)]->setChecked(true);
-    Option5[static_cast<std::size_t>(Selection.MeanPlanet2)]->setChecked(true);
+    signChoices[static_cast<std::size_t>(Selection.MeanSign)]->setChecked(true);
+    houseChoices[static_cast<std::size_t>(Selection.MeanHouse)]->setChecked(true);
+    planetChoices[static_cast<std::size_t>(Selection.MeanPlanet)]->setChecked(true);
+    aspectChoices[static_cast<std::size_t>(Selection.MeanAspect)]->setChecked(true);
+    secondPlanetChoices[static_cast<std::size_t>(Selection.MeanPlanet2)]->setChecked(true);
     show();
 }
 

@@ -8,7 +8,7 @@
 
 #include "output/meanings.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QGroupBox;
@@ -45,26 +45,25 @@ public:
 
     MeaningsSelection Selection;
 
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    std::array<QRadioButton*, 12> Option1{};
-    std::array<QRadioButton*, 12> Option2{};
-    std::array<QRadioButton*, 9> Option3{};
-    std::array<QRadioButton*, 3> Option4{};
-    std::array<QRadioButton*, 9> Option5{};
-    QPushButton* OKSigns = nullptr;
-    QPushButton* OKHouses = nullptr;
-    QPushButton* OKRisingSign = nullptr;
-    QPushButton* OKAspects = nullptr;
-    QPushButton* Command1 = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::array<QRadioButton*, 12> signChoices{};
+    std::array<QRadioButton*, 12> houseChoices{};
+    std::array<QRadioButton*, 9> planetChoices{};
+    std::array<QRadioButton*, 3> aspectChoices{};
+    std::array<QRadioButton*, 9> secondPlanetChoices{};
+    QGroupBox* signFrame = nullptr;
+    QGroupBox* houseFrame = nullptr;
+    QGroupBox* planetFrame = nullptr;
+    QGroupBox* aspectFrame = nullptr;
+    QGroupBox* secondPlanetFrame = nullptr;
+    QPushButton* signButton = nullptr;
+    QPushButton* houseButton = nullptr;
+    QPushButton* risingSignButton = nullptr;
+    QPushButton* aspectsButton = nullptr;
+    QPushButton* helpButton = nullptr;
     WindowServices& services_;
     const FilePaths& paths_;
     void Lookup(MeaningKind kind);

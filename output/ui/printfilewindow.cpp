@@ -20,50 +20,50 @@ PrintFileWindow::PrintFileWindow(WindowServices& services, const PrintFileParts&
     : OneInstanceWindow<QDialog>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("PrntFile"));
     setWindowTitle(QStringLiteral("Data To Be Printed"));
-    txtContent = new QPlainTextEdit(this);
-    txtContent->setObjectName(QStringLiteral("txtContent"));
-    txtContent->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("textBox"));
+    textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"), 10);
     font.setStyleHint(QFont::TypeWriter);
-    txtContent->setFont(font);
-    btnPrint = new QPushButton(QStringLiteral("Print"), this);
-    btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnPrint->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
-    Label1 = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    textBox->setFont(font);
+    printButton = new QPushButton(QStringLiteral("Print"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    printButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+    clipboardHint = new QLabel(QStringLiteral("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste."), this);
+    clipboardHint->setObjectName(QStringLiteral("clipboardHint"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnPrint);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(printButton);
+    buttons->addWidget(cancelButton);
     buttons->addSpacing(20);
-    buttons->addWidget(Label1);
+    buttons->addWidget(clipboardHint);
     buttons->addStretch(1);
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(txtContent);
+    lay->addWidget(textBox);
     lay->addLayout(buttons);
     resize(760, 520);
 
-    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 }
 
 void PrintFileWindow::Form_Load() {
-    printSmallFont_ = 0;
+    printSmallFont_ = false;
     const auto& p = parts_;
     auto lines = ReadTextLines(JoinPath(p.Paths.AppDir, PrintFileName));
     if (!lines) {
         // The Data window writes the file just before; without it there is
         // simply nothing to print.
-        txtContent->clear();
+        textBox->clear();
         return;
     }
-    if (NeedsSmallPrintFont(*lines, p.Options.Opt[117])) printSmallFont_ = 1;
+    if (NeedsSmallPrintFont(*lines, p.Options.Opt[117])) printSmallFont_ = true;
     QString text;
     for (const std::string& line : *lines) text += QString::fromStdString(line) + '\n';
-    txtContent->setPlainText(text);
+    textBox->setPlainText(text);
 }
 
 void PrintFileWindow::btnPrint_Click() {
@@ -73,7 +73,7 @@ void PrintFileWindow::btnPrint_Click() {
     BusyCursor busy;
     // What is printed is what the box shows, and it replaces the print file.
     const std::string path = JoinPath(p.Paths.AppDir, PrintFileName);
-    QString text = txtContent->toPlainText() + '\n';
+    QString text = textBox->toPlainText() + '\n';
     text.replace('\n', QStringLiteral("\r\n"));
     std::string error;
     if (!ReplaceFileContents(path, text.toStdString(), &error)) {
@@ -85,7 +85,7 @@ void PrintFileWindow::btnPrint_Click() {
     if (!lines) lines.emplace();
     {
         LinePrinter lp(printer.get());
-        lp.SetFont(QStringLiteral("Courier New"), printSmallFont_ == 0 ? 12 : 10);
+        lp.SetFont(QStringLiteral("Courier New"), printSmallFont_ ? 10 : 12);
         PrintLinesPaged(lp, *lines, p.Options.Opt[30]);
         lp.EndDoc();
     }

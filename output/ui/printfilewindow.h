@@ -1,12 +1,12 @@
-// The print window: the print file PRNTFILE.XXX shown for editing, then
-// printed in a fixed-pitch font with a fixed number of lines per page.
+// The print window: PRNTFILE.XXX in a text box the user may edit before it
+// goes to the printer, page by page, in Courier.
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QLabel;
@@ -34,17 +34,16 @@ public:
     void btnPrint_Click();
     void btnCancel_Click();
 
-    int16_t PrintSmallFont() const { return printSmallFont_; }
-
-    QPlainTextEdit* txtContent = nullptr;
-    QPushButton* btnPrint = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QLabel* Label1 = nullptr;
+    bool PrintSmallFont() const { return printSmallFont_; }
 
 private:
+    QPlainTextEdit* textBox = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QLabel* clipboardHint = nullptr;
     WindowServices& services_;
     PrintFileParts parts_;
-    int16_t printSmallFont_ = 0;
+    bool printSmallFont_ = false;
 };
 
 }  // namespace korventa

@@ -18,6 +18,7 @@
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "widgets/progresswindow.h"
+#include "widgets/savecommands.h"
 
 namespace korventa {
 
@@ -47,47 +48,47 @@ ReportWindow::ReportWindow(WindowServices& services, const ReportWindowParts& pa
     setWindowTitle(QStringLiteral("Report"));
     setWindowFlag(Qt::Window);
 
-    txtContent = new QPlainTextEdit(this);
-    txtContent->setObjectName(QStringLiteral("txtContent"));
-    txtContent->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("textBox"));
+    textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont mono(QStringLiteral("Courier New"), static_cast<int>(ScreenFontPoints));
     mono.setStyleHint(QFont::TypeWriter);
-    txtContent->setFont(mono);
+    textBox->setFont(mono);
     // Room for one screen page of 80 columns.
     const QFontMetrics fm(mono);
-    txtContent->setMinimumSize(fm.horizontalAdvance(QString(82, QLatin1Char('M'))),
+    textBox->setMinimumSize(fm.horizontalAdvance(QString(82, QLatin1Char('M'))),
                                fm.lineSpacing() * (ReportScreenLines + 1) + 8);
 
-    cmdPageDOWN = MakeButton(this, "cmdPageDOWN", "Page Down");
-    cmdPageUP = MakeButton(this, "cmdPageUP", "Page Up");
-    cmdDown1 = MakeButton(this, "cmdDown1", "Down 1 Line");
-    cmdUp1 = MakeButton(this, "cmdUp1", "Up 1 Line");
-    btnPrint = MakeButton(this, "btnPrint", "Print");
-    cmdSave = MakeButton(this, "cmdSave", "Save");
-    cmdSaveAs = MakeButton(this, "cmdSaveAs", "Save As");
-    btnCancel = MakeButton(this, "btnCancel", "CANCEL");
+    pageDownButton = MakeButton(this, "pageDownButton", "Page Down");
+    pageUpButton = MakeButton(this, "pageUpButton", "Page Up");
+    lineDownButton = MakeButton(this, "lineDownButton", "Down 1 Line");
+    lineUpButton = MakeButton(this, "lineUpButton", "Up 1 Line");
+    printButton = MakeButton(this, "printButton", "Print");
+    saveButton = MakeButton(this, "saveButton", "Save");
+    saveAsButton = MakeButton(this, "saveAsButton", "Save As");
+    cancelButton = MakeButton(this, "cancelButton", "CANCEL");
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(txtContent);
+    layout->addWidget(textBox);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdPageDOWN, cmdPageUP, cmdDown1, cmdUp1, btnPrint, cmdSave, cmdSaveAs, btnCancel})
+    for (QPushButton* b : {pageDownButton, pageUpButton, lineDownButton, lineUpButton, printButton, saveButton, saveAsButton, cancelButton})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
     // The paging keys reach the window from whichever control has the focus,
     // the text included (the user clicks into it to copy).
-    txtContent->installEventFilter(this);
-    for (QPushButton* b : {cmdPageDOWN, cmdPageUP, cmdDown1, cmdUp1, btnPrint, cmdSave, cmdSaveAs, btnCancel})
+    textBox->installEventFilter(this);
+    for (QPushButton* b : {pageDownButton, pageUpButton, lineDownButton, lineUpButton, printButton, saveButton, saveAsButton, cancelButton})
         b->installEventFilter(this);
 
-    connect(cmdPageDOWN, &QPushButton::clicked, this, [this] { cmdPageDOWN_Click(); });
-    connect(cmdPageUP, &QPushButton::clicked, this, [this] { cmdPageUP_Click(); });
-    connect(cmdDown1, &QPushButton::clicked, this, [this] { cmdDown1_Click(); });
-    connect(cmdUp1, &QPushButton::clicked, this, [this] { cmdUp1_Click(); });
-    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdSaveAs, &QPushButton::clicked, this, [this] { cmdSaveAs_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(pageDownButton, &QPushButton::clicked, this, [this] { cmdPageDOWN_Click(); });
+    connect(pageUpButton, &QPushButton::clicked, this, [this] { cmdPageUP_Click(); });
+    connect(lineDownButton, &QPushButton::clicked, this, [this] { cmdDown1_Click(); });
+    connect(lineUpButton, &QPushButton::clicked, this, [this] { cmdUp1_Click(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(saveAsButton, &QPushButton::clicked, this, [this] { cmdSaveAs_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 }
 
 void ReportWindow::Form_Load() {
@@ -104,13 +105,13 @@ void ReportWindow::ShowReportPage() {
     QString t = QString::fromStdString(*text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (t.endsWith('\n')) t.chop(1);  // the last line end starts no further line
-    txtContent->setPlainText(t);
+    textBox->setPlainText(t);
     setWindowTitle(QString::fromStdString(p.TitlePrefix + "REPORT"));
     show();
-    cmdPageDOWN->setFocus();
+    pageDownButton->setFocus();
 }
 
-std::string ReportWindow::Text() const { return txtContent->toPlainText().toStdString(); }
+std::string ReportWindow::Text() const { return textBox->toPlainText().toStdString(); }
 
 void ReportWindow::cmdPageDOWN_Click() {
     if (korventa::ReportPageDown(parts_.Report)) ShowReportPage();
@@ -119,7 +120,7 @@ void ReportWindow::cmdPageDOWN_Click() {
 void ReportWindow::cmdPageUP_Click() {
     korventa::ReportPageUp(parts_.Report);
     ShowReportPage();
-    cmdPageUP->setFocus();
+    pageUpButton->setFocus();
 }
 
 void ReportWindow::cmdDown1_Click() { ScrollReportDown(); }
@@ -187,47 +188,23 @@ bool ReportWindow::WriteReportFile(const std::string& path) {
     return false;
 }
 
+SaveCommands ReportWindow::SaveSetup() {
+    SaveAsSetup setup;
+    setup.defaultExt = "txt";
+    setup.initDir = FindFileNoCase(parts_.Paths.AppDir, ReportsFolderName);
+    setup.filter = ReportSaveFilter;
+    setup.confirmOverwrite = true;
+    return {this, parts_.Paths, services_.Messages(), SaveFileWriter::ReportWindow, parts_.Report.ReportLineCount != 0,
+            NoDataMessage, setup, [this](const std::string& path) { return WriteReportFile(path); }};
+}
+
 void ReportWindow::cmdSave_Click() {
-    auto& p = parts_;
-    if (p.Report.ReportLineCount == 0) {
-        services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    if (p.Paths.SaveFileName.empty()) {
-        cmdSaveAs_Click();
-        return;
-    }
-    if (SaveNeedsSaveAs(p.Paths, SaveFileWriter::ReportWindow)) {
-        // The Data window wrote that file: ask, offering its name.
-        SaveAsWithSuggestion(p.Paths.SaveFileName);
-        return;
-    }
-    if (WriteReportFile(p.Paths.SaveFileName)) p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
+    SaveToRememberedFile(SaveSetup(), DefaultReportFileName(parts_.Chart.Birth.NatalName));
 }
 
 void ReportWindow::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(parts_.Chart.Birth.NatalName)); }
 
-void ReportWindow::SaveAsWithSuggestion(const std::string& suggestion) {
-    auto& p = parts_;
-    if (p.Report.ReportLineCount == 0) {
-        services_.Messages().Show(NoDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
-        return;
-    }
-    SaveAsSetup setup;
-    setup.defaultExt = "txt";
-    setup.initDir = FindFileNoCase(p.Paths.AppDir, ReportsFolderName);
-    setup.fileName = suggestion;
-    setup.filter = ReportSaveFilter;
-    setup.confirmOverwrite = true;
-    std::optional<std::string> chosen = SaveAsDialog(this, setup);
-    if (!chosen) return;
-    // The name is kept only once the file holds the report, as in the Data
-    // window: both windows' Save use it from then on.
-    if (WriteReportFile(*chosen)) {
-        p.Paths.SaveFileName = *chosen;
-        p.Paths.SaveFileWrittenBy = SaveFileWriter::ReportWindow;
-    }
-}
+void ReportWindow::SaveAsWithSuggestion(const std::string& suggestion) { SaveToChosenFile(SaveSetup(), suggestion); }
 
 void ReportWindow::btnCancel_Click() { close(); }
 

@@ -8,7 +8,7 @@
 #include "common/chartstate.h"
 #include "common/records.h"
 #include "output/reportstore.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "widgets/windowservices.h"
 
 class QKeyEvent;
@@ -16,6 +16,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace korventa {
+
+struct SaveCommands;
 
 // The parts of the program's state the Report window works on.
 struct ReportWindowParts {
@@ -53,23 +55,22 @@ public:
 
     std::string Text() const;
 
-    QPlainTextEdit* txtContent = nullptr;
-    QPushButton* cmdPageDOWN = nullptr;
-    QPushButton* cmdPageUP = nullptr;
-    QPushButton* cmdDown1 = nullptr;
-    QPushButton* cmdUp1 = nullptr;
-    QPushButton* btnPrint = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdSaveAs = nullptr;
-    QPushButton* btnCancel = nullptr;
-
 protected:
-    // Page Up, Page Down, End (one line down) and Home (one line up), on
-    // the window and on the two page buttons.
+    // The paging keys (Page Up/Down by a page, End and Home by a line)
+    // work wherever the focus is: window, text or page buttons.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPlainTextEdit* textBox = nullptr;
+    QPushButton* pageDownButton = nullptr;
+    QPushButton* pageUpButton = nullptr;
+    QPushButton* lineDownButton = nullptr;
+    QPushButton* lineUpButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* saveAsButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     WindowServices& services_;
     ReportWindowParts parts_;
 
@@ -77,6 +78,8 @@ private:
     bool PagingKey(int key);
     // Writes the saved report file; a failure says so in an "Error!" message.
     bool WriteReportFile(const std::string& path);
+    // Save and Save As as this window does them.
+    SaveCommands SaveSetup();
 };
 
 // Shows the Report window: loaded at the first page when it is not open; an

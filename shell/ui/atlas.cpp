@@ -9,27 +9,13 @@
 
 namespace korventa {
 
-namespace {
-
-std::function<InputBoxResult()>& FolderAnswer() {
-    static std::function<InputBoxResult()> answer;
-    return answer;
-}
-
-InputBoxResult AskAtlasFolder() {
-    if (FolderAnswer()) return FolderAnswer()();
-    return InputBox(AtlasFolderPrompt, AtlasFolderTitle, "");
-}
-
-}  // namespace
-
 AtlasLink::AtlasLink(WindowServices& services, ListWindowLinks& links, FilePaths& paths, QObject* parent)
     : QObject(parent), services_(services), links_(links), paths_(paths) {}
 
 void AtlasLink::RunAtlasProgram(InputWindow* input) {
     if (Waiting() || !input) return;
     input_ = input;
-    input_->Label2->setEnabled(false);
+    input_->EnableAtlasLink(false);
     StartOrAsk();
 }
 
@@ -40,7 +26,7 @@ void AtlasLink::StartOrAsk() {
         // The question is asked for as long as the user answers and no
         // atlas program is found in the folder given.
         paths.AtlasDir.clear();
-        InputBoxResult answer = AskAtlasFolder();
+        InputBoxResult answer = services_.AskText(AtlasFolderPrompt, AtlasFolderTitle, "");
         if (!answer.ok || TrimBlanks(answer.text).empty()) {
             End();
             return;
@@ -90,7 +76,7 @@ void AtlasLink::ProgramEnded() {
     if (answer == MsgAnswer::Yes) {
         std::string problem;
         // The input window may have been closed while the atlas ran.
-        if (std::optional<InputFill> fill = FillFromAtlas(ex, &problem))
+        if (std::optional<InputFormFill> fill = FillFromAtlas(ex, &problem))
             links_.FillInputWindow(*fill);
         else
             services_.Messages().Show(problem, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
@@ -99,13 +85,9 @@ void AtlasLink::ProgramEnded() {
 }
 
 void AtlasLink::End() {
-    if (input_) input_->Label2->setEnabled(true);
+    if (input_) input_->EnableAtlasLink(true);
     input_ = nullptr;
     emit exchangeEnded();
-}
-
-void SetAtlasFolderAnswerForTests(std::function<InputBoxResult()> answer) {
-    FolderAnswer() = std::move(answer);
 }
 
 }  // namespace korventa

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "common/records.h"
@@ -49,9 +48,5 @@ private:
     std::string atlasDir_;
     std::filesystem::file_time_type started_{};
 };
-
-// Answers every following "Where do I find ATLAS.EXE?" question without a
-// box (tests); an empty function brings the box back.
-void SetAtlasFolderAnswerForTests(std::function<InputBoxResult()> answer);
 
 }  // namespace korventa

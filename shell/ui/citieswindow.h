@@ -2,23 +2,16 @@
 // list; a click copies a city's place and zone into the input window.
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
 #include "shell/citiesfile.h"
-#include "shell/ui/listlinks.h"
-#include "widgets/windowservices.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "shell/ui/listfilewindow.h"
 
 namespace korventa {
 
-class CitiesWindow : public OneInstanceWindow<QDialog> {
+class CitiesWindow : public ListFileWindow {
     Q_OBJECT
 
 public:
@@ -28,6 +21,8 @@ public:
     // message and an empty list.
     void Form_Load();
     void ShowCitiesFileLabel();
+    // Empties the list before it is read from a new file.
+    void EmptyList();
     void LoadCitiesList(const std::string& path);
 
     void CitiesOnFile_Click();
@@ -37,22 +32,10 @@ public:
 
     const std::vector<CityRecord>& Cities() const { return cities_; }
 
-    QListWidget* CitiesOnFile = nullptr;
-    QLabel* lblCitiesOnFile = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdEditList = nullptr;
-    QPushButton* cmdNewFileList = nullptr;
-
 protected:
-    // Beside the input window when it is shown.
-    void PlaceOnFirstShow() override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    WindowServices& services_;
-    ListWindowLinks& links_;
-    FilePaths& paths_;
     std::vector<CityRecord> cities_;
 };
 

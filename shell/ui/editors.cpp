@@ -42,11 +42,11 @@ void CitiesEditor::Quit() {
 OptionsEditor::OptionsEditor(WindowServices& services, const FilePaths& paths, OptionValues& options, std::string& titlePrefix,
                  QWidget* parent)
     : TextEditorWindow(services, "Options", false, parent), paths_(paths), options_(options), titlePrefix_(titlePrefix) {
-    cmdRestoreDefault = new QPushButton(QStringLiteral("Restore Default Settings"), this);
-    cmdRestoreDefault->setObjectName(QStringLiteral("cmdRestoreDefault"));
-    cmdRestoreDefault->setAutoDefault(false);
-    if (auto* buttons = findChild<QHBoxLayout*>(QStringLiteral("buttons"))) buttons->addWidget(cmdRestoreDefault);
-    connect(cmdRestoreDefault, &QPushButton::clicked, this, [this] { cmdRestoreDefault_Click(); });
+    restoreDefaultsButton = new QPushButton(QStringLiteral("Restore Default Settings"), this);
+    restoreDefaultsButton->setObjectName(QStringLiteral("restoreDefaultsButton"));
+    restoreDefaultsButton->setAutoDefault(false);
+    if (auto* buttons = findChild<QHBoxLayout*>(QStringLiteral("buttons"))) buttons->addWidget(restoreDefaultsButton);
+    connect(restoreDefaultsButton, &QPushButton::clicked, this, [this] { cmdRestoreDefault_Click(); });
 }
 
 bool OptionsEditor::Form_Load() {
@@ -59,7 +59,7 @@ bool OptionsEditor::SaveText(const std::string& text) {
 
 void OptionsEditor::cmdRestoreDefault_Click() {
     std::optional<std::string> text = RestoreDefaultOptions(paths_.AppDir, services_.Messages());
-    if (text) txtContent->setPlainText(QString::fromStdString(*text));
+    if (text) textBox->setPlainText(QString::fromStdString(*text));
 }
 
 }  // namespace korventa

@@ -52,12 +52,11 @@ public:
     bool Form_Load();
     void cmdRestoreDefault_Click();
 
-    QPushButton* cmdRestoreDefault = nullptr;
-
 protected:
     bool SaveText(const std::string& text) override;
 
 private:
+    QPushButton* restoreDefaultsButton = nullptr;
     const FilePaths& paths_;
     OptionValues& options_;
     std::string& titlePrefix_;

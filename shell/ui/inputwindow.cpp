@@ -15,12 +15,11 @@
 #include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/sunkenframe.h"
 #include "shell/ui/listplacement.h"
+#include "widgets/frames.h"
 
 namespace korventa {
 
@@ -72,17 +71,17 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
     setWindowTitle(QStringLiteral("Natal Input Data"));
     setSizeGripEnabled(false);
 
-    txtName = MakeBox(this, "txtName");
-    txtMonth = MakeBox(this, "txtMonth");
-    txtDay = MakeBox(this, "txtDay");
-    txtYear = MakeBox(this, "txtYear");
-    txtBirthHour = MakeBox(this, "txtBirthHour");
-    txtBirthMinute = MakeBox(this, "txtBirthMinute");
-    txtTZ = MakeBox(this, "txtTZ");
-    txtLongDeg = MakeBox(this, "txtLongDeg");
-    txtLongMin = MakeBox(this, "txtLongMin");
-    txtLatDeg = MakeBox(this, "txtLatDeg");
-    txtLatMin = MakeBox(this, "txtLatMin");
+    nameBox = MakeBox(this, "nameBox");
+    monthBox = MakeBox(this, "monthBox");
+    dayBox = MakeBox(this, "dayBox");
+    yearBox = MakeBox(this, "yearBox");
+    hourBox = MakeBox(this, "hourBox");
+    minuteBox = MakeBox(this, "minuteBox");
+    zoneBox = MakeBox(this, "zoneBox");
+    longitudeDegrees = MakeBox(this, "longitudeDegrees");
+    longitudeMinutes = MakeBox(this, "longitudeMinutes");
+    latitudeDegrees = MakeBox(this, "latitudeDegrees");
+    latitudeMinutes = MakeBox(this, "latitudeMinutes");
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -93,17 +92,17 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
         QLineEdit* box;
     };
     const Row rows[] = {
-        {"lblName", QStringLiteral("Name"), txtName},
-        {"lblMonth", QStringLiteral("Birth Month"), txtMonth},
-        {"lblDay", QStringLiteral("Birth Day"), txtDay},
-        {"lblYear", QStringLiteral("Birth Year"), txtYear},
-        {"lblBirthHour", QStringLiteral("Birth Hour"), txtBirthHour},
-        {"lblBirthMinute", QStringLiteral("Birth Minute"), txtBirthMinute},
-        {"lblBirthTZ", QStringLiteral("Time Zone . . ."), txtTZ},
-        {"lblLongDeg", QStringLiteral("Long Degrees"), txtLongDeg},
-        {"lblLongMin", QStringLiteral("Long Minutes"), txtLongMin},
-        {"lblLatDeg", QStringLiteral("Lat Degrees"), txtLatDeg},
-        {"lblLatMin", QStringLiteral("Lat Minutes"), txtLatMin},
+        {"lblName", QStringLiteral("Name"), nameBox},
+        {"lblMonth", QStringLiteral("Birth Month"), monthBox},
+        {"lblDay", QStringLiteral("Birth Day"), dayBox},
+        {"lblYear", QStringLiteral("Birth Year"), yearBox},
+        {"lblBirthHour", QStringLiteral("Birth Hour"), hourBox},
+        {"lblBirthMinute", QStringLiteral("Birth Minute"), minuteBox},
+        {"lblBirthTZ", QStringLiteral("Time Zone . . ."), zoneBox},
+        {"lblLongDeg", QStringLiteral("Long Degrees"), longitudeDegrees},
+        {"lblLongMin", QStringLiteral("Long Minutes"), longitudeMinutes},
+        {"lblLatDeg", QStringLiteral("Lat Degrees"), latitudeDegrees},
+        {"lblLatMin", QStringLiteral("Lat Minutes"), latitudeMinutes},
     };
     int r = 0;
     for (const Row& row : rows) {
@@ -112,9 +111,9 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
         ++r;
     }
     // Narrow enough that the Names window fits beside it on an 800 pixel screen.
-    txtName->setMinimumWidth(200);
-    for (QLineEdit* box : {txtMonth, txtDay, txtYear, txtBirthHour, txtBirthMinute, txtTZ, txtLongDeg,
-                           txtLongMin, txtLatDeg, txtLatMin}) {
+    nameBox->setMinimumWidth(200);
+    for (QLineEdit* box : {monthBox, dayBox, yearBox, hourBox, minuteBox, zoneBox, longitudeDegrees,
+                           longitudeMinutes, latitudeDegrees, latitudeMinutes}) {
         box->setMaximumWidth(70);
         filtered_ << box;
     }
@@ -133,33 +132,33 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
         lay->addWidget(b);
         return frame;
     };
-    optAM = MakeOption(this, "optAM", QStringLiteral("AM"));
-    optPM = MakeOption(this, "optPM", QStringLiteral("PM"));
-    optEast = MakeOption(this, "optEast", QStringLiteral("E"));
-    optWest = MakeOption(this, "optWest", QStringLiteral("W"));
-    optNorth = MakeOption(this, "optNorth", QStringLiteral("N"));
-    optSouth = MakeOption(this, "optSouth", QStringLiteral("S"));
-    QGroupBox* frame1 = makeFrame("Frame1", QStringLiteral("Am/Pm"), optAM, optPM);
-    QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Ea/We"), optEast, optWest);
-    QGroupBox* frame3 = makeFrame("Frame3", QStringLiteral("No/So"), optNorth, optSouth);
-    optAM->setChecked(true);
-    optWest->setChecked(true);
-    optNorth->setChecked(true);
+    amButton = MakeOption(this, "amButton", QStringLiteral("AM"));
+    pmButton = MakeOption(this, "pmButton", QStringLiteral("PM"));
+    eastButton = MakeOption(this, "eastButton", QStringLiteral("E"));
+    westButton = MakeOption(this, "westButton", QStringLiteral("W"));
+    northButton = MakeOption(this, "northButton", QStringLiteral("N"));
+    southButton = MakeOption(this, "southButton", QStringLiteral("S"));
+    QGroupBox* frame1 = makeFrame("Frame1", QStringLiteral("Am/Pm"), amButton, pmButton);
+    QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Ea/We"), eastButton, westButton);
+    QGroupBox* frame3 = makeFrame("Frame3", QStringLiteral("No/So"), northButton, southButton);
+    amButton->setChecked(true);
+    westButton->setChecked(true);
+    northButton->setChecked(true);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdSave = new QPushButton(QStringLiteral("Save to disk"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setAutoDefault(false);
-    cmdNow = new QPushButton(QStringLiteral("NOW"), this);
-    cmdNow->setObjectName(QStringLiteral("cmdNow"));
-    cmdNow->setAutoDefault(false);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+    saveButton = new QPushButton(QStringLiteral("Save to disk"), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setAutoDefault(false);
+    nowButton = new QPushButton(QStringLiteral("NOW"), this);
+    nowButton->setObjectName(QStringLiteral("nowButton"));
+    nowButton->setAutoDefault(false);
 
-    Label1 = AddLabel("Label1", QStringLiteral("TZ Help"));
-    Label2 = AddLabel("Label2", QStringLiteral("Atlas"));
-    for (QLabel* link : {Label1, Label2}) {
+    zoneHelpLink = AddLabel("zoneHelpLink", QStringLiteral("TZ Help"));
+    atlasLink = AddLabel("atlasLink", QStringLiteral("Atlas"));
+    for (QLabel* link : {zoneHelpLink, atlasLink}) {
         link->setStyleSheet(QStringLiteral("color: red;"));
         link->setCursor(Qt::PointingHandCursor);
         link->setAlignment(Qt::AlignCenter);
@@ -171,13 +170,13 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
     right->addWidget(frame2);
     right->addWidget(frame3);
     right->addSpacing(8);
-    right->addWidget(cmdOK);
-    right->addWidget(cmdSave);
-    right->addWidget(cmdNow);
+    right->addWidget(okButton);
+    right->addWidget(saveButton);
+    right->addWidget(nowButton);
     right->addSpacing(8);
     auto* linkRow = new QHBoxLayout;
-    linkRow->addWidget(Label1);
-    linkRow->addWidget(Label2);
+    linkRow->addWidget(zoneHelpLink);
+    linkRow->addWidget(atlasLink);
     right->addLayout(linkRow);
     right->addStretch(1);
 
@@ -188,26 +187,26 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
     top->addLayout(right);
 
     // Tab order: the eleven boxes, then the choices and buttons.
-    QWidget* order[] = {txtName,  txtMonth,  txtDay,    txtYear,   txtBirthHour, txtBirthMinute,
-                        txtTZ,    txtLongDeg, txtLongMin, txtLatDeg, txtLatMin,    optAM,
-                        optPM,    optEast,   optWest,   optNorth,  optSouth,     cmdOK,
-                        cmdSave,  cmdNow};
+    QWidget* order[] = {nameBox,  monthBox,  dayBox,    yearBox,   hourBox, minuteBox,
+                        zoneBox,    longitudeDegrees, longitudeMinutes, latitudeDegrees, latitudeMinutes,    amButton,
+                        pmButton,    eastButton,   westButton,   northButton,  southButton,     okButton,
+                        saveButton,  nowButton};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    connect(txtBirthHour, &QLineEdit::textChanged, this, [this] { txtBirthHour_Change(); });
-    connect(optEast, &QRadioButton::toggled, this, [this](bool on) {
+    connect(hourBox, &QLineEdit::textChanged, this, [this] { txtBirthHour_Change(); });
+    connect(eastButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optEast_Click();
     });
-    connect(optWest, &QRadioButton::toggled, this, [this](bool on) {
+    connect(westButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optWest_Click();
     });
     // At the left screen edge, below the main window, so that the lists
     // opened from it can stand beside it.
     move(0, TwipsToPixelsY(1350));
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdNow, &QPushButton::clicked, this, [this] { cmdNow_Click(); });
-    connect(cmdSave, &QPushButton::clicked, this, &InputWindow::saveToDiskClicked);
+    connect(okButton, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(nowButton, &QPushButton::clicked, this, [this] { cmdNow_Click(); });
+    connect(saveButton, &QPushButton::clicked, this, &InputWindow::saveToDiskClicked);
 }
 
 void InputWindow::Form_Load() {
@@ -220,45 +219,51 @@ void InputWindow::Form_Load() {
 }
 
 void InputWindow::cmdNow_Click() {
-    QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
     FillPresentMoment(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                       now.time().minute());
 }
 
+void InputWindow::RefreshPresentMoment() {
+    if (nameBox->text() != QStringLiteral("Now")) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    FillDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute());
+}
+
 void InputWindow::FillDateTime(int year, int month, int day, int hour, int minute) {
-    txtMonth->setText(QString::number(month));
-    txtDay->setText(QString::number(day));
-    txtYear->setText(QString::number(year));
-    txtBirthHour->setText(QString::number(hour));
-    txtBirthMinute->setText(QString::number(minute));
-    optAM->setChecked(true);
-    if (hour >= 12) optPM->setChecked(true);
+    monthBox->setText(QString::number(month));
+    dayBox->setText(QString::number(day));
+    yearBox->setText(QString::number(year));
+    hourBox->setText(QString::number(hour));
+    minuteBox->setText(QString::number(minute));
+    amButton->setChecked(true);
+    if (hour >= 12) pmButton->setChecked(true);
 }
 
 void InputWindow::FillPresentMoment(int year, int month, int day, int hour, int minute) {
-    PresentMomentFill f = PresentMoment(options_, year, month, day, hour, minute);
-    txtName->setText(QString::fromStdString(f.Name));
+    InputForm f = PresentMoment(options_, year, month, day, hour, minute);
+    nameBox->setText(QString::fromStdString(f.Name));
     FillDateTime(year, month, day, hour, minute);
-    txtTZ->setText(QString::fromStdString(f.Zone));
-    txtLongDeg->setText(QString::fromStdString(f.LongDeg));
-    txtLongMin->setText(QString::fromStdString(f.LongMin));
-    txtLatDeg->setText(QString::fromStdString(f.LatDeg));
-    txtLatMin->setText(QString::fromStdString(f.LatMin));
+    zoneBox->setText(QString::fromStdString(f.Zone));
+    longitudeDegrees->setText(QString::fromStdString(f.LongDeg));
+    longitudeMinutes->setText(QString::fromStdString(f.LongMin));
+    latitudeDegrees->setText(QString::fromStdString(f.LatDeg));
+    latitudeMinutes->setText(QString::fromStdString(f.LatMin));
     // Selecting a side runs its handler, which sets the zone's sign. An east
     // place already selected gets the sign all the same, so a second NOW
     // never leaves a positive zone beside E.
     if (f.East) {
-        if (optEast->isChecked())
+        if (eastButton->isChecked())
             optEast_Click();
         else
-            optEast->setChecked(true);
+            eastButton->setChecked(true);
     } else {
-        optWest->setChecked(true);
+        westButton->setChecked(true);
     }
     if (f.South)
-        optSouth->setChecked(true);
+        southButton->setChecked(true);
     else
-        optNorth->setChecked(true);
+        northButton->setChecked(true);
 }
 
 void InputWindow::cmdOK_Click() {
@@ -267,77 +272,60 @@ void InputWindow::cmdOK_Click() {
     links_.CalculateChart();
 }
 
-NatalInputFields InputWindow::Fields() const {
-    NatalInputFields f;
-    f.txtName = Text(txtName);
-    f.txtMonth = Text(txtMonth);
-    f.txtDay = Text(txtDay);
-    f.txtYear = Text(txtYear);
-    f.txtBirthHour = Text(txtBirthHour);
-    f.txtBirthMinute = Text(txtBirthMinute);
-    f.txtTZ = Text(txtTZ);
-    f.txtLongDeg = Text(txtLongDeg);
-    f.txtLongMin = Text(txtLongMin);
-    f.txtLatDeg = Text(txtLatDeg);
-    f.txtLatMin = Text(txtLatMin);
-    f.optAM = optAM->isChecked();
-    f.optEast = optEast->isChecked();
-    f.optSouth = optSouth->isChecked();
+InputForm InputWindow::Form() const {
+    InputForm f;
+    f.Name = Text(nameBox);
+    f.Month = Text(monthBox);
+    f.Day = Text(dayBox);
+    f.Year = Text(yearBox);
+    f.Hour = Text(hourBox);
+    f.Minute = Text(minuteBox);
+    f.PM = !amButton->isChecked();
+    f.Zone = Text(zoneBox);
+    f.LongDeg = Text(longitudeDegrees);
+    f.LongMin = Text(longitudeMinutes);
+    f.East = eastButton->isChecked();
+    f.LatDeg = Text(latitudeDegrees);
+    f.LatMin = Text(latitudeMinutes);
+    f.South = southButton->isChecked();
     return f;
 }
 
-InputFields InputWindow::Texts() const {
-    InputFields f;
-    f.Name = Text(txtName);
-    f.Month = Text(txtMonth);
-    f.Day = Text(txtDay);
-    f.Year = Text(txtYear);
-    f.Hour = Text(txtBirthHour);
-    f.Minute = Text(txtBirthMinute);
-    f.AM = optAM->isChecked();
-    f.Zone = Text(txtTZ);
-    f.LongDeg = Text(txtLongDeg);
-    f.LongMin = Text(txtLongMin);
-    f.West = !optEast->isChecked();
-    f.LatDeg = Text(txtLatDeg);
-    f.LatMin = Text(txtLatMin);
-    f.North = !optSouth->isChecked();
-    return f;
-}
+void InputWindow::EnableAtlasLink(bool enabled) { atlasLink->setEnabled(enabled); }
 
-void InputWindow::Apply(const InputFill& fill) {
+void InputWindow::Apply(const InputFormFill& fill) {
     auto set = [](QLineEdit* box, const std::optional<std::string>& v) {
         if (v) box->setText(QString::fromStdString(*v));
     };
-    set(txtName, fill.Name);
-    set(txtMonth, fill.Month);
-    set(txtDay, fill.Day);
-    set(txtYear, fill.Year);
-    set(txtBirthHour, fill.Hour);
-    set(txtBirthMinute, fill.Minute);
-    if (fill.AM) (*fill.AM ? optAM : optPM)->setChecked(true);
-    if (fill.East) (*fill.East ? optEast : optWest)->setChecked(true);
-    set(txtLongDeg, fill.LongDeg);
-    set(txtLongMin, fill.LongMin);
-    if (fill.South) (*fill.South ? optSouth : optNorth)->setChecked(true);
-    set(txtLatDeg, fill.LatDeg);
-    set(txtLatMin, fill.LatMin);
-    set(txtTZ, fill.Zone);
+    set(nameBox, fill.Name);
+    set(monthBox, fill.Month);
+    set(dayBox, fill.Day);
+    set(yearBox, fill.Year);
+    set(hourBox, fill.Hour);
+    set(minuteBox, fill.Minute);
+    if (fill.PM) (*fill.PM ? pmButton : amButton)->setChecked(true);
+    if (fill.East) (*fill.East ? eastButton : westButton)->setChecked(true);
+    set(longitudeDegrees, fill.LongDeg);
+    set(longitudeMinutes, fill.LongMin);
+    if (fill.South) (*fill.South ? southButton : northButton)->setChecked(true);
+    set(latitudeDegrees, fill.LatDeg);
+    set(latitudeMinutes, fill.LatMin);
+    set(zoneBox, fill.Zone);
 }
 
 void InputWindow::txtBirthHour_Change() {
-    HourConversion c = ConvertBirthHour(Text(txtBirthHour));
+    HourConversion c = ConvertBirthHour(Text(hourBox));
     switch (c.kind) {
         case HourConversion::Empty:
             services_.Messages().Show(EmptyHourMessage, MsgIcon::Information, MsgButtons::Ok, "Warning!");
             break;
         case HourConversion::NotNumber:
             services_.Messages().Show(TypingTooFastMessage, MsgIcon::Information, MsgButtons::Ok, "Warning!");
-            txtBirthHour->selectAll();
+            hourBox->selectAll();
             break;
         case HourConversion::Replace:
-            if (c.selectPM) optPM->setChecked(true);
-            txtBirthHour->setText(QString::fromStdString(c.text));
+            if (c.selectPM) pmButton->setChecked(true);
+            hourBox->setText(QString::fromStdString(c.text));
             break;
         case HourConversion::Keep:
             break;
@@ -345,11 +333,11 @@ void InputWindow::txtBirthHour_Change() {
 }
 
 void InputWindow::optEast_Click() {
-    txtTZ->setText(QString::fromStdString(ZoneTextForSide(Text(txtTZ), true)));
+    zoneBox->setText(QString::fromStdString(ZoneTextForSide(Text(zoneBox), true)));
 }
 
 void InputWindow::optWest_Click() {
-    txtTZ->setText(QString::fromStdString(ZoneTextForSide(Text(txtTZ), false)));
+    zoneBox->setText(QString::fromStdString(ZoneTextForSide(Text(zoneBox), false)));
 }
 
 bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -364,14 +352,14 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
             // Delete arrives as character 127 on some platforms; like the
             // arrow keys it edits and is never typed.
             if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127) {
-                if (!AcceptInputKey(text.at(0).unicode(), box == txtTZ)) return true;
+                if (!AcceptInputKey(text.at(0).unicode(), box == zoneBox)) return true;
             } else if (text.size() > 1) {
                 return true;
             }
         }
-    } else if (watched == Label1 || watched == Label2) {
+    } else if (watched == zoneHelpLink || watched == atlasLink) {
         if (event->type() == QEvent::MouseButtonRelease) {
-            if (watched == Label1)
+            if (watched == zoneHelpLink)
                 emit tzHelpClicked();
             else
                 emit atlasClicked();
@@ -384,20 +372,7 @@ bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
 void InputWindow::paintEvent(QPaintEvent* event) {
     OneInstanceWindow<QDialog>::paintEvent(event);
     QPainter painter(this);
-    const double tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    const auto px = static_cast<int32_t>(std::lround(tx));
-    const auto py = static_cast<int32_t>(std::lround(ty));
-    for (QLabel* label : framedLabels_) {
-        const QRect g = label->geometry();
-        FrameRect rect = ControlFrameRect(
-            static_cast<int32_t>(std::lround(g.x() * tx)), static_cast<int32_t>(std::lround(g.y() * ty)),
-            static_cast<int32_t>(std::lround(g.width() * tx)),
-            static_cast<int32_t>(std::lround(g.height() * ty)));
-        for (const FrameLine& l : SunkenBorderLines(rect, px, py)) {
-            painter.setPen(QColor::fromRgb(static_cast<QRgb>(l.color)));
-            painter.drawLine(QPointF(l.x1 / tx, l.y1 / ty), QPointF(l.x2 / tx, l.y2 / ty));
-        }
-    }
+    for (QLabel* label : framedLabels_) DrawControlFrame(painter, label);
 }
 
 void InputWindow::mouseReleaseEvent(QMouseEvent* event) {

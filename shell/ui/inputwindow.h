@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/natalinput.h"
+#include "common/inputform.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
-#include "shell/inputfill.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/inputwindow.h"
 #include "shell/ui/listlinks.h"
 #include "widgets/windowservices.h"
@@ -37,38 +37,18 @@ public:
     // The present moment's date and time (0..23 hour) into the date and time
     // boxes; the zone and place are left alone.
     void FillDateTime(int year, int month, int day, int hour, int minute);
+    // For the person "Now": the clock's date and time into the boxes.
+    void RefreshPresentMoment();
     // The whole present-moment fill for a given moment.
     void FillPresentMoment(int year, int month, int day, int hour, int minute);
 
-    // What a calculation reads: exactly what the controls show.
-    NatalInputFields Fields() const;
-    InputFields Texts() const;
+    // What a calculation or a save reads: exactly what the controls show.
+    InputForm Form() const;
     // Sets the fields present in the fill, in the order that keeps a stored
     // zone's sign (east/west before the zone text).
-    void Apply(const InputFill& fill);
-
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtMonth = nullptr;
-    QLineEdit* txtDay = nullptr;
-    QLineEdit* txtYear = nullptr;
-    QLineEdit* txtBirthHour = nullptr;
-    QLineEdit* txtBirthMinute = nullptr;
-    QLineEdit* txtTZ = nullptr;
-    QLineEdit* txtLongDeg = nullptr;
-    QLineEdit* txtLongMin = nullptr;
-    QLineEdit* txtLatDeg = nullptr;
-    QLineEdit* txtLatMin = nullptr;
-    QRadioButton* optAM = nullptr;
-    QRadioButton* optPM = nullptr;
-    QRadioButton* optEast = nullptr;
-    QRadioButton* optWest = nullptr;
-    QRadioButton* optNorth = nullptr;
-    QRadioButton* optSouth = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdNow = nullptr;
-    QLabel* Label1 = nullptr;  // "TZ Help"
-    QLabel* Label2 = nullptr;  // "Atlas"
+    void Apply(const InputFormFill& fill);
+    // The "Atlas" link is off while an atlas exchange waits.
+    void EnableAtlasLink(bool enabled);
 
 signals:
     // The "Save to disk" button and the two links; the names, time-zone and
@@ -86,6 +66,28 @@ protected:
     void PlaceOnFirstShow() override;
 
 private:
+    QLineEdit* nameBox = nullptr;
+    QLineEdit* monthBox = nullptr;
+    QLineEdit* dayBox = nullptr;
+    QLineEdit* yearBox = nullptr;
+    QLineEdit* hourBox = nullptr;
+    QLineEdit* minuteBox = nullptr;
+    QLineEdit* zoneBox = nullptr;
+    QLineEdit* longitudeDegrees = nullptr;
+    QLineEdit* longitudeMinutes = nullptr;
+    QLineEdit* latitudeDegrees = nullptr;
+    QLineEdit* latitudeMinutes = nullptr;
+    QRadioButton* amButton = nullptr;
+    QRadioButton* pmButton = nullptr;
+    QRadioButton* eastButton = nullptr;
+    QRadioButton* westButton = nullptr;
+    QRadioButton* northButton = nullptr;
+    QRadioButton* southButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* nowButton = nullptr;
+    QLabel* zoneHelpLink = nullptr;  // "TZ Help"
+    QLabel* atlasLink = nullptr;  // "Atlas"
     WindowServices& services_;
     ListWindowLinks& links_;
     const OptionValues& options_;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/inputfill.h"
+#include "common/inputform.h"
 
 namespace korventa {
 
@@ -23,7 +23,7 @@ public:
 
     // Shows the input window (loading it when it is not open) and sets the
     // fields present in the fill.
-    virtual void FillInputWindow(const InputFill& fill) = 0;
+    virtual void FillInputWindow(const InputFormFill& fill) = 0;
     // Calculates the chart from the input window and lists it.
     virtual void CalculateChart() = 0;
 

@@ -24,44 +24,20 @@ constexpr int LockScrollRows = 12;  // rows shown above a re-selected entry
 }  // namespace
 
 NamesWindow::NamesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
-             QWidget* parent)
-    : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths), lock_(lock) {
-    setObjectName(QStringLiteral("Names"));
-    setWindowTitle(QStringLiteral("Names"));
+                         QWidget* parent)
+    : ListFileWindow(services, links, paths,
+                     {"Names", "Names", "namesFileLabel", "namesList", "citiesButton", "Click here for cities"}, parent),
+      lock_(lock) {
+    lockList = new QCheckBox(QStringLiteral("Lock list"), this);
+    lockList->setObjectName(QStringLiteral("lockList"));
+    AddBelowList(lockList);
 
-    lblNamesOnFile = new QLabel(this);
-    lblNamesOnFile->setObjectName(QStringLiteral("lblNamesOnFile"));
-    NamesOnFile = new QListWidget(this);
-    NamesOnFile->setObjectName(QStringLiteral("NamesOnFile"));
-    NamesOnFile->setSortingEnabled(true);
-    Check1 = new QCheckBox(QStringLiteral("Lock list"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Command1 = new QPushButton(QStringLiteral("Click here for cities"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    cmdEditList = new QPushButton(QStringLiteral("Edit this List"), this);
-    cmdEditList->setObjectName(QStringLiteral("cmdEditList"));
-    cmdNewFileList = new QPushButton(QStringLiteral("Change List"), this);
-    cmdNewFileList->setObjectName(QStringLiteral("cmdNewFileList"));
-    cmdNewFileList->setDefault(true);
-    Command1->setAutoDefault(false);
-    cmdEditList->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblNamesOnFile);
-    layout->addWidget(NamesOnFile);
-    layout->addWidget(Check1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(cmdEditList);
-    buttons->addWidget(cmdNewFileList);
-    layout->addLayout(buttons);
-
-    ConnectListClick(NamesOnFile, this, [this] { NamesOnFile_Click(); });
-    connect(NamesOnFile, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(cmdEditList, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
-    connect(cmdNewFileList, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
+    ConnectListClick(list, this, [this] { NamesOnFile_Click(); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
+    connect(lockList, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(otherListButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
+    connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
 }
 
 void NamesWindow::Form_Load() {
@@ -72,43 +48,45 @@ void NamesWindow::Form_Load() {
     }
     {
         // Showing the stored lock is not a click on the box.
-        const QSignalBlocker quiet(Check1);
-        Check1->setChecked(lock_.Locked);
+        const QSignalBlocker quiet(lockList);
+        lockList->setChecked(lock_.Locked);
     }
     ShowNamesFileLabel();
     LoadNamesList(path);
 }
 
+void NamesWindow::EmptyList() { list->clear(); }
+
 void NamesWindow::ShowNamesFileLabel() {
-    lblNamesOnFile->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
+    fileLabel->setText(QString::fromStdString(FileLabelText(links_.CurrentNamesFile())));
 }
 
 void NamesWindow::LoadNamesList(const std::string& path) {
     listFile_ = path;
     NamesFileData data = ReadNamesFile(path);
     records_ = data.Records;
-    FillSortedList(NamesOnFile, records_, [](const NameRecord& r) { return r.Name; });
+    FillSortedList(list, records_, [](const NameRecord& r) { return r.Name; });
     if (!data.SkippedLines.empty())
         services_.Messages().Show(NamesFileErrorText(path, data.SkippedLines), MsgIcon::Critical, MsgButtons::Ok,
                         "Error!");
 
-    const int count = NamesOnFile->count();
-    if (Check1->isChecked() && !lock_.SkipLock && count > 0) {
+    const int count = list->count();
+    if (lockList->isChecked() && !lock_.SkipLock && count > 0) {
         int index = lock_.Index;
         if (index >= count) index = count - 1;
         if (index < 0) index = 0;
         lock_.Index = static_cast<int16_t>(index);
         const int top = index < LockScrollRows ? 0 : index - LockScrollRows;
-        NamesOnFile->scrollToItem(NamesOnFile->item(top), QAbstractItemView::PositionAtTop);
+        list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
         // Selecting the entry runs the click, which copies the person.
-        NamesOnFile->setCurrentRow(index);
+        list->setCurrentRow(index);
     }
 }
 
 void NamesWindow::Check1_Click() {
     if (!lock_.Locked) {
         lock_.Locked = true;
-        lock_.Index = static_cast<int16_t>(NamesOnFile->currentRow());
+        lock_.Index = static_cast<int16_t>(list->currentRow());
     } else {
         lock_.Locked = false;
     }
@@ -116,11 +94,11 @@ void NamesWindow::Check1_Click() {
 
 void NamesWindow::NamesOnFile_Click() {
     lock_.SkipLock = false;
-    QListWidgetItem* item = NamesOnFile->currentItem();
+    QListWidgetItem* item = list->currentItem();
     if (!item) return;
-    if (Check1->isChecked()) lock_.Index = static_cast<int16_t>(NamesOnFile->currentRow());
+    if (lockList->isChecked()) lock_.Index = static_cast<int16_t>(list->currentRow());
     const int i = FindNameRecord(records_, item->text().toStdString());
-    std::optional<InputFill> fill;
+    std::optional<InputFormFill> fill;
     if (i >= 0) fill = FillFromNameRecord(records_[static_cast<std::size_t>(i)]);
     if (!fill) {
         services_.Messages().Show(NamesFillErrorText, MsgIcon::Critical, MsgButtons::Ok, "Error!");
@@ -155,16 +133,6 @@ void NamesWindow::cmdNewFileList_Click() {
 void NamesWindow::Command1_Click() {
     close();
     links_.ReloadCitiesWindow();
-}
-
-void NamesWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc does not close the list; its close box does.
-    if (event->key() == Qt::Key_Escape) return;
-    OneInstanceWindow<QDialog>::keyPressEvent(event);
-}
-
-void NamesWindow::PlaceOnFirstShow() {
-    if (!PlaceBesideInputWindow(services_.Windows(), this)) OneInstanceWindow<QDialog>::PlaceOnFirstShow();
 }
 
 }  // namespace korventa

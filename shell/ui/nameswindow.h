@@ -1,37 +1,34 @@
-// The Names window: the persons of the current names file in a sorted list;
-// a click copies one into the input window, a double-click also calculates
-// the chart; "Lock list" re-selects a position whenever the list is loaded.
+// The Names window: the current names file's persons, sorted. Choosing one
+// fills the input window; choosing it with a double-click runs the chart
+// as well. With "Lock list" checked, each reading of the list comes back to
+// the same position.
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
 #include "shell/nameslock.h"
 #include "shell/namesfile.h"
-#include "shell/ui/listlinks.h"
-#include "widgets/windowservices.h"
+#include "shell/ui/listfilewindow.h"
 
 class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace korventa {
 
-class NamesWindow : public OneInstanceWindow<QDialog> {
+class NamesWindow : public ListFileWindow {
     Q_OBJECT
 
 public:
     NamesWindow(WindowServices& services, ListWindowLinks& links, FilePaths& paths, NamesListLock& lock,
-          QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     // Reads the current names file (the default file when it cannot be
     // read) and fills the list.
     void Form_Load();
     void ShowNamesFileLabel();
+    // Empties the list before it is read from a new file.
+    void EmptyList();
     void LoadNamesList(const std::string& path);
 
     void Check1_Click();
@@ -46,22 +43,9 @@ public:
     // The file the list was read from.
     const std::string& ListFile() const { return listFile_; }
 
-    QListWidget* NamesOnFile = nullptr;
-    QLabel* lblNamesOnFile = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdEditList = nullptr;
-    QPushButton* cmdNewFileList = nullptr;
-
-protected:
-    // Beside the input window when it is shown.
-    void PlaceOnFirstShow() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    WindowServices& services_;
-    ListWindowLinks& links_;
-    FilePaths& paths_;
+    QCheckBox* lockList = nullptr;
     NamesListLock& lock_;
     std::vector<NameRecord> records_;
     std::string listFile_;

@@ -4,12 +4,10 @@
 // and what counts as a click on them.
 #pragma once
 
-#include <QApplication>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QSignalBlocker>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +23,7 @@ public:
 };
 
 // Adds an entry to a sorted list.
-inline void AddSortedEntry(QListWidget* list, const std::string& text) {
-    list->addItem(new AlphabeticalItem(QString::fromStdString(text)));
-}
+void AddSortedEntry(QListWidget* list, const std::string& text);
 
 // Fills a sorted list anew, an entry for each record with text(record) on it,
 // no entry current and no click while it fills.
@@ -44,20 +40,6 @@ void FillSortedList(QListWidget* list, const std::vector<Record>& records, Text 
 // Runs click when the selected entry changes, whoever changes it, and when the
 // mouse clicks the entry already selected. Only a selection counts: the list's
 // focus makes an entry current without selecting it, and that is no click.
-inline void ConnectListClick(QListWidget* list, QObject* context, const std::function<void()>& click) {
-    auto changedByMouse = std::make_shared<bool>(false);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, context, [list, changedByMouse, click] {
-        if (list->selectedItems().isEmpty()) return;
-        *changedByMouse = QApplication::mouseButtons() != Qt::NoButton;
-        click();
-    });
-    QObject::connect(list, &QListWidget::itemClicked, context, [changedByMouse, click] {
-        if (*changedByMouse) {
-            *changedByMouse = false;
-            return;
-        }
-        click();
-    });
-}
+void ConnectListClick(QListWidget* list, QObject* context, const std::function<void()>& click);
 
 }  // namespace korventa

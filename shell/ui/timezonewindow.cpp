@@ -17,29 +17,29 @@ TimeZoneWindow::TimeZoneWindow(WindowServices& services, ListWindowLinks& links,
     : OneInstanceWindow<QDialog>(parent), services_(services), links_(links), paths_(paths) {
     setObjectName(QStringLiteral("TimeZone"));
     setWindowTitle(QStringLiteral("Time Zones"));
-    lstTimeZones = new QListWidget(this);
-    lstTimeZones->setObjectName(QStringLiteral("lstTimeZones"));
-    lstTimeZones->setSortingEnabled(true);
+    zoneList = new QListWidget(this);
+    zoneList->setObjectName(QStringLiteral("zoneList"));
+    zoneList->setSortingEnabled(true);
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
-    lstTimeZones->setFont(mono);
-    lstTimeZones->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(46, QLatin1Char('M'))));
-    Command1 = new QPushButton(QStringLiteral("Quit"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
+    zoneList->setFont(mono);
+    zoneList->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(46, QLatin1Char('M'))));
+    quitButton = new QPushButton(QStringLiteral("Quit"), this);
+    quitButton->setObjectName(QStringLiteral("quitButton"));
+    quitButton->setDefault(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lstTimeZones);
-    layout->addWidget(Command1);
+    layout->addWidget(zoneList);
+    layout->addWidget(quitButton);
 
-    ConnectListClick(lstTimeZones, this, [this] { lstTimeZones_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ConnectListClick(zoneList, this, [this] { lstTimeZones_Click(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void TimeZoneWindow::Form_Load() {
     std::string path = FindFileNoCase(paths_.AppDir, "TZ.DAT");
     TimeZoneFileData data = ReadTimeZoneFile(path);
     zones_ = data.Zones;
-    FillSortedList(lstTimeZones, zones_, TimeZoneListLine);
+    FillSortedList(zoneList, zones_, TimeZoneListLine);
     if (!data.Readable)
         services_.Messages().Show(TimeZoneFileMissingText(path), MsgIcon::Critical, MsgButtons::Ok, "Error!");
     else if (!data.SkippedLines.empty())
@@ -48,7 +48,7 @@ void TimeZoneWindow::Form_Load() {
 }
 
 void TimeZoneWindow::lstTimeZones_Click() {
-    QListWidgetItem* item = lstTimeZones->currentItem();
+    QListWidgetItem* item = zoneList->currentItem();
     if (!item) return;
     const int i = FindZone(zones_, ZoneKeyOfLine(item->text().toStdString()));
     if (i < 0) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/timezonefile.h"
 #include "shell/ui/listlinks.h"
 #include "widgets/windowservices.h"
@@ -30,14 +30,13 @@ public:
 
     const std::vector<ZoneRecord>& Zones() const { return zones_; }
 
-    QListWidget* lstTimeZones = nullptr;
-    QPushButton* Command1 = nullptr;
-
 protected:
     // Beside the input window when it is shown.
     void PlaceOnFirstShow() override;
 
 private:
+    QListWidget* zoneList = nullptr;
+    QPushButton* quitButton = nullptr;
     WindowServices& services_;
     ListWindowLinks& links_;
     const FilePaths& paths_;

@@ -57,45 +57,45 @@ TitleWindow::TitleWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Title"));
     setWindowTitle(QStringLiteral("Korventa"));
     setModal(true);
-    Label1 = TitleLabel(this, "Label1", QStringLiteral("Korventa"), 24, true);
-    Label9 = TitleLabel(this, "Label9", QStringLiteral("Interpretation Program"), 24, true);
-    Label8 = TitleLabel(this, "Label8", QStringLiteral("Natal Astrology"), 24, true);
-    Label2 = TitleLabel(this, "Label2", QString::fromLatin1(VersionText), 12, false);
-    Label2->setStyleSheet(QStringLiteral("color: red;"));
-    Label6 = new QLabel(
+    titleLabel = TitleLabel(this, "titleLabel", QStringLiteral("Korventa"), 24, true);
+    programLabel = TitleLabel(this, "programLabel", QStringLiteral("Interpretation Program"), 24, true);
+    subjectLabel = TitleLabel(this, "subjectLabel", QStringLiteral("Natal Astrology"), 24, true);
+    versionLabel = TitleLabel(this, "versionLabel", QString::fromLatin1(VersionText), 12, false);
+    versionLabel->setStyleSheet(QStringLiteral("color: red;"));
+    noteLabel = new QLabel(
         QStringLiteral("For a listing of changes to the program, please see Revision History under HELP in "
                        "the main program window.  Please review the many other categories under HELP, such "
                        "as Hints, Shortcut Keys and Upgrades."),
         this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setWordWrap(true);
-    Label6->setAlignment(Qt::AlignCenter);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image1->setPixmap(Emblem());
-    Image2->setPixmap(Emblem());
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setWordWrap(true);
+    noteLabel->setAlignment(Qt::AlignCenter);
+    leftEmblem = new QLabel(this);
+    leftEmblem->setObjectName(QStringLiteral("leftEmblem"));
+    rightEmblem = new QLabel(this);
+    rightEmblem->setObjectName(QStringLiteral("rightEmblem"));
+    leftEmblem->setPixmap(Emblem());
+    rightEmblem->setPixmap(Emblem());
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(Image1);
-    head->addWidget(Label1, 1);
-    head->addWidget(Image2);
+    head->addWidget(leftEmblem);
+    head->addWidget(titleLabel, 1);
+    head->addWidget(rightEmblem);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(24, 18, 24, 18);
     lay->addLayout(head);
-    lay->addWidget(Label9);
-    lay->addWidget(Label8);
-    lay->addWidget(Label2);
+    lay->addWidget(programLabel);
+    lay->addWidget(subjectLabel);
+    lay->addWidget(versionLabel);
     lay->addSpacing(10);
-    lay->addWidget(Label6);
+    lay->addWidget(noteLabel);
     lay->addSpacing(10);
-    lay->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    lay->addWidget(okButton, 0, Qt::AlignHCenter);
     setMinimumWidth(560);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
 std::vector<AboutTitlePrint> AboutTitlePrints() {
@@ -116,16 +116,16 @@ AboutWindow::AboutWindow(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     pal.setColor(QPalette::Window, QColor(0x80, 0xFF, 0xFF));  // light cyan
     setPalette(pal);
     setAutoFillBackground(true);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->installEventFilter(this);
+    versionLabel = new QLabel(this);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel->installEventFilter(this);
     setFixedSize(TwipsToPixelsX(4200), TwipsToPixelsY(2100));
-    Label1->move(TwipsToPixelsX(1300), TwipsToPixelsY(1250));
+    versionLabel->move(TwipsToPixelsX(1300), TwipsToPixelsY(1250));
 }
 
 void AboutWindow::Form_Load() {
-    Label1->setText(QString::fromLatin1(VersionText));
-    Label1->adjustSize();
+    versionLabel->setText(QString::fromLatin1(VersionText));
+    versionLabel->adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
@@ -163,7 +163,7 @@ void AboutWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click on the version label does not reach the window.
-    if (watched == Label1 &&
+    if (watched == versionLabel &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
         return true;
     return OneInstanceWindow<QWidget>::eventFilter(watched, event);

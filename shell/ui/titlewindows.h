@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 
 class QLabel;
 class QPushButton;
@@ -21,14 +21,15 @@ public:
     explicit TitleWindow(QWidget* parent = nullptr);
     void cmdOK_Click() { accept(); }
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QPushButton* cmdOK = nullptr;
+private:
+    QLabel* titleLabel = nullptr;
+    QLabel* programLabel = nullptr;
+    QLabel* subjectLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* noteLabel = nullptr;
+    QLabel* leftEmblem = nullptr;
+    QLabel* rightEmblem = nullptr;
+    QPushButton* okButton = nullptr;
 };
 
 // One print of the About title: its position (twips) and whether it is the
@@ -48,14 +49,13 @@ public:
     explicit AboutWindow(QWidget* parent = nullptr);
     void Form_Load();
 
-    QLabel* Label1 = nullptr;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* versionLabel = nullptr;
     void DrawAboutTitle(QPainter& painter);
 };
 

@@ -29,7 +29,7 @@ protected:
     OptionValues opt = fixtures::GoldenOptions();
     EventLog events;
 
-    bool Run(const NatalInputFields& f, const std::string& code = "P", ChartDriverOptions o = {}) {
+    bool Run(const InputForm& f, const std::string& code = "P", ChartDriverOptions o = {}) {
         return CalculateNatalChart(f, code, chart, opt, out, events, o);
     }
 };
@@ -76,42 +76,42 @@ void CheckLayout(const OutputBuffers& b) {
 TEST_F(Driver, AllHouseSystemsAndExtremes) {
     struct Case {
         const char* name;
-        void (*edit)(NatalInputFields&);
+        void (*edit)(InputForm&);
         const char* code;
     };
     const Case cases[] = {
-        {"Placidus", [](NatalInputFields&) {}, "P"},
-        {"Regiomontanus", [](NatalInputFields&) {}, "R"},
-        {"Koch", [](NatalInputFields&) {}, "K"},
-        {"Campanus", [](NatalInputFields&) {}, "C"},
-        {"Porphyry", [](NatalInputFields&) {}, "O"},
-        {"Equal - Asc", [](NatalInputFields&) {}, "EA"},
-        {"Equal - MC", [](NatalInputFields&) {}, "EM"},
-        {"Meridian", [](NatalInputFields&) {}, "M"},
-        {"Morinus", [](NatalInputFields&) {}, "I"},
-        {"latitude 0", [](NatalInputFields& f) { f.txtLatDeg = "0"; f.txtLatMin = "0"; }, "P"},
-        {"latitude 0 Koch", [](NatalInputFields& f) { f.txtLatDeg = "0"; f.txtLatMin = "0"; }, "K"},
+        {"Placidus", [](InputForm&) {}, "P"},
+        {"Regiomontanus", [](InputForm&) {}, "R"},
+        {"Koch", [](InputForm&) {}, "K"},
+        {"Campanus", [](InputForm&) {}, "C"},
+        {"Porphyry", [](InputForm&) {}, "O"},
+        {"Equal - Asc", [](InputForm&) {}, "EA"},
+        {"Equal - MC", [](InputForm&) {}, "EM"},
+        {"Meridian", [](InputForm&) {}, "M"},
+        {"Morinus", [](InputForm&) {}, "I"},
+        {"latitude 0", [](InputForm& f) { f.LatDeg = "0"; f.LatMin = "0"; }, "P"},
+        {"latitude 0 Koch", [](InputForm& f) { f.LatDeg = "0"; f.LatMin = "0"; }, "K"},
         {"latitude 66 north Placidus",
-         [](NatalInputFields& f) { f.txtLatDeg = "66"; f.txtLatMin = "0"; f.optSouth = false; }, "P"},
-        {"latitude 66 south Koch", [](NatalInputFields& f) { f.txtLatDeg = "66"; f.txtLatMin = "0"; }, "K"},
-        {"latitude 66 Campanus", [](NatalInputFields& f) { f.txtLatDeg = "66"; f.txtLatMin = "0"; }, "C"},
-        {"latitude 89 Meridian", [](NatalInputFields& f) { f.txtLatDeg = "89"; f.txtLatMin = "59"; }, "M"},
-        {"latitude 90 Morinus", [](NatalInputFields& f) { f.txtLatDeg = "90"; f.txtLatMin = "0"; }, "I"},
-        {"northern hemisphere", [](NatalInputFields& f) { f.optSouth = false; }, "P"},
-        {"zone -13", [](NatalInputFields& f) { f.txtTZ = "-13"; }, "P"},
-        {"zone +12 west", [](NatalInputFields& f) { f.txtTZ = "12"; f.optEast = false; }, "P"},
-        {"year 100", [](NatalInputFields& f) { f.txtYear = "100"; }, "P"},
-        {"year 2099", [](NatalInputFields& f) { f.txtYear = "2099"; f.txtMonth = "12"; f.txtDay = "31"; }, "R"},
-        {"12 A.M. on 1 January", [](NatalInputFields& f) {
-             f.txtMonth = "1"; f.txtDay = "1"; f.txtBirthHour = "12"; f.txtBirthMinute = "0"; f.optAM = true; },
+         [](InputForm& f) { f.LatDeg = "66"; f.LatMin = "0"; f.South = false; }, "P"},
+        {"latitude 66 south Koch", [](InputForm& f) { f.LatDeg = "66"; f.LatMin = "0"; }, "K"},
+        {"latitude 66 Campanus", [](InputForm& f) { f.LatDeg = "66"; f.LatMin = "0"; }, "C"},
+        {"latitude 89 Meridian", [](InputForm& f) { f.LatDeg = "89"; f.LatMin = "59"; }, "M"},
+        {"latitude 90 Morinus", [](InputForm& f) { f.LatDeg = "90"; f.LatMin = "0"; }, "I"},
+        {"northern hemisphere", [](InputForm& f) { f.South = false; }, "P"},
+        {"zone -13", [](InputForm& f) { f.Zone = "-13"; }, "P"},
+        {"zone +12 west", [](InputForm& f) { f.Zone = "12"; f.East = false; }, "P"},
+        {"year 100", [](InputForm& f) { f.Year = "100"; }, "P"},
+        {"year 2099", [](InputForm& f) { f.Year = "2099"; f.Month = "12"; f.Day = "31"; }, "R"},
+        {"12 A.M. on 1 January", [](InputForm& f) {
+             f.Month = "1"; f.Day = "1"; f.Hour = "12"; f.Minute = "0"; f.PM = false; },
          "P"},
-        {"longitude 180", [](NatalInputFields& f) { f.txtLongDeg = "180"; f.txtLongMin = "0"; }, "EA"},
-        {"first Gregorian day", [](NatalInputFields& f) {
-             f.txtYear = "1582"; f.txtMonth = "10"; f.txtDay = "15"; }, "P"},
+        {"longitude 180", [](InputForm& f) { f.LongDeg = "180"; f.LongMin = "0"; }, "EA"},
+        {"first Gregorian day", [](InputForm& f) {
+             f.Year = "1582"; f.Month = "10"; f.Day = "15"; }, "P"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NatalInputFields f = GoldenInput();
+        InputForm f = GoldenInput();
         c.edit(f);
         messages.shown.clear();
         ASSERT_TRUE(Run(f, c.code));
@@ -136,9 +136,9 @@ TEST_F(Driver, RejectedInputChangesNothing) {
     BirthData birth = chart.Birth;
     std::string shown = window.text;
     events.log.clear();
-    NatalInputFields bad = GoldenInput();
-    bad.txtMonth = "";
-    bad.txtName = "Someone Else";
+    InputForm bad = GoldenInput();
+    bad.Month = "";
+    bad.Name = "Someone Else";
     EXPECT_FALSE(Run(bad));
     EXPECT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(events.log, "");  // no hourglass, no hidden windows
@@ -153,8 +153,8 @@ TEST_F(Driver, RejectedInputChangesNothing) {
 }
 
 TEST_F(Driver, HighLatitudeNeedsMeridianOrMorinus) {
-    NatalInputFields f = GoldenInput();
-    f.txtLatDeg = "70";
+    InputForm f = GoldenInput();
+    f.LatDeg = "70";
     EXPECT_FALSE(Run(f, "P"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, HighLatitudeMessage);
@@ -218,10 +218,10 @@ TEST_F(Driver, SnapshotAndRecords) {
 // Pluto's series, run far from its own centuries, takes its declination past
 // 30 degrees in the spring of 212; the row still shows the whole degrees.
 TEST_F(Driver, PlutoDeclinationPastThirtyDegrees) {
-    NatalInputFields f = GoldenInput();
-    f.txtYear = "212";
-    f.txtMonth = "4";
-    f.txtDay = "1";
+    InputForm f = GoldenInput();
+    f.Year = "212";
+    f.Month = "4";
+    f.Day = "1";
     ASSERT_TRUE(Run(f));
     ASSERT_GE(chart.Snapshot.PlanetDeclSaved[9], 30.0);
     const std::string& pluto = buffers.OutputCurrent[22];  // rows: Sun, Moon, Mercury .. Pluto

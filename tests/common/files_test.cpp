@@ -2,6 +2,9 @@
 // case-insensitive lookup of the program's files.
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -45,6 +48,31 @@ TEST(SplitLines, AcceptsCrLfAndLf) {
         EXPECT_EQ(SplitLines(c.text), c.want);
     }
     EXPECT_EQ(JoinLinesCRLF({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+// A rewrite copies the lines it keeps with their own ends, so the texts are
+// those of SplitLines and each end is exactly what followed its line.
+TEST(SplitLinesWithEnds, KeepsEachLineEnd) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> want;
+    };
+    const Case cases[] = {
+        {"mixed ends", "a\r\nb\nc", {{"a", "\r\n"}, {"b", "\n"}, {"c", ""}}},
+        {"empty file", "", {}},
+        {"stray CR kept in the end", "a\r\r\nb\n", {{"a", "\r\r\n"}, {"b", "\n"}}},
+        {"lone CR inside stays text", "a\rb\n", {{"a\rb", "\n"}}},
+        {"CRs at the very end dropped", "a\nb\r\r", {{"a", "\n"}, {"b", ""}}},
+        {"only CRs after the last line end", "a\n\r", {{"a", "\n"}}},
+        {"a file of one CR", "\r", {{"", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const LineWithEnd& line : SplitLinesWithEnds(c.text)) got.emplace_back(line.text, line.end);
+        EXPECT_EQ(got, c.want);
+    }
 }
 
 TEST_F(TempFolder, ReplaceWritesExactBytesAndLeavesNoTemporaryFile) {

@@ -51,7 +51,7 @@ TEST(WholeNumberText, AcceptsOnlyAWholeNumber) {
                           {"1.2.3", false}, {"12a", false}, {"1 2", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(IsWholeNumberText(c.text), c.ok);
+        EXPECT_EQ(IsDecimalNumberText(c.text), c.ok);
     }
 }
 

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CitiesFileErrorText(path, cities.SkippedLines);
     for (const CityRecord& c : cities.Cities) {
         FUZZ_REQUIRE(FindCity(cities.Cities, c.CityName) >= 0);
-        if (std::optional<InputFill> fill = FillFromCity(c)) {
+        if (std::optional<InputFormFill> fill = FillFromCity(c)) {
             FUZZ_REQUIRE(NumberInRange(*fill->Zone, -13, 12).has_value());
             ZoneTextForSide(*fill->Zone, *fill->East);
         }

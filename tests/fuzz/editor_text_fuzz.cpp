@@ -2,8 +2,8 @@
 // left at a line end, and saving what loading gives changes nothing.
 #include <string>
 
+#include "common/editorfile.h"
 #include "common/textfile.h"
-#include "shell/editorfile.h"
 #include "tests/fuzz/fuzz_file.h"
 
 using namespace korventa;

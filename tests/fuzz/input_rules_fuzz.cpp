@@ -9,6 +9,7 @@
 #include "shell/inputwindow.h"
 #include "shell/listinput.h"
 #include "shell/namesfile.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fuzz/fuzz_file.h"
 
 using namespace korventa;
@@ -47,8 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     f[6] = ZoneTextForSide(f[6], (choices & 2) != 0);
 
-    NatalInputFields in{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10],
-                        (choices & 1) != 0, (choices & 2) != 0, (choices & 4) != 0};
+    // The texts in the window's order: name, month, day, year, hour, minute,
+    // zone, longitude and latitude degrees and minutes.
+    InputForm in;
+    in.Name = f[0];
+    in.Month = f[1];
+    in.Day = f[2];
+    in.Year = f[3];
+    in.Hour = f[4];
+    in.Minute = f[5];
+    in.Zone = f[6];
+    in.LongDeg = f[7];
+    in.LongMin = f[8];
+    in.LatDeg = f[9];
+    in.LatMin = f[10];
+    in.PM = (choices & 1) == 0;
+    in.East = (choices & 2) != 0;
+    in.South = (choices & 4) != 0;
     RecordingMessages messages;
     if (CheckNatalInput(in, (choices & 8) != 0, messages)) {
         BirthData birth;
@@ -56,10 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(birth.BirthMonth >= 1 && birth.BirthMonth <= 12);
     }
 
-    InputFields save{f[0], f[1], f[2], f[3], f[4], f[5], (choices & 1) != 0, f[6],
-                     f[7], f[8], (choices & 2) == 0, f[9], f[10], (choices & 4) == 0};
-    if (!CheckPersonForSave(save)) {
-        const std::string line = FormatNameRecord(save);
+    if (!CheckPersonForSave(in)) {
+        const std::string line = FormatNameRecord(in);
         FUZZ_REQUIRE(line.find_first_of("\r\n") == std::string::npos);
         std::vector<std::string> fields = SplitListFields(line);
         FUZZ_REQUIRE(fields.size() == 7);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NamesFileErrorText(path, names.SkippedLines);
     for (const NameRecord& r : names.Records) {
         FUZZ_REQUIRE(FindNameRecord(names.Records, r.Name) >= 0);
-        if (std::optional<InputFill> fill = FillFromNameRecord(r)) {
+        if (std::optional<InputFormFill> fill = FillFromNameRecord(r)) {
             ConvertBirthHour(*fill->Hour);
             ZoneTextForSide(*fill->Zone, true);
             ZoneTextForSide(*fill->Zone, false);

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (std::optional<double> r = NumberInRange(text, -13, 12)) {
         FUZZ_REQUIRE(*r >= -13 && *r <= 12);
-        FUZZ_REQUIRE(IsWholeNumberText(text));
+        FUZZ_REQUIRE(IsDecimalNumberText(text));
     }
     if (std::optional<int> d = DigitsInRange(text, 0, 180)) FUZZ_REQUIRE(*d >= 0 && *d <= 180);
     PadSigned4(text);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const ZoneRecord& z : zones.Zones) {
         const int found = FindZone(zones.Zones, ZoneKeyOfLine(TimeZoneListLine(z)));
         FUZZ_REQUIRE(found >= 0);
-        InputFill fill = FillFromZone(zones.Zones[static_cast<std::size_t>(found)]);
+        InputFormFill fill = FillFromZone(zones.Zones[static_cast<std::size_t>(found)]);
         FUZZ_REQUIRE(NumberInRange(*fill.Zone, -13, 12).has_value());
     }
     return 0;

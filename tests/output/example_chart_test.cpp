@@ -32,21 +32,21 @@ std::string Flowed(const std::string& text) {
 
 // The chart of the example's birth, as the Data window lists it.
 std::vector<std::string> ExampleListing() {
-    NatalInputFields f;
-    f.txtName = "Example";
-    f.txtMonth = "1";
-    f.txtDay = "7";
-    f.txtYear = "1966";
-    f.txtBirthHour = "12";
-    f.txtBirthMinute = "0";
-    f.optAM = false;
-    f.txtTZ = "0";
-    f.txtLongDeg = "0";
-    f.txtLongMin = "10";
-    f.optEast = false;
-    f.txtLatDeg = "51";
-    f.txtLatMin = "30";
-    f.optSouth = false;
+    InputForm f;
+    f.Name = "Example";
+    f.Month = "1";
+    f.Day = "7";
+    f.Year = "1966";
+    f.Hour = "12";
+    f.Minute = "0";
+    f.PM = true;
+    f.Zone = "0";
+    f.LongDeg = "0";
+    f.LongMin = "10";
+    f.East = false;
+    f.LatDeg = "51";
+    f.LatMin = "30";
+    f.South = false;
     ChartState chart = MakeStartupChartState();
     fixtures::RecordingOutput rec;
     ChartDriverEvents events;

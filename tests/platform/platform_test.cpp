@@ -17,7 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/lineprinter.h"
 #include "platform/screen.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "tests/fixtures/pdf_pages.h"
 #include "tests/fixtures/temp_folder.h"
 

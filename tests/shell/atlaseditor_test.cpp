@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/editorfile.h"
 #include "shell/atlaslink.h"
-#include "shell/editorfile.h"
 #include "shell/sunkenframe.h"
 #include "tests/fixtures/temp_folder.h"
 

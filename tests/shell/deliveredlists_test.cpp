@@ -76,7 +76,7 @@ TEST(DeliveredCities, EveryLineIsACityWithinItsRanges) {
         EXPECT_TRUE(lonLetter == 'E' || lonLetter == 'W');
         EXPECT_TRUE(latLetter == 'N' || latLetter == 'S');
         EXPECT_EQ(c.CityLong.size() == 6, lon->Degrees >= 100) << "three digits only from 100";
-        ASSERT_TRUE(IsWholeNumberText(c.CityTZ));
+        ASSERT_TRUE(IsDecimalNumberText(c.CityTZ));
         double lonW = (lon->Degrees + lon->Minutes / 60.0) * (lon->SecondHemisphere ? -1 : 1);
         ExpectPlaceAndZone(lonW, lon->Degrees, lon->Minutes, lat->Degrees, lat->Minutes,
                            TolerantNumber(c.CityTZ));
@@ -105,21 +105,21 @@ TEST(DeliveredNames, EveryLineIsAPersonTheInputWindowTakes) {
         double lonW = (lonDeg + lonMin / 60.0) * (*f->East ? -1 : 1);
         ExpectPlaceAndZone(lonW, lonDeg, lonMin, latDeg, latMin, TolerantNumber(*f->Zone));
         // The saved form of these fields is the delivered line.
-        InputFields in;
+        InputForm in;
         in.Name = r.Name;
         in.Month = *f->Month;
         in.Day = *f->Day;
         in.Year = *f->Year;
         in.Hour = *f->Hour;
         in.Minute = *f->Minute;
-        in.AM = *f->AM;
+        in.PM = *f->PM;
         in.Zone = r.Zone;
         in.LongDeg = *f->LongDeg;
         in.LongMin = *f->LongMin;
-        in.West = !*f->East;
+        in.East = *f->East;
         in.LatDeg = *f->LatDeg;
         in.LatMin = *f->LatMin;
-        in.North = !*f->South;
+        in.South = *f->South;
         EXPECT_FALSE(CheckPersonForSave(in));
         EXPECT_EQ(FormatNameRecord(in), r.Name + "," + r.Date + "," + r.Time + "," + r.AmPm + "," +
                                             r.Zone + "," + r.Long + "," + r.Lat);

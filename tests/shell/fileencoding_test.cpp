@@ -2,12 +2,13 @@
 // well as UTF-8 ones, and a save or an edit keeps the file's own encoding.
 #include <gtest/gtest.h>
 
+#include "common/editorfile.h"
 #include "common/paths.h"
 #include "common/ports.h"
 #include "common/textfile.h"
 #include "shell/citiesfile.h"
-#include "shell/editorfile.h"
 #include "shell/namesfile.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
@@ -51,22 +52,22 @@ TEST(FileEncoding, CitiesReadTheSameInBothEncodings) {
     }
 }
 
-InputFields Person(const std::string& name) {
-    InputFields f;
+InputForm Person(const std::string& name) {
+    InputForm f;
     f.Name = name;
     f.Month = "7";
     f.Day = "5";
     f.Year = "1990";
     f.Hour = "9";
     f.Minute = "5";
-    f.AM = true;
+    f.PM = false;
     f.Zone = "4";
     f.LongDeg = "84";
     f.LongMin = "23";
-    f.West = true;
+    f.East = false;
     f.LatDeg = "33";
     f.LatMin = "45";
-    f.North = true;
+    f.South = false;
     return f;
 }
 

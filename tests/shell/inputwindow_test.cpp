@@ -159,7 +159,7 @@ TEST(PresentMoment, DefaultPlaceFromTheOptions) {
     opt.Opt[22] = 52;
     opt.Opt[23] = 31;
     opt.Opt[24] = 0;
-    PresentMomentFill f = PresentMoment(opt, 2026, 3, 9, 0, 30);
+    InputForm f = PresentMoment(opt, 2026, 3, 9, 0, 30);
     EXPECT_EQ(f.Name, "Now");
     EXPECT_EQ(f.Month, "3") << "no leading zero";
     EXPECT_EQ(f.Day, "9");

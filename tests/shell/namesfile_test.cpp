@@ -11,27 +11,28 @@
 #include "common/ports.h"
 #include "shell/listinput.h"
 #include "shell/namesfile.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
 namespace {
 
-InputFields JaneDoe() {
-    InputFields f;
+InputForm JaneDoe() {
+    InputForm f;
     f.Name = "Jane Doe";
     f.Month = "7";
     f.Day = "5";
     f.Year = "1990";
     f.Hour = "9";
     f.Minute = "5";
-    f.AM = true;
+    f.PM = false;
     f.Zone = "5";
     f.LongDeg = "81";
     f.LongMin = "23";
-    f.West = true;
+    f.East = false;
     f.LatDeg = "45";
     f.LatMin = "30";
-    f.North = true;
+    f.South = false;
     return f;
 }
 
@@ -57,22 +58,22 @@ TEST(ListFields, SplitsLikeListInput) {
 TEST(NameRecordLine, FormatsThePersonOfTheInputWindow) {
     struct Case {
         const char* name;
-        InputFields fields;
+        InputForm fields;
         std::string want;
     };
-    InputFields east = JaneDoe();
+    InputForm east = JaneDoe();
     east.Name = "Ann East";
     east.Hour = "10";
     east.Minute = "30";
-    east.AM = false;
+    east.PM = true;
     east.Zone = "-1";
     east.LongDeg = "2";
     east.LongMin = "20";
-    east.West = false;
+    east.East = true;
     east.LatDeg = "33";
     east.LatMin = "52";
-    east.North = false;
-    InputFields noon = JaneDoe();
+    east.South = true;
+    InputForm noon = JaneDoe();
     noon.Hour = "12";
     noon.Minute = "0";
     noon.Zone = "3.5";
@@ -101,7 +102,7 @@ TEST(NameRecordLine, SavedLineReadsBackIntoTheSameFields) {
     EXPECT_EQ(*f->Year, "1990");
     EXPECT_EQ(*f->Hour, "10");
     EXPECT_EQ(*f->Minute, "30");
-    EXPECT_FALSE(*f->AM);
+    EXPECT_TRUE(*f->PM);
     EXPECT_TRUE(*f->East) << "-002.20 selects E";
     EXPECT_EQ(*f->LongDeg, "2");
     EXPECT_EQ(*f->LongMin, "20");
@@ -112,7 +113,7 @@ TEST(NameRecordLine, SavedLineReadsBackIntoTheSameFields) {
     NameRecord west{"W", "31 Dec 1950", "9.05", "a", "-1", "003.41", "40.24"};
     auto g = FillFromNameRecord(west);
     ASSERT_TRUE(g);
-    EXPECT_TRUE(*g->AM) << "\"a\" in either case is A.M.";
+    EXPECT_FALSE(*g->PM) << "\"a\" in either case is A.M.";
     EXPECT_FALSE(*g->East);
     EXPECT_EQ(*g->Zone, "-1") << "a west place with a zone east of Greenwich";
     EXPECT_EQ(*g->Minute, "5");
@@ -217,7 +218,7 @@ TEST_F(NamesFileTest, SaveAppendsTheRecordAndKeepsTheOldFileAsBackup) {
     EXPECT_EQ(EntryCount(), 2) << "no temporary file is left";
     // A second save: the backup now holds the state before it.
     std::string afterFirst = Read("NAMES.FIL");
-    InputFields other = JaneDoe();
+    InputForm other = JaneDoe();
     other.Name = "Second";
     ASSERT_TRUE(SaveNameToFile(path, other, msgs));
     EXPECT_EQ(Read("NAMES.OLD"), afterFirst);
@@ -249,39 +250,39 @@ TEST_F(NamesFileTest, AFailingSaveLeavesTheNamesFileByteIdentical) {
     const std::string before = "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\nBob,x\n";
     struct Case {
         const char* name;
-        void (*spoil)(InputFields&);
+        void (*spoil)(InputForm&);
         const char* wantText;
     };
     const Case badFields[] = {
-        {"empty name", [](InputFields& f) { f.Name = "  "; }, "fill in a name"},
-        {"comma in the name", [](InputFields& f) { f.Name = "Doe, Jane"; }, "comma"},
-        {"quote in the name", [](InputFields& f) { f.Name = "Jane \"JD\" Doe"; }, "double quote"},
-        {"31 June", [](InputFields& f) { f.Month = "6"; f.Day = "31"; }, "date does not exist"},
-        {"hour not a number", [](InputFields& f) { f.Hour = "9a"; }, "hour and minute"},
-        {"empty minute", [](InputFields& f) { f.Minute = ""; }, "hour and minute"},
-        {"zone not a number", [](InputFields& f) { f.Zone = "-"; }, "time zone"},
-        {"latitude not a number", [](InputFields& f) { f.LatMin = "3O"; }, "longitude and latitude"},
+        {"empty name", [](InputForm& f) { f.Name = "  "; }, "fill in a name"},
+        {"comma in the name", [](InputForm& f) { f.Name = "Doe, Jane"; }, "comma"},
+        {"quote in the name", [](InputForm& f) { f.Name = "Jane \"JD\" Doe"; }, "double quote"},
+        {"31 June", [](InputForm& f) { f.Month = "6"; f.Day = "31"; }, "date does not exist"},
+        {"hour not a number", [](InputForm& f) { f.Hour = "9a"; }, "hour and minute"},
+        {"empty minute", [](InputForm& f) { f.Minute = ""; }, "hour and minute"},
+        {"zone not a number", [](InputForm& f) { f.Zone = "-"; }, "time zone"},
+        {"latitude not a number", [](InputForm& f) { f.LatMin = "3O"; }, "longitude and latitude"},
         // Hostile texts: refused before any number is formatted.
         {"309-digit degrees and 301-digit minutes",
-         [](InputFields& f) {
+         [](InputForm& f) {
              f.LongDeg = "17976931348623157" + std::string(292, '0');
              f.LongMin = std::string(301, '9');
          },
          "longitude and latitude"},
-        {"401-digit latitude", [](InputFields& f) { f.LatDeg = "1" + std::string(400, '0'); },
+        {"401-digit latitude", [](InputForm& f) { f.LatDeg = "1" + std::string(400, '0'); },
          "longitude and latitude"},
-        {"longitude beyond 180", [](InputFields& f) { f.LongDeg = "181"; }, "longitude and latitude"},
-        {"twenty-digit hour", [](InputFields& f) { f.Hour = std::string(20, '9'); }, "hour and minute"},
-        {"zone in E-notation", [](InputFields& f) { f.Zone = "1e40"; }, "time zone"},
-        {"zone of 41 digits", [](InputFields& f) { f.Zone = "1" + std::string(40, '0'); }, "time zone"},
-        {"line feed in the name", [](InputFields& f) { f.Name = "Line1\nLine2"; }, "control characters"},
-        {"carriage return in the name", [](InputFields& f) { f.Name = "Jane\rDoe"; }, "control characters"},
-        {"tab in the zone", [](InputFields& f) { f.Zone = "5\t"; }, "control characters"},
+        {"longitude beyond 180", [](InputForm& f) { f.LongDeg = "181"; }, "longitude and latitude"},
+        {"twenty-digit hour", [](InputForm& f) { f.Hour = std::string(20, '9'); }, "hour and minute"},
+        {"zone in E-notation", [](InputForm& f) { f.Zone = "1e40"; }, "time zone"},
+        {"zone of 41 digits", [](InputForm& f) { f.Zone = "1" + std::string(40, '0'); }, "time zone"},
+        {"line feed in the name", [](InputForm& f) { f.Name = "Line1\nLine2"; }, "control characters"},
+        {"carriage return in the name", [](InputForm& f) { f.Name = "Jane\rDoe"; }, "control characters"},
+        {"tab in the zone", [](InputForm& f) { f.Zone = "5\t"; }, "control characters"},
     };
     std::string path = Write("NAMES.FIL", before);
     for (const auto& c : badFields) {
         SCOPED_TRACE(c.name);
-        InputFields f = JaneDoe();
+        InputForm f = JaneDoe();
         c.spoil(f);
         RecordingMessages msgs;
         EXPECT_FALSE(SaveNameToFile(path, f, msgs));
@@ -372,7 +373,7 @@ TEST_F(NamesFileTest, ALoneCarriageReturnAtTheEndIsALineEnd) {
 // 5 to 14 October 1582 are Julian dates: saved and loaded like any other.
 TEST_F(NamesFileTest, JulianDaysOfOctober1582AreSavedAndLoaded) {
     const std::string path = Write("NAMES.FIL", "");
-    InputFields f = JaneDoe();
+    InputForm f = JaneDoe();
     f.Month = "10";
     f.Day = "10";
     f.Year = "1582";

@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/editorfile.h"
 #include "common/numtext.h"
 #include "common/paths.h"
 #include "common/textfile.h"
-#include "shell/editorfile.h"
 #include "shell/options.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa {
@@ -72,7 +73,7 @@ TEST(DeliveredOptions, WorkableValues) {
     ASSERT_EQ(opt->size(), 196u);
     for (const auto& line : *opt) {
         EXPECT_GT(line.size(), 7u) << "a label after the value: " << line;
-        EXPECT_TRUE(IsWholeNumberText(line.substr(0, 7))) << line;
+        EXPECT_TRUE(IsDecimalNumberText(line.substr(0, 7))) << line;
     }
     OptionValues o;
     ASSERT_TRUE(LoadOptions(KORVENTA_DATA_DIR, o));
@@ -292,7 +293,7 @@ TEST(DateTimeFormat, StartupValues) {
     BirthData b;
     b.DateOrder = 2;
     b.TimeFormat = 0;
-    ReadDateTimeFormat(b);
+    SetStartupDateTimeFormat(b);
     EXPECT_EQ(b.DateOrder, 1);
     EXPECT_EQ(b.TimeFormat, 1);
 }

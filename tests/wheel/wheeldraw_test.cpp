@@ -12,12 +12,12 @@
 
 #include "common/angles.h"
 #include "common/numtext.h"
+#include "tests/fixtures/recording_surface.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tests/wheel/wheel_fixtures.h"
 #include "wheel/aspectlines.h"
 #include "wheel/glyphprint.h"
 #include "wheel/placement.h"
-#include "wheel/recordingsurface.h"
 #include "wheel/wheelaspects.h"
 #include "wheel/wheelpaint.h"
 

@@ -23,10 +23,10 @@ AspectsWindow::AspectsWindow(WindowServices& services, const AspectsWindowParts&
     : OneInstanceWindow<QWidget>(parent), services_(services), parts_(parts) {
     setObjectName(QStringLiteral("CWAspect"));
     setWindowTitle(QStringLiteral("Aspects"));
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("textBox"));
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The designed client area is narrow; the symbols need a little more on
     // a scroll-bar platform.
     resize(std::max(TwipsToPixelsX(AspectsClientWidthTwips), 120), TwipsToPixelsY(AspectsClientHeightTwips));
@@ -44,8 +44,8 @@ void AspectsWindow::PlaceOnFirstShow() {
 void AspectsWindow::Form_Load() {
     BusyCursor busy;
     show();
-    Text1->clear();
-    Text1->setFont(GlyphFont(12));
+    textBox->clear();
+    textBox->setFont(GlyphFont(12));
     auto& p = parts_;
     const OrbReadResult r = LoadOrbFile(p.Paths.OrbFilePath, p.Wheel.Orbs);
     BuildAspectList();
@@ -58,12 +58,12 @@ void AspectsWindow::BuildAspectList() {
     QString shown = GlyphFontText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);  // the box adds no empty line after the last
-    Text1->setPlainText(shown);
+    textBox->setPlainText(shown);
 }
 
 void AspectsWindow::resizeEvent(QResizeEvent* event) {
     OneInstanceWindow<QWidget>::resizeEvent(event);
-    Text1->setGeometry(0, 0, width(), height());
+    textBox->setGeometry(0, 0, width(), height());
 }
 
 AspectsWindow* ReopenAspectsWindow(WindowServices& services, const AspectsWindowParts& parts) {

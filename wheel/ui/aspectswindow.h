@@ -1,11 +1,11 @@
-// The Aspects window: every aspect between the fifteen points of the open
-// chart wheel, judged with the orbs of the current orb file, as glyphs.
+// The Aspects window: the open wheel's aspects in glyphs, one pair of
+// points a line, with the orbs the current orb file allows.
 #pragma once
 
 #include <QWidget>
 
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "wheel/wheelstate.h"
 #include "widgets/texteditorwindow.h"
 #include "widgets/windowservices.h"
@@ -31,14 +31,13 @@ public:
     void Form_Load();
     void BuildAspectList();
 
-    QPlainTextEdit* Text1 = nullptr;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Beside the chart wheel when it is shown, so the wheel stays in view.
     void PlaceOnFirstShow() override;
 
 private:
+    QPlainTextEdit* textBox = nullptr;
     WindowServices& services_;
     AspectsWindowParts parts_;
 };

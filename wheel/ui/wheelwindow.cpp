@@ -20,6 +20,7 @@
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "platform/wheelsurfaces.h"
+#include "widgets/menuitem.h"
 #include "widgets/windowservices.h"
 #include "wheel/headings.h"
 #include "wheel/orbs.h"
@@ -29,13 +30,6 @@
 namespace korventa {
 
 namespace {
-
-QAction* NewItem(QObject* owner, const char* name, const char* caption, const char* key = nullptr) {
-    auto* a = new QAction(QString::fromUtf8(caption), owner);
-    a->setObjectName(QString::fromLatin1(name));
-    if (key) a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-    return a;
-}
 
 constexpr const char* PrintQuestion =
     "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.";
@@ -52,7 +46,7 @@ void WheelCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    owner_->Form_Paint(painter, QRectF(rect()), owner_->WheelWhitePrint != 0, owner_->parts_.Config.StartScale);
+    owner_->Form_Paint(painter, QRectF(rect()), owner_->whitePrint_, owner_->parts_.Config.StartScale);
 }
 
 void WheelCanvas::resizeEvent(QResizeEvent* event) {
@@ -73,30 +67,30 @@ WheelWindow::WheelWindow(WindowServices& services, const WheelWindowParts& parts
     setCentralWidget(canvas);
 
     QMenuBar* bar = menuBar();
-    mnuAsciiChart = NewItem(this, "mnuAsciiChart", "AS&CII");
-    mnuAspects = NewItem(this, "mnuAspects", "&Aspects");
+    mnuAsciiChart = NewMenuItem(this, "mnuAsciiChart", "AS&CII");
+    mnuAspects = NewMenuItem(this, "mnuAspects", "&Aspects");
     bar->addAction(mnuAsciiChart);
     bar->addAction(mnuAspects);
     mnuOrbs = bar->addMenu(QStringLiteral("&Orbs"));
     mnuOrbs->setObjectName(QStringLiteral("mnuOrbs"));
     mnuOrbs->menuAction()->setObjectName(QStringLiteral("mnuOrbs"));
-    mnuOrbsChange = NewItem(this, "mnuOrbsChange", "&Select new orb file", "F11");
-    mnuOrbsEdit = NewItem(this, "mnuOrbsEdit", "&Edit orb file", "F12");
+    mnuOrbsChange = NewMenuItem(this, "mnuOrbsChange", "&Select new orb file", "F11");
+    mnuOrbsEdit = NewMenuItem(this, "mnuOrbsEdit", "&Edit orb file", "F12");
     mnuOrbs->addAction(mnuOrbsChange);
     mnuOrbs->addAction(mnuOrbsEdit);
-    mnuPrintChartwheel = NewItem(this, "mnuPrintChartwheel", "&Print");
+    mnuPrintChartwheel = NewMenuItem(this, "mnuPrintChartwheel", "&Print");
     bar->addAction(mnuPrintChartwheel);
     mnuChartType = bar->addMenu(QStringLiteral("&Type"));
     mnuChartType->setObjectName(QStringLiteral("mnuChartType"));
     mnuChartType->menuAction()->setObjectName(QStringLiteral("mnuChartType"));
-    mnuCTAmerican = NewItem(this, "mnuCTAmerican", "&American", "F7");
-    mnuCTEuropean = NewItem(this, "mnuCTEuropean", "&European", "F8");
+    mnuCTAmerican = NewMenuItem(this, "mnuCTAmerican", "&American", "F7");
+    mnuCTEuropean = NewMenuItem(this, "mnuCTEuropean", "&European", "F8");
     mnuCTAmerican->setCheckable(true);
     mnuCTEuropean->setCheckable(true);
     mnuCTAmerican->setChecked(true);
     mnuChartType->addAction(mnuCTAmerican);
     mnuChartType->addAction(mnuCTEuropean);
-    mnuHelp = NewItem(this, "mnuHelp", "&Help");
+    mnuHelp = NewMenuItem(this, "mnuHelp", "&Help");
     bar->addAction(mnuHelp);
     // Shortcuts of items on the bar and in submenus work while the window
     // has the focus.
@@ -116,10 +110,10 @@ void WheelWindow::Form_Load() {
     auto& p = parts_;
     p.Wheel.Snapshot = TakeWheelSnapshot(p.Chart);
     move(x(), 0);
-    WheelWhitePrint = 0;
-    NoRepaintOnResize = 1;
+    whitePrint_ = false;
+    noRepaintOnResize_ = true;
     resize(TwipsToPixelsX(p.Geometry.WheelWinW), TwipsToPixelsY(p.Geometry.WheelWinH));
-    NoRepaintOnResize = 0;
+    noRepaintOnResize_ = false;
     // The drawing area takes the load scale once it has its size.
     loadScalePending_ = true;
     scaleW_ = p.Geometry.WheelScaleW > 0 ? p.Geometry.WheelScaleW : 640;
@@ -156,7 +150,7 @@ void WheelWindow::Form_Resize() {
     const double shape = scaleW_ != 0 ? std::fabs(scaleH_ / scaleW_) : 0.75;
     scaleW_ = 2.0 * startScale;
     scaleH_ = 2.0 * startScale * shape;
-    if (NoRepaintOnResize != 1) canvas->update();
+    if (!noRepaintOnResize_) canvas->update();
 }
 
 WheelPaintInput WheelWindow::PaintInput(bool whitePrint) {
@@ -289,11 +283,11 @@ void WheelWindow::PrintFullPage() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     PrinterWheelSurface surface(painter, *printer);
     WheelPaintInput in = PaintInput(false);
-    WheelPrinting = 1;
+    printing_ = true;
     PaintWheelPrinter(surface, in, parts_.Config.StartScale);
     lastPrinterScale_ = parts_.Config.StartScale;
     surface.EndDoc();
-    WheelPrinting = 0;
+    printing_ = false;
     ShowFileMessages(in.messages);
 }
 
@@ -309,10 +303,10 @@ void WheelWindow::PrintHalfPage() {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    WheelWhitePrint = 1;
-    WheelPrinting = 0;
+    whitePrint_ = true;
+    printing_ = false;
     DrawHalfPage(painter, PrinterPageRect(*printer), WheelPageRect(*printer));
-    WheelWhitePrint = 0;
+    whitePrint_ = false;
     painter.end();
 }
 
@@ -346,8 +340,8 @@ void WheelWindow::mnuPrintChartwheel_Click() {
     else if (answer == MsgAnswer::No)
         PrintHalfPage();
     // Back to the window's own size and colours.
-    WheelPrinting = 0;
-    WheelWhitePrint = 0;
+    printing_ = false;
+    whitePrint_ = false;
     Form_Resize();
     canvas->update();
 }

@@ -1,8 +1,8 @@
-// The chart-wheel window "Chartwheels": draws the wheel of its own copy of
-// the chart on every paint, in the American or European style, prints it
-// full page (the printer copy with heading and aspect grid) or half page
-// (the window's image on white), lets the user choose or edit the orb file
-// and opens the Aspects window and the text-only chart.
+// The chart-wheel window "Chartwheels". It keeps a snapshot of the chart
+// and paints the wheel from it, American or European; it prints a full
+// page (with heading and aspect grid) or the window's picture on white on
+// half a page; its menus pick or edit the orb file, open the Aspects window
+// and list the text chart.
 #pragma once
 
 #include <QImage>
@@ -15,7 +15,7 @@
 
 #include "common/chartstate.h"
 #include "common/records.h"
-#include "platform/windowregistry.h"
+#include "platform/oneinstancewindow.h"
 #include "shell/settings.h"
 #include "wheel/ui/aspectswindow.h"
 #include "wheel/wheelpaint.h"
@@ -66,7 +66,7 @@ public:
     // Aspects window left open.
     void Form_Load();
     // New StartScale from the drawing area; a repaint unless
-    // NoRepaintOnResize.
+    // the load's own resize.
     void Form_Resize();
     // Draws the window copy on a painter over the drawing area (the canvas
     // or an image of it). False when it stopped after the frame.
@@ -96,9 +96,16 @@ public:
     // The drawing area's current scale, user units (width, height > 0).
     double AreaScaleWidth() const { return scaleW_; }
     double AreaScaleHeight() const { return scaleH_; }
+    // A print is being drawn; the window draws on white for the half page.
+    bool Printing() const { return printing_; }
+    bool WhitePrint() const { return whitePrint_; }
     // StartScale during the last printer paint (265 or 272).
     int16_t LastPrinterStartScale() const { return lastPrinterScale_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     WheelCanvas* canvas = nullptr;
     QAction* mnuAsciiChart = nullptr;
     QAction* mnuAspects = nullptr;
@@ -110,15 +117,6 @@ public:
     QAction* mnuCTAmerican = nullptr;
     QAction* mnuCTEuropean = nullptr;
     QAction* mnuHelp = nullptr;
-
-    int16_t WheelPrinting = 0;
-    int16_t WheelWhitePrint = 0;
-    int16_t NoRepaintOnResize = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     friend class WheelCanvas;
     AspectsWindowParts AspectsParts() const;
     void CanvasResized(QSize size);
@@ -130,6 +128,9 @@ private:
 
     WindowServices& services_;
     WheelWindowParts parts_;
+    bool printing_ = false;
+    bool whitePrint_ = false;
+    bool noRepaintOnResize_ = false;  // while the load sets the window's size
     bool loadScalePending_ = true;
     double scaleW_ = 640;  // the drawing area's scale, user units
     double scaleH_ = 480;
@@ -137,11 +138,10 @@ private:
     int16_t lastPrinterScale_ = 0;
 };
 
-// The Wheel menu of the main window: builds the seven heading lines, sets
-// the orb file to NATAL.ORB in the program folder, copies the natal snapshot
-// back into the working chart, unloads any chart-wheel window and shows a
-// new one. Tells the user once, outside any paint, when the glyph font is
-// missing. Returns the new window.
+// The main window's Wheel command. It makes the heading, goes back to
+// NATAL.ORB of the program folder, puts the natal chart back in place of
+// any other, and replaces an open wheel window with a new one, which it
+// returns. A missing glyph font is said once, here, never during a paint.
 WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& parts);
 
 // The Input command's part: closes the chart-wheel and Aspects windows.

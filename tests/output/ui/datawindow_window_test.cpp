@@ -2,6 +2,7 @@
 // breaks, Clear, the font commands, the print file, printing to PDF with the
 // expected page count, and the help file print of the main menu.
 #include <QAction>
+#include <QImage>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +46,7 @@ TEST_F(DataWindowTest, MenusAndCaption) {
     EXPECT_EQ(MenuDump(Data()->menuBar()), ReadGolden("data_window_menu.txt"));
     EXPECT_EQ(Data()->windowTitle(), "Korventa - Data");
     EXPECT_EQ(Data()->Text(), "line 1\nline 2\nline 3\n\n") << "three lines, the added empty line, the spare";
-    EXPECT_TRUE(QFontInfo(Data()->Text1->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(Child<QPlainTextEdit>(Data(), "textBox")->font()).fixedPitch());
     EXPECT_TRUE(messages.shown.empty()) << "the fixed-pitch font is installed";
 }
 
@@ -136,27 +137,52 @@ TEST_F(DataWindowTest, FontCommands) {
     const int all = State().Output.OutputAllCount;
     Data()->mnuFontsIncrease_Click();
     EXPECT_EQ(State().Config.DataFontSize, 12.25);
-    EXPECT_EQ(Data()->Text1->font().pointSizeF(), 12.25);
-    EXPECT_FALSE(Data()->mnuFontsIncrease->isEnabled());
-    EXPECT_TRUE(Data()->mnuFontsDecrease->isEnabled());
+    EXPECT_EQ(Child<QPlainTextEdit>(Data(), "textBox")->font().pointSizeF(), 12.25);
+    EXPECT_FALSE(Child<QAction>(Data(), "mnuFontsIncrease")->isEnabled());
+    EXPECT_TRUE(Child<QAction>(Data(), "mnuFontsDecrease")->isEnabled());
     EXPECT_EQ(State().Output.OutputAllCount, all + 1) << "every font command adds an empty line";
 
     Data()->mnuFontsBold_Click();
-    EXPECT_TRUE(Data()->Text1->font().bold());
-    EXPECT_TRUE(Data()->mnuFontsBold->isChecked());
+    EXPECT_TRUE(Child<QPlainTextEdit>(Data(), "textBox")->font().bold());
+    EXPECT_TRUE(Child<QAction>(Data(), "mnuFontsBold")->isChecked());
     EXPECT_EQ(State().Config.DataFontBold, -1);
     Data()->mnuFontsItalic_Click();
     Data()->mnuFontsItalic_Click();
-    EXPECT_FALSE(Data()->Text1->font().italic());
+    EXPECT_FALSE(Child<QPlainTextEdit>(Data(), "textBox")->font().italic());
     EXPECT_EQ(State().Config.DataFontItalic, 0);
+}
+
+// The listing's font skips text shaping, which the first paint of a long
+// listing spent most of its time on; the pixels must stay those of a shaped
+// text, and the font commands must keep the quicker font.
+TEST_F(DataWindowTest, UnshapedFontDrawsTheListingAsShapedTextDoes) {
+    DataOutput out = DataWindowOutput();
+    BeginOutput(out);
+    AppendLine(out, " 10TH house = 04 AQU 46  11TH house = 07 PIS 29  12TH house = 06 ARI 27");
+    AppendLine(out, " 28 SCO 25m 53s   SUN            ( 7TH HOUSE)    19 S 49");
+    AppendLine(out, " Sun  ---  150  150   60  120  ---  ---  ---  ---  144   30  ---  ---    0  ***");
+    AppendLine(out, " fi fl ff -> <= != :: www ||| ``` ~~~ /* */ 0O 1lI");
+    ShowDataWindow(out);
+    QPlainTextEdit* text = Child<QPlainTextEdit>(Data(), "textBox");
+    EXPECT_TRUE(text->font().styleStrategy() & QFont::PreferNoShaping);
+    const QImage unshaped = text->viewport()->grab().toImage();
+    QFont shapedFont = text->font();
+    shapedFont.setStyleStrategy(QFont::PreferDefault);
+    text->setFont(shapedFont);
+    EXPECT_EQ(text->viewport()->grab().toImage(), unshaped);
+
+    Data()->Reuse();
+    Data()->mnuFontsBold_Click();
+    Data()->mnuFontsIncrease_Click();
+    EXPECT_TRUE(text->font().styleStrategy() & QFont::PreferNoShaping) << "the font commands keep it";
 }
 
 TEST_F(DataWindowTest, EscGivesTheFocusAwayAndIsSwallowed) {
     ShowBlock(1);
-    Data()->Text1->setReadOnly(false);
-    Data()->Text1->setFocus();
+    Child<QPlainTextEdit>(Data(), "textBox")->setReadOnly(false);
+    Child<QPlainTextEdit>(Data(), "textBox")->setFocus();
     const std::string before = Data()->Text();
-    QTest::keyClick(Data()->Text1, Qt::Key_Escape);
+    QTest::keyClick(Child<QPlainTextEdit>(Data(), "textBox"), Qt::Key_Escape);
     EXPECT_EQ(Data()->Text(), before);
 }
 
@@ -220,12 +246,12 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->isVisible());
     EXPECT_EQ(print->windowTitle(), "Data To Be Printed");
-    EXPECT_EQ(print->PrintSmallFont(), 0);
+    EXPECT_FALSE(print->PrintSmallFont());
 
     const std::string pdf = Pdf("page.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
-    print->txtContent->appendPlainText("an edited line");
-    QTest::mouseClick(print->btnPrint, Qt::LeftButton);
+    Child<QPlainTextEdit>(print, "textBox")->appendPlainText("an edited line");
+    QTest::mouseClick(Child<QPushButton>(print, "printButton"), Qt::LeftButton);
     // 119 lines, the edit and one more line end: 121 printed lines.
     EXPECT_EQ(PdfPages(pdf), 3);
     EXPECT_FALSE(Windows().IsOpen<PrintFileWindow>()) << "printing unloads the window";
@@ -244,10 +270,10 @@ TEST_F(DataWindowTest, LongLineGivesTheSmallFontAndCancelKeepsTheFile) {
     Data()->mnuPrintData_Click();
     PrintFileWindow* print = Windows().Find<PrintFileWindow>();
     ASSERT_NE(print, nullptr);
-    EXPECT_EQ(print->PrintSmallFont(), 1);
+    EXPECT_TRUE(print->PrintSmallFont());
     const auto before = ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX"));
-    print->txtContent->setPlainText("changed");
-    QTest::mouseClick(print->btnCancel, Qt::LeftButton);
+    Child<QPlainTextEdit>(print, "textBox")->setPlainText("changed");
+    QTest::mouseClick(Child<QPushButton>(print, "cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(Windows().IsOpen<PrintFileWindow>());
     EXPECT_EQ(ReadWholeFile(JoinPath(dir, "PRNTFILE.XXX")), before);
 }

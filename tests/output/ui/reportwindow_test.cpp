@@ -28,13 +28,13 @@ namespace {
 using fixtures::PdfPages;
 
 // Jane's day and place, but 9.05 P.M. and 73 deg 57 min W.
-NatalInputFields AnnInput() {
-    NatalInputFields f = fixtures::JaneInput();
-    f.txtName = "Ann Example";
-    f.txtBirthHour = "9";
-    f.txtBirthMinute = "5";
-    f.optAM = false;
-    f.txtLongMin = "57";
+InputForm AnnInput() {
+    InputForm f = fixtures::JaneInput();
+    f.Name = "Ann Example";
+    f.Hour = "9";
+    f.Minute = "5";
+    f.PM = true;
+    f.LongMin = "57";
     return f;
 }
 
@@ -102,30 +102,30 @@ TEST_F(ReportWindowTest, PagingByButtonsAndKeys) {
     EXPECT_EQ(w->Text(), Lines(0, 22));
 
     State().Report.ReportTopLine = 69;
-    QTest::mouseClick(w->cmdPageDOWN, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "pageDownButton"), Qt::LeftButton);
     EXPECT_EQ(Top(), 92);
     EXPECT_EQ(w->Text(), Lines(92, 100)) << "the last shown line is the spare empty line";
-    QTest::mouseClick(w->cmdPageDOWN, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "pageDownButton"), Qt::LeftButton);
     EXPECT_EQ(Top(), 92) << "nothing at the end";
 
     State().Report.ReportTopLine = 10;
-    QTest::mouseClick(w->cmdPageUP, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "pageUpButton"), Qt::LeftButton);
     EXPECT_EQ(Top(), 0);
     EXPECT_EQ(w->Text(), Lines(0, 22));
 
-    QTest::keyClick(w->cmdPageDOWN, Qt::Key_End);
+    QTest::keyClick(Child<QPushButton>(w, "pageDownButton"), Qt::Key_End);
     EXPECT_EQ(Top(), 1) << "End: one line down";
-    QTest::keyClick(w->cmdPageUP, Qt::Key_End);
+    QTest::keyClick(Child<QPushButton>(w, "pageUpButton"), Qt::Key_End);
     EXPECT_EQ(Top(), 2);
-    QTest::keyClick(w->cmdPageUP, Qt::Key_Home);
+    QTest::keyClick(Child<QPushButton>(w, "pageUpButton"), Qt::Key_Home);
     EXPECT_EQ(Top(), 1) << "Home: one line up";
     QTest::keyClick(w, Qt::Key_PageDown);
     EXPECT_EQ(Top(), 24);
-    QTest::keyClick(w->cmdPageDOWN, Qt::Key_PageUp);
+    QTest::keyClick(Child<QPushButton>(w, "pageDownButton"), Qt::Key_PageUp);
     EXPECT_EQ(Top(), 1);
-    QTest::mouseClick(w->cmdDown1, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "lineDownButton"), Qt::LeftButton);
     EXPECT_EQ(Top(), 2);
-    QTest::mouseClick(w->cmdUp1, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "lineUpButton"), Qt::LeftButton);
     EXPECT_EQ(Top(), 1);
     EXPECT_EQ(w->Text(), Lines(1, 23));
 }
@@ -136,7 +136,7 @@ TEST_F(ReportWindowTest, PagingKeysWorkWhileTheTextHasTheFocus) {
     ReportWindow* w = Win();
     ASSERT_NE(w, nullptr);
     // The user clicks into the text to copy from it.
-    QTest::mouseClick(w->txtContent->viewport(), Qt::LeftButton);
+    QTest::mouseClick(Child<QPlainTextEdit>(w, "textBox")->viewport(), Qt::LeftButton);
     struct Case {
         const char* name;
         Qt::Key key;
@@ -150,10 +150,10 @@ TEST_F(ReportWindowTest, PagingKeysWorkWhileTheTextHasTheFocus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QTest::keyClick(w->txtContent, c.key);
+        QTest::keyClick(Child<QPlainTextEdit>(w, "textBox"), c.key);
         EXPECT_EQ(Top(), c.top);
     }
-    QTest::keyClick(w->btnPrint, Qt::Key_PageDown);
+    QTest::keyClick(Child<QPushButton>(w, "printButton"), Qt::Key_PageDown);
     EXPECT_EQ(Top(), 23) << "from any button of the window";
     EXPECT_EQ(w->Text(), Lines(23, 45));
 }
@@ -193,7 +193,7 @@ TEST_F(ReportWindowTest, EveryPageFitsTheWindowWidth) {
         last = Top();
         QCoreApplication::processEvents();
         SCOPED_TRACE("top line " + std::to_string(Top()));
-        EXPECT_EQ(w->txtContent->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(Child<QPlainTextEdit>(w, "textBox")->horizontalScrollBar()->maximum(), 0);
         w->cmdPageDOWN_Click();
     }
     EXPECT_GT(pages, 5);
@@ -344,16 +344,16 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
     HeadingEditor* e = Windows().Find<HeadingEditor>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), "Edit: PERSONAL.NAM");
-    EXPECT_EQ(e->txtContent->toPlainText().toStdString(),
+    EXPECT_EQ(Child<QPlainTextEdit>(e, "textBox")->toPlainText().toStdString(),
               "Korventa Natal Readings\nPrepared with care for your own study\n");
 
     // A last line typed without a line break keeps every character.
-    e->txtContent->setPlainText(QStringLiteral("Line one\nLine two"));
+    Child<QPlainTextEdit>(e, "textBox")->setPlainText(QStringLiteral("Line one\nLine two"));
     e->btnSave_Click();
     EXPECT_EQ(ReadWholeFile(path).value_or(""), "Line one\r\nLine two\r\n");
     EXPECT_TRUE(e->isVisible()) << "Save keeps the window open";
 
-    e->txtContent->setPlainText(QStringLiteral("changed"));
+    Child<QPlainTextEdit>(e, "textBox")->setPlainText(QStringLiteral("changed"));
     e->btnQuit_Click();
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<HeadingEditor>());
@@ -367,8 +367,8 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
     ShowPersonalNamesEditor();
     e = Windows().Find<HeadingEditor>();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->txtContent->toPlainText().toStdString(), "") << "a missing file gives an empty editor";
-    e->txtContent->setPlainText(QStringLiteral("New heading\n"));
+    EXPECT_EQ(Child<QPlainTextEdit>(e, "textBox")->toPlainText().toStdString(), "") << "a missing file gives an empty editor";
+    Child<QPlainTextEdit>(e, "textBox")->setPlainText(QStringLiteral("New heading\n"));
     e->btnSave_Click();
     EXPECT_EQ(ReadWholeFile(path).value_or(""), "New heading\r\n");
     EXPECT_TRUE(messages.shown.empty());

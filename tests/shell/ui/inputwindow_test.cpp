@@ -37,39 +37,39 @@ protected:
 };
 
 TEST_F(InputDTest, TypingSeventeenGivesFivePm) {
-    in->optAM->setChecked(true);
-    Type(in->txtBirthHour, "17");
-    EXPECT_EQ(in->txtBirthHour->text(), "5");
-    EXPECT_TRUE(in->optPM->isChecked());
+    Child<QRadioButton>(in, "amButton")->setChecked(true);
+    Type(Child<QLineEdit>(in, "hourBox"), "17");
+    EXPECT_EQ(Child<QLineEdit>(in, "hourBox")->text(), "5");
+    EXPECT_TRUE(Child<QRadioButton>(in, "pmButton")->isChecked());
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(InputDTest, ZeroGivesTwelveAndKeepsAmPm) {
     for (bool pm : {false, true}) {
         SCOPED_TRACE(pm ? "P.M." : "A.M.");
-        (pm ? in->optPM : in->optAM)->setChecked(true);
-        Type(in->txtBirthHour, "0");
-        EXPECT_EQ(in->txtBirthHour->text(), "12");
-        EXPECT_EQ(in->optPM->isChecked(), pm);
+        (pm ? Child<QRadioButton>(in, "pmButton") : Child<QRadioButton>(in, "amButton"))->setChecked(true);
+        Type(Child<QLineEdit>(in, "hourBox"), "0");
+        EXPECT_EQ(Child<QLineEdit>(in, "hourBox")->text(), "12");
+        EXPECT_EQ(Child<QRadioButton>(in, "pmButton")->isChecked(), pm);
     }
 }
 
 TEST_F(InputDTest, EmptyHourAndPastedLettersAreReported) {
-    in->txtBirthHour->setText("5");
+    Child<QLineEdit>(in, "hourBox")->setText("5");
     messages.shown.clear();
-    in->txtBirthHour->setFocus();
-    in->txtBirthHour->end(false);
-    QTest::keyClick(in->txtBirthHour, Qt::Key_Backspace);
+    Child<QLineEdit>(in, "hourBox")->setFocus();
+    Child<QLineEdit>(in, "hourBox")->end(false);
+    QTest::keyClick(Child<QLineEdit>(in, "hourBox"), Qt::Key_Backspace);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Please fill in a value for birth hour.");
     EXPECT_EQ(messages.shown[0].title, "Warning!");
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
 
     messages.shown.clear();
-    in->txtBirthHour->setText("ab");  // pasted text passes the key filter
+    Child<QLineEdit>(in, "hourBox")->setText("ab");  // pasted text passes the key filter
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "You are typing too fast. Please slow down.");
-    EXPECT_EQ(in->txtBirthHour->selectedText(), "ab");
+    EXPECT_EQ(Child<QLineEdit>(in, "hourBox")->selectedText(), "ab");
 }
 
 TEST_F(InputDTest, KeyFiltersDiscardOtherKeys) {
@@ -79,9 +79,9 @@ TEST_F(InputDTest, KeyFiltersDiscardOtherKeys) {
         const char* want;
     };
     const Case cases[] = {
-        {"txtMonth", "1a2", "12"},     {"txtDay", "3.-", "3"},       {"txtYear", "19x50", "1950"},
-        {"txtTZ", "-5.5z", "-5.5"},    {"txtLongDeg", "7 3", "73"},  {"txtLatMin", "4-5", "45"},
-        {"txtBirthMinute", "3+0", "30"}, {"txtName", "Jo 2.", "Jo 2."},
+        {"monthBox", "1a2", "12"},     {"dayBox", "3.-", "3"},               {"yearBox", "19x50", "1950"},
+        {"zoneBox", "-5.5z", "-5.5"},  {"longitudeDegrees", "7 3", "73"},    {"latitudeMinutes", "4-5", "45"},
+        {"minuteBox", "3+0", "30"},    {"nameBox", "Jo 2.", "Jo 2."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
@@ -94,30 +94,30 @@ TEST_F(InputDTest, KeyFiltersDiscardOtherKeys) {
 
 // Delete edits a number box even where the key carries character 127.
 TEST_F(InputDTest, DeleteKeyIsNotFiltered) {
-    in->txtYear->setText("1950");
-    in->txtYear->setFocus();
-    in->txtYear->setCursorPosition(0);
+    Child<QLineEdit>(in, "yearBox")->setText("1950");
+    Child<QLineEdit>(in, "yearBox")->setFocus();
+    Child<QLineEdit>(in, "yearBox")->setCursorPosition(0);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
-    QApplication::sendEvent(in->txtYear, &press);
-    EXPECT_EQ(in->txtYear->text(), "950");
+    QApplication::sendEvent(Child<QLineEdit>(in, "yearBox"), &press);
+    EXPECT_EQ(Child<QLineEdit>(in, "yearBox")->text(), "950");
 }
 
 TEST_F(InputDTest, EastAndWestSetTheZoneSign) {
-    in->optWest->setChecked(true);
-    in->txtTZ->setText("5");
-    QTest::mouseClick(in->optEast, Qt::LeftButton);
-    EXPECT_TRUE(in->optEast->isChecked());
-    EXPECT_EQ(in->txtTZ->text(), "-5");
-    QTest::mouseClick(in->optWest, Qt::LeftButton);
-    EXPECT_EQ(in->txtTZ->text(), "5");
+    Child<QRadioButton>(in, "westButton")->setChecked(true);
+    Child<QLineEdit>(in, "zoneBox")->setText("5");
+    QTest::mouseClick(Child<QRadioButton>(in, "eastButton"), Qt::LeftButton);
+    EXPECT_TRUE(Child<QRadioButton>(in, "eastButton")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-5");
+    QTest::mouseClick(Child<QRadioButton>(in, "westButton"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "5");
 
     // A zone that is not a number is left as it is.
     for (const char* zone : {"", "-", "."}) {
         SCOPED_TRACE(zone);
-        in->txtTZ->setText(zone);
-        in->optEast->setChecked(true);
-        in->optWest->setChecked(true);
-        EXPECT_EQ(in->txtTZ->text(), zone);
+        Child<QLineEdit>(in, "zoneBox")->setText(zone);
+        Child<QRadioButton>(in, "eastButton")->setChecked(true);
+        Child<QRadioButton>(in, "westButton")->setChecked(true);
+        EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), zone);
     }
 }
 
@@ -137,13 +137,13 @@ TEST_F(InputDTest, PresentMomentFill) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         in->FillPresentMoment(2026, 3, 9, c.hour, c.minute);
-        EXPECT_EQ(in->txtName->text(), "Now");
-        EXPECT_EQ(in->txtMonth->text(), "3");
-        EXPECT_EQ(in->txtDay->text(), "9");
-        EXPECT_EQ(in->txtYear->text(), "2026");
-        EXPECT_EQ(in->txtBirthHour->text(), c.wantHour);
-        EXPECT_EQ(in->txtBirthMinute->text(), QString::number(c.minute));
-        EXPECT_EQ(in->optPM->isChecked(), c.pm);
+        EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text(), "Now");
+        EXPECT_EQ(Child<QLineEdit>(in, "monthBox")->text(), "3");
+        EXPECT_EQ(Child<QLineEdit>(in, "dayBox")->text(), "9");
+        EXPECT_EQ(Child<QLineEdit>(in, "yearBox")->text(), "2026");
+        EXPECT_EQ(Child<QLineEdit>(in, "hourBox")->text(), c.wantHour);
+        EXPECT_EQ(Child<QLineEdit>(in, "minuteBox")->text(), QString::number(c.minute));
+        EXPECT_EQ(Child<QRadioButton>(in, "pmButton")->isChecked(), c.pm);
     }
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -151,83 +151,83 @@ TEST_F(InputDTest, PresentMomentFill) {
 TEST_F(InputDTest, DefaultPlaceEastGetsANegativeZone) {
     State().Options.Opt[18] = 1;
     State().Options.Opt[21] = 1;
-    in->optWest->setChecked(true);
+    Child<QRadioButton>(in, "westButton")->setChecked(true);
     in->cmdNow_Click();
-    EXPECT_TRUE(in->optEast->isChecked());
-    EXPECT_EQ(in->txtTZ->text(), "-1");
+    EXPECT_TRUE(Child<QRadioButton>(in, "eastButton")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-1");
 
     State().Options.Opt[21] = 0;
     State().Options.Opt[18] = -2;
     in->cmdNow_Click();
-    EXPECT_TRUE(in->optWest->isChecked());
-    EXPECT_EQ(in->txtTZ->text(), "2") << "the west handler makes the zone positive";
+    EXPECT_TRUE(Child<QRadioButton>(in, "westButton")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "2") << "the west handler makes the zone positive";
 }
 
 TEST_F(InputDTest, NowWithEastAlreadySelectedKeepsTheEastSign) {
     State().Options.Opt[18] = 1;
     State().Options.Opt[21] = 1;
-    in->optEast->setChecked(true);
-    in->txtTZ->setText("-3");
+    Child<QRadioButton>(in, "eastButton")->setChecked(true);
+    Child<QLineEdit>(in, "zoneBox")->setText("-3");
     in->cmdNow_Click();
-    EXPECT_TRUE(in->optEast->isChecked());
-    EXPECT_EQ(in->txtTZ->text(), "-1");
+    EXPECT_TRUE(Child<QRadioButton>(in, "eastButton")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-1");
     in->cmdNow_Click();
-    EXPECT_EQ(in->txtTZ->text(), "-1");
+    EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-1");
 }
 
 // A stored person keeps the sign of its zone: east/west is set before it.
 TEST_F(InputDTest, FillSetsTheZoneLast) {
-    InputFill fill;
+    InputFormFill fill;
     fill.Name = "Ann";
     fill.East = false;
     fill.Zone = "-3";
     fill.Hour = "7";
-    fill.AM = false;
-    in->optEast->setChecked(true);
+    fill.PM = true;
+    Child<QRadioButton>(in, "eastButton")->setChecked(true);
     in->Apply(fill);
-    EXPECT_EQ(in->txtName->text(), "Ann");
-    EXPECT_TRUE(in->optWest->isChecked());
-    EXPECT_EQ(in->txtTZ->text(), "-3");
-    EXPECT_TRUE(in->optPM->isChecked());
-    NatalInputFields f = in->Fields();
-    EXPECT_EQ(f.txtTZ, "-3");
-    EXPECT_FALSE(f.optAM);
-    EXPECT_FALSE(f.optEast);
+    EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text(), "Ann");
+    EXPECT_TRUE(Child<QRadioButton>(in, "westButton")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-3");
+    EXPECT_TRUE(Child<QRadioButton>(in, "pmButton")->isChecked());
+    InputForm f = in->Form();
+    EXPECT_EQ(f.Zone, "-3");
+    EXPECT_TRUE(f.PM);
+    EXPECT_FALSE(f.East);
 }
 
 TEST_F(InputDTest, EnterPressesOkAndEscDoesNotClose) {
-    EXPECT_TRUE(in->cmdOK->isDefault());
+    EXPECT_TRUE(Child<QPushButton>(in, "okButton")->isDefault());
     QTest::keyClick(in, Qt::Key_Escape);
     EXPECT_TRUE(in->isVisible());
-    QTest::keyClick(in->txtName, Qt::Key_Return);
+    QTest::keyClick(Child<QLineEdit>(in, "nameBox"), Qt::Key_Return);
     EXPECT_TRUE(Windows().IsOpen<DataWindow>() || !messages.shown.empty()) << "Enter ran the calculation";
 }
 
 // Nothing with a line break reaches the names file: a pasted line break,
 // CR or tab becomes a blank, as the box shows it.
 TEST_F(InputDTest, PastedControlCharactersBecomeBlanks) {
-    in->txtName->clear();
+    Child<QLineEdit>(in, "nameBox")->clear();
     QApplication::clipboard()->setText(QStringLiteral("Line1\nLine2"));
-    in->txtName->paste();
-    EXPECT_EQ(in->txtName->text(), "Line1 Line2");
-    in->txtName->clear();
-    in->txtName->insert(QStringLiteral("Jane\tDoe\r"));
-    EXPECT_EQ(in->txtName->text(), "Jane Doe");
-    in->txtName->setText(QStringLiteral("A\r\nB"));
-    EXPECT_EQ(in->txtName->text(), "A B");
-    in->txtLongDeg->setText(QStringLiteral("84\n"));
-    EXPECT_EQ(in->txtLongDeg->text(), "84");
-    EXPECT_EQ(in->Texts().Name.find_first_of("\r\n\t"), std::string::npos);
+    Child<QLineEdit>(in, "nameBox")->paste();
+    EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text(), "Line1 Line2");
+    Child<QLineEdit>(in, "nameBox")->clear();
+    Child<QLineEdit>(in, "nameBox")->insert(QStringLiteral("Jane\tDoe\r"));
+    EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text(), "Jane Doe");
+    Child<QLineEdit>(in, "nameBox")->setText(QStringLiteral("A\r\nB"));
+    EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text(), "A B");
+    Child<QLineEdit>(in, "longitudeDegrees")->setText(QStringLiteral("84\n"));
+    EXPECT_EQ(Child<QLineEdit>(in, "longitudeDegrees")->text(), "84");
+    EXPECT_EQ(in->Form().Name.find_first_of("\r\n\t"), std::string::npos);
 }
 
 // Twenty pasted nines froze the window in a loop of subtractions.
 TEST_F(InputDTest, AHugePastedHourIsConvertedAtOnce) {
-    in->optAM->setChecked(true);
-    in->txtBirthHour->setText(QString(20, QLatin1Char('9')));
-    EXPECT_EQ(in->txtBirthHour->text(), "3");
-    EXPECT_TRUE(in->optPM->isChecked());
-    in->txtBirthHour->setText(QStringLiteral("1") + QString(400, QLatin1Char('0')));
-    EXPECT_EQ(in->txtBirthHour->text(), "4");
+    Child<QRadioButton>(in, "amButton")->setChecked(true);
+    Child<QLineEdit>(in, "hourBox")->setText(QString(20, QLatin1Char('9')));
+    EXPECT_EQ(Child<QLineEdit>(in, "hourBox")->text(), "3");
+    EXPECT_TRUE(Child<QRadioButton>(in, "pmButton")->isChecked());
+    Child<QLineEdit>(in, "hourBox")->setText(QStringLiteral("1") + QString(400, QLatin1Char('0')));
+    EXPECT_EQ(Child<QLineEdit>(in, "hourBox")->text(), "4");
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -33,7 +33,6 @@ class ListWindowsTest : public ProgramFixture {
 protected:
     void TearDown() override {
         SetPickerAnswer({});
-        SetAtlasFolderAnswerForTests({});
         ProgramFixture::TearDown();
     }
 
@@ -54,10 +53,10 @@ protected:
     };
     Shown Place() {
         InputWindow* in = Input();
-        return {in->txtTZ->text().toStdString(),      in->txtLongDeg->text().toStdString(),
-                in->txtLongMin->text().toStdString(), in->txtLatDeg->text().toStdString(),
-                in->txtLatMin->text().toStdString(),  in->optEast->isChecked(),
-                in->optSouth->isChecked()};
+        return {Child<QLineEdit>(in, "zoneBox")->text().toStdString(),      Child<QLineEdit>(in, "longitudeDegrees")->text().toStdString(),
+                Child<QLineEdit>(in, "longitudeMinutes")->text().toStdString(), Child<QLineEdit>(in, "latitudeDegrees")->text().toStdString(),
+                Child<QLineEdit>(in, "latitudeMinutes")->text().toStdString(),  Child<QRadioButton>(in, "eastButton")->isChecked(),
+                Child<QRadioButton>(in, "southButton")->isChecked()};
     }
     // The place fields of the input window against what they should show.
     void ExpectPlace(const Shown& want) {
@@ -94,9 +93,9 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->windowTitle(), "Names");
-    EXPECT_EQ(names->lblNamesOnFile->text(), "NAMES.FIL");
+    EXPECT_EQ(Child<QLabel>(names, "namesFileLabel")->text(), "NAMES.FIL");
     QStringList shown;
-    for (int k = 0; k < names->NamesOnFile->count(); ++k) shown << names->NamesOnFile->item(k)->text();
+    for (int k = 0; k < Child<QListWidget>(names, "namesList")->count(); ++k) shown << Child<QListWidget>(names, "namesList")->item(k)->text();
     EXPECT_EQ(shown, (QStringList{"de Vries", "East Wester", "Isabel Marin", "Kenji Aramaki", "Sam", "Sam"}))
         << "alphabetical, whatever the case and the file's order";
 
@@ -115,21 +114,21 @@ TEST_F(ListWindowsTest, ANameClickFillsTheInputWindowWithTheStoredZoneSign) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InputWindow* in = Input();
-        in->txtTZ->setText("7");
-        (c.eastBefore ? in->optEast : in->optWest)->setChecked(true);
-        names->NamesOnFile->setCurrentRow(-1);
-        ClickEntry(names->NamesOnFile, c.person);
+        Child<QLineEdit>(in, "zoneBox")->setText("7");
+        (c.eastBefore ? Child<QRadioButton>(in, "eastButton") : Child<QRadioButton>(in, "westButton"))->setChecked(true);
+        Child<QListWidget>(names, "namesList")->setCurrentRow(-1);
+        ClickEntry(Child<QListWidget>(names, "namesList"), c.person);
         ExpectPlace(c.want);
-        EXPECT_EQ(in->txtName->text().toStdString(), c.person);
+        EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text().toStdString(), c.person);
     }
     InputWindow* in = Input();
     // The last person clicked: Kenji Aramaki, 30 Sep 1955, 8.00 A.M.
-    EXPECT_EQ(in->txtMonth->text(), "9");
-    EXPECT_EQ(in->txtDay->text(), "30");
-    EXPECT_EQ(in->txtYear->text(), "1955");
-    EXPECT_EQ(in->txtBirthHour->text(), "8");
-    EXPECT_EQ(in->txtBirthMinute->text(), "0");
-    EXPECT_TRUE(in->optAM->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(in, "monthBox")->text(), "9");
+    EXPECT_EQ(Child<QLineEdit>(in, "dayBox")->text(), "30");
+    EXPECT_EQ(Child<QLineEdit>(in, "yearBox")->text(), "1955");
+    EXPECT_EQ(Child<QLineEdit>(in, "hourBox")->text(), "8");
+    EXPECT_EQ(Child<QLineEdit>(in, "minuteBox")->text(), "0");
+    EXPECT_TRUE(Child<QRadioButton>(in, "amButton")->isChecked());
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
@@ -142,9 +141,9 @@ TEST_F(ListWindowsTest, AWindowsNamesFileShowsItsNamesAndFillsTheInputWindow) {
     NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
     const QString jose = QString::fromUtf8("Jos\xC3\xA9 M\xC3\xBC" "ller");
-    ClickEntry(names->NamesOnFile, jose);
-    EXPECT_EQ(Input()->txtName->text(), jose);
-    EXPECT_EQ(Input()->txtYear->text(), "1962");
+    ClickEntry(Child<QListWidget>(names, "namesList"), jose);
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), jose);
+    EXPECT_EQ(Child<QLineEdit>(Input(), "yearBox")->text(), "1962");
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
@@ -153,11 +152,11 @@ TEST_F(ListWindowsTest, StartUpShowsTheNamesListWithoutPickingAPerson) {
     NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
     EXPECT_TRUE(names->isVisible());
-    EXPECT_GE(names->NamesOnFile->count(), 5) << "the delivered names";
-    names->NamesOnFile->setFocus();
+    EXPECT_GE(Child<QListWidget>(names, "namesList")->count(), 5) << "the delivered names";
+    Child<QListWidget>(names, "namesList")->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(names->NamesOnFile->selectedItems().isEmpty());
-    EXPECT_EQ(Input()->txtName->text(), "Now") << "the list's focus is no click";
+    EXPECT_TRUE(Child<QListWidget>(names, "namesList")->selectedItems().isEmpty());
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Now") << "the list's focus is no click";
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -166,16 +165,16 @@ TEST_F(ListWindowsTest, AMouseClickFillsAlsoOnTheEntryAlreadySelected) {
     WriteFile("NAMES.FIL", SampleNames);
     ReloadNamesWindow(*app);
     NamesWindow* names = Windows().Find<NamesWindow>();
-    QListWidget* list = names->NamesOnFile;
+    QListWidget* list = Child<QListWidget>(names, "namesList");
     auto items = list->findItems("Kenji Aramaki", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     list->scrollToItem(items.first());
     const QPoint at = list->visualItemRect(items.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(Input()->txtName->text(), "Kenji Aramaki");
-    Input()->txtName->setText("Typed over");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Kenji Aramaki");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Typed over");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(Input()->txtName->text(), "Kenji Aramaki") << "a click on the selected entry fills again";
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Kenji Aramaki") << "a click on the selected entry fills again";
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -184,14 +183,14 @@ TEST_F(ListWindowsTest, TwoEntriesOfOneNameGiveTheFirstInFileOrder) {
     WriteFile("NAMES.FIL", SampleNames);
     ReloadNamesWindow(*app);
     NamesWindow* names = Windows().Find<NamesWindow>();
-    auto sams = names->NamesOnFile->findItems("Sam", Qt::MatchExactly);
+    auto sams = Child<QListWidget>(names, "namesList")->findItems("Sam", Qt::MatchExactly);
     ASSERT_EQ(sams.size(), 2);
     for (QListWidgetItem* item : sams) {
-        names->NamesOnFile->setCurrentRow(-1);
-        names->NamesOnFile->setCurrentItem(item);
-        EXPECT_EQ(Input()->txtYear->text(), "1950");
-        EXPECT_EQ(Input()->txtBirthHour->text(), "1");
-        EXPECT_EQ(Input()->txtTZ->text(), "5");
+        Child<QListWidget>(names, "namesList")->setCurrentRow(-1);
+        Child<QListWidget>(names, "namesList")->setCurrentItem(item);
+        EXPECT_EQ(Child<QLineEdit>(Input(), "yearBox")->text(), "1950");
+        EXPECT_EQ(Child<QLineEdit>(Input(), "hourBox")->text(), "1");
+        EXPECT_EQ(Child<QLineEdit>(Input(), "zoneBox")->text(), "5");
     }
 }
 
@@ -206,18 +205,18 @@ TEST_F(ListWindowsTest, AClosedInputWindowIsOpenedByTheFillAndADoubleClickComput
     ASSERT_NE(names, nullptr);
 
     // A single click brings the input window back, filled with the person.
-    ClickEntry(names->NamesOnFile, "Kenji Aramaki");
+    ClickEntry(Child<QListWidget>(names, "namesList"), "Kenji Aramaki");
     ASSERT_NE(Input(), nullptr);
     EXPECT_TRUE(Input()->isVisible());
-    EXPECT_EQ(Input()->txtName->text(), "Kenji Aramaki");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Kenji Aramaki");
     EXPECT_EQ(Windows().Find<NamesWindow>(), names) << "the list that was clicked stays";
 
     Input()->close();
     FlushDeletes();
-    auto items = names->NamesOnFile->findItems("Isabel Marin", Qt::MatchExactly);
+    auto items = Child<QListWidget>(names, "namesList")->findItems("Isabel Marin", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    names->NamesOnFile->setCurrentItem(items.first());
-    emit names->NamesOnFile->itemDoubleClicked(items.first());
+    Child<QListWidget>(names, "namesList")->setCurrentItem(items.first());
+    emit Child<QListWidget>(names, "namesList")->itemDoubleClicked(items.first());
     FlushDeletes();
     EXPECT_EQ(State().Chart.Birth.NatalName, "Isabel Marin") << "not the present moment";
     EXPECT_EQ(State().Chart.Birth.BirthYear, 1970);
@@ -238,11 +237,11 @@ TEST_F(ListWindowsTest, AClosedInputWindowReopensWhereItWasAndTheClickedListStay
     FlushDeletes();
     ASSERT_EQ(Input(), nullptr);
 
-    ClickEntry(names->NamesOnFile, "Jane Doe");
+    ClickEntry(Child<QListWidget>(names, "namesList"), "Jane Doe");
     ASSERT_NE(Input(), nullptr);
     EXPECT_EQ(OuterRect(Input()), inputBefore);
     EXPECT_EQ(names->geometry(), namesBefore);
-    EXPECT_EQ(Input()->txtName->text(), "Jane Doe");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Jane Doe");
 }
 
 TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
@@ -253,17 +252,17 @@ TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {
     ASSERT_NE(cities, nullptr);
     Input()->close();
     FlushDeletes();
-    ClickEntry(cities->CitiesOnFile, "Atlanta,GA");
+    ClickEntry(Child<QListWidget>(cities, "citiesList"), "Atlanta,GA");
     ASSERT_NE(Input(), nullptr);
     EXPECT_TRUE(Input()->isVisible());
-    EXPECT_EQ(Input()->txtLongDeg->text(), "84");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "longitudeDegrees")->text(), "84");
 
     ShowTimeZoneWindow(*app, Input());
     TimeZoneWindow* zones = Windows().Find<TimeZoneWindow>();
     ASSERT_NE(zones, nullptr);
     Input()->close();
     FlushDeletes();
-    zones->lstTimeZones->setCurrentRow(0);
+    Child<QListWidget>(zones, "zoneList")->setCurrentRow(0);
     ASSERT_NE(Input(), nullptr);
     EXPECT_TRUE(Input()->isVisible());
 }
@@ -273,10 +272,10 @@ TEST_F(ListWindowsTest, ADoubleClickComputesTheChart) {
     WriteFile("NAMES.FIL", SampleNames);
     ReloadNamesWindow(*app);
     NamesWindow* names = Windows().Find<NamesWindow>();
-    auto items = names->NamesOnFile->findItems("Isabel Marin", Qt::MatchExactly);
+    auto items = Child<QListWidget>(names, "namesList")->findItems("Isabel Marin", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    names->NamesOnFile->setCurrentItem(items.first());
-    emit names->NamesOnFile->itemDoubleClicked(items.first());
+    Child<QListWidget>(names, "namesList")->setCurrentItem(items.first());
+    emit Child<QListWidget>(names, "namesList")->itemDoubleClicked(items.first());
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<NamesWindow>()) << "the double-click closes the list";
     const BirthData& b = State().Chart.Birth;
@@ -300,36 +299,36 @@ TEST_F(ListWindowsTest, ALockedEntryIsSelectedAgainAfterAReload) {
     State().NamesLock.SkipLock = false;
     ReloadNamesWindow(*app);
     NamesWindow* names = Windows().Find<NamesWindow>();
-    ASSERT_EQ(names->NamesOnFile->count(), 30);
-    names->NamesOnFile->setCurrentRow(19);  // "Person 20"
-    names->Check1->setChecked(true);
+    ASSERT_EQ(Child<QListWidget>(names, "namesList")->count(), 30);
+    Child<QListWidget>(names, "namesList")->setCurrentRow(19);  // "Person 20"
+    Child<QCheckBox>(names, "lockList")->setChecked(true);
     EXPECT_TRUE(State().NamesLock.Locked);
     EXPECT_EQ(State().NamesLock.Index, 19);
 
-    Input()->txtName->setText("Somebody else");
-    Input()->txtLongDeg->setText("1");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Somebody else");
+    Child<QLineEdit>(Input(), "longitudeDegrees")->setText("1");
     ReloadNamesWindow(*app);
     names = Windows().Find<NamesWindow>();
-    EXPECT_TRUE(names->Check1->isChecked()) << "the lock survives the closing";
-    EXPECT_EQ(names->NamesOnFile->currentRow(), 19);
-    EXPECT_EQ(Input()->txtName->text(), "Person 20");
-    EXPECT_EQ(Input()->txtLongDeg->text(), "70");
-    EXPECT_EQ(Input()->txtDay->text(), "20");
+    EXPECT_TRUE(Child<QCheckBox>(names, "lockList")->isChecked()) << "the lock survives the closing";
+    EXPECT_EQ(Child<QListWidget>(names, "namesList")->currentRow(), 19);
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Person 20");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "longitudeDegrees")->text(), "70");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "dayBox")->text(), "20");
 
     // After a save the next loading leaves the lock position alone.
-    Input()->txtName->setText("Somebody else");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Somebody else");
     State().NamesLock.SkipLock = true;
     ReloadNamesWindow(*app);
     names = Windows().Find<NamesWindow>();
-    EXPECT_EQ(names->NamesOnFile->currentRow(), -1);
-    EXPECT_EQ(Input()->txtName->text(), "Somebody else");
+    EXPECT_EQ(Child<QListWidget>(names, "namesList")->currentRow(), -1);
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Somebody else");
 
     // A list shorter than the lock position selects its last entry.
     WriteFile("NAMES.FIL", "Only One,01 Jan 1980,1.00,A,5,050.00,40.00\r\n");
     State().NamesLock.SkipLock = false;
     ReloadNamesWindow(*app);
-    EXPECT_EQ(Windows().Find<NamesWindow>()->NamesOnFile->currentRow(), 0);
-    EXPECT_EQ(Input()->txtName->text(), "Only One");
+    EXPECT_EQ(Child<QListWidget>(Windows().Find<NamesWindow>(), "namesList")->currentRow(), 0);
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Only One");
 }
 
 TEST_F(ListWindowsTest, ABadLineIsReportedOnceAndTheOthersStay) {
@@ -339,14 +338,14 @@ TEST_F(ListWindowsTest, ABadLineIsReportedOnceAndTheOthersStay) {
                                               "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
     ReloadNamesWindow(*app);
     NamesWindow* names = Windows().Find<NamesWindow>();
-    EXPECT_EQ(names->NamesOnFile->count(), 2);
+    EXPECT_EQ(Child<QListWidget>(names, "namesList")->count(), 2);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error!");
     EXPECT_NE(messages.shown[0].text.find(path), std::string::npos);
     EXPECT_NE(messages.shown[0].text.find("Line: 2"), std::string::npos);
-    ClickEntry(names->NamesOnFile, "Cy");
-    EXPECT_EQ(Input()->txtYear->text(), "1991");
-    EXPECT_EQ(Input()->txtLatMin->text(), "52");
+    ClickEntry(Child<QListWidget>(names, "namesList"), "Cy");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "yearBox")->text(), "1991");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "latitudeMinutes")->text(), "52");
 }
 
 TEST_F(ListWindowsTest, AMissingNamesFileFallsBackToTheDefault) {
@@ -355,8 +354,8 @@ TEST_F(ListWindowsTest, AMissingNamesFileFallsBackToTheDefault) {
     ReloadNamesWindow(*app);
     NamesWindow* names = Windows().Find<NamesWindow>();
     EXPECT_TRUE(State().Paths.NamesFilePath.empty());
-    EXPECT_EQ(names->lblNamesOnFile->text(), "NAMES.FIL");
-    EXPECT_GT(names->NamesOnFile->count(), 0) << "the delivered names";
+    EXPECT_EQ(Child<QLabel>(names, "namesFileLabel")->text(), "NAMES.FIL");
+    EXPECT_GT(Child<QListWidget>(names, "namesList")->count(), 0) << "the delivered names";
 }
 
 TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
@@ -371,8 +370,8 @@ TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
     CitiesWindow* cities = Windows().Find<CitiesWindow>();
     ASSERT_NE(cities, nullptr);
     EXPECT_EQ(cities->windowTitle(), "Cities");
-    EXPECT_EQ(cities->lblCitiesOnFile->text(), "GA_MA.LL");
-    EXPECT_EQ(cities->CitiesOnFile->item(0)->text(), "Atlanta,GA");
+    EXPECT_EQ(Child<QLabel>(cities, "citiesFileLabel")->text(), "GA_MA.LL");
+    EXPECT_EQ(Child<QListWidget>(cities, "citiesList")->item(0)->text(), "Atlanta,GA");
     struct Case {
         const char* city;
         bool eastBefore;
@@ -385,15 +384,15 @@ TEST_F(ListWindowsTest, ACityClickFillsPlaceAndZone) {
         {"Odd,XX", false, {"-1", "2", "20", "48", "52", false, false}},
         {"Sydney,Australia", false, {"-10", "151", "12", "33", "52", true, true}},
     };
-    Input()->txtName->setText("Kept");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Kept");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.city);
-        (c.eastBefore ? Input()->optEast : Input()->optWest)->setChecked(true);
-        cities->CitiesOnFile->setCurrentRow(-1);
-        ClickEntry(cities->CitiesOnFile, c.city);
+        (c.eastBefore ? Child<QRadioButton>(Input(), "eastButton") : Child<QRadioButton>(Input(), "westButton"))->setChecked(true);
+        Child<QListWidget>(cities, "citiesList")->setCurrentRow(-1);
+        ClickEntry(Child<QListWidget>(cities, "citiesList"), c.city);
         ExpectPlace(c.want);
     }
-    EXPECT_EQ(Input()->txtName->text(), "Kept") << "the name is not touched";
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Kept") << "the name is not touched";
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -401,7 +400,7 @@ TEST_F(ListWindowsTest, AMissingCitiesFileGivesAMessageAndAnEmptyList) {
     ASSERT_TRUE(Start());
     State().Paths.CitiesFilePath = JoinPath(dir, "GONE.LL");
     ReloadCitiesWindow(*app);
-    EXPECT_EQ(Windows().Find<CitiesWindow>()->CitiesOnFile->count(), 0);
+    EXPECT_EQ(Child<QListWidget>(Windows().Find<CitiesWindow>(), "citiesList")->count(), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("GONE.LL"), std::string::npos);
 }
@@ -417,7 +416,7 @@ TEST_F(ListWindowsTest, AFolderInsteadOfAFileGetsTheMissingFileMessage) {
     State().Paths.CitiesFilePath = JoinPath(dir, "GA_MA.LL");
     messages.shown.clear();
     ReloadCitiesWindow(*app);
-    EXPECT_EQ(Windows().Find<CitiesWindow>()->CitiesOnFile->count(), 0);
+    EXPECT_EQ(Child<QListWidget>(Windows().Find<CitiesWindow>(), "citiesList")->count(), 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, CitiesFileMissingText(JoinPath(dir, "GA_MA.LL")));
     messages.shown.clear();
@@ -435,9 +434,9 @@ TEST_F(ListWindowsTest, AHugeStoredTimeFillsTheInputWindowAtOnce) {
     ASSERT_TRUE(Start());
     NamesWindow* names = Windows().Find<NamesWindow>();
     ASSERT_NE(names, nullptr);
-    ClickEntry(names->NamesOnFile, "Huge");
-    EXPECT_EQ(Input()->txtBirthHour->text(), "3");
-    EXPECT_TRUE(Input()->optAM->isChecked()) << "the record's A.M. is set after the hour";
+    ClickEntry(Child<QListWidget>(names, "namesList"), "Huge");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "hourBox")->text(), "3");
+    EXPECT_TRUE(Child<QRadioButton>(Input(), "amButton")->isChecked()) << "the record's A.M. is set after the hour";
 }
 
 TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
@@ -446,16 +445,16 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     TimeZoneWindow* tz = Windows().Find<TimeZoneWindow>();
     ASSERT_NE(tz, nullptr);
     EXPECT_EQ(tz->windowTitle(), "Time Zones");
-    ASSERT_GT(tz->lstTimeZones->count(), 30);
-    for (int k = 1; k < tz->lstTimeZones->count(); ++k)
-        EXPECT_LE(QString::compare(tz->lstTimeZones->item(k - 1)->text(), tz->lstTimeZones->item(k)->text(),
+    ASSERT_GT(Child<QListWidget>(tz, "zoneList")->count(), 30);
+    for (int k = 1; k < Child<QListWidget>(tz, "zoneList")->count(); ++k)
+        EXPECT_LE(QString::compare(Child<QListWidget>(tz, "zoneList")->item(k - 1)->text(), Child<QListWidget>(tz, "zoneList")->item(k)->text(),
                                    Qt::CaseInsensitive),
                   0);
     // TZ.DAT lists its zones in the order the window shows them.
     auto file = ReadTimeZoneFile(JoinPath(dir, "TZ.DAT"));
-    ASSERT_EQ(static_cast<int>(file.Zones.size()), tz->lstTimeZones->count());
-    for (int k = 0; k < tz->lstTimeZones->count(); ++k)
-        EXPECT_EQ(ZoneKeyOfLine(tz->lstTimeZones->item(k)->text().toStdString()),
+    ASSERT_EQ(static_cast<int>(file.Zones.size()), Child<QListWidget>(tz, "zoneList")->count());
+    for (int k = 0; k < Child<QListWidget>(tz, "zoneList")->count(); ++k)
+        EXPECT_EQ(ZoneKeyOfLine(Child<QListWidget>(tz, "zoneList")->item(k)->text().toStdString()),
                   file.Zones[static_cast<std::size_t>(k)].Name)
             << "entry " << k;
     struct Case {
@@ -475,13 +474,13 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
-        (c.eastBefore ? Input()->optEast : Input()->optWest)->setChecked(true);
-        tz->lstTimeZones->setCurrentRow(-1);
-        auto items = tz->lstTimeZones->findItems(QString::fromLatin1(c.zone), Qt::MatchStartsWith);
+        (c.eastBefore ? Child<QRadioButton>(Input(), "eastButton") : Child<QRadioButton>(Input(), "westButton"))->setChecked(true);
+        Child<QListWidget>(tz, "zoneList")->setCurrentRow(-1);
+        auto items = Child<QListWidget>(tz, "zoneList")->findItems(QString::fromLatin1(c.zone), Qt::MatchStartsWith);
         ASSERT_EQ(items.size(), 1);
-        tz->lstTimeZones->setCurrentItem(items.first());
-        EXPECT_EQ(Input()->txtTZ->text().toStdString(), c.wantTZ);
-        EXPECT_EQ(Input()->optEast->isChecked(), c.wantEast);
+        Child<QListWidget>(tz, "zoneList")->setCurrentItem(items.first());
+        EXPECT_EQ(Child<QLineEdit>(Input(), "zoneBox")->text().toStdString(), c.wantTZ);
+        EXPECT_EQ(Child<QRadioButton>(Input(), "eastButton")->isChecked(), c.wantEast);
     }
     EXPECT_TRUE(messages.shown.empty());
 
@@ -489,7 +488,7 @@ TEST_F(ListWindowsTest, AZoneClickSetsTheZoneAndTheSide) {
     FlushDeletes();
     fs::remove(JoinPath(dir, "TZ.DAT"));
     ShowTimeZoneWindow(*app, Input());
-    EXPECT_EQ(Windows().Find<TimeZoneWindow>()->lstTimeZones->count(), 0);
+    EXPECT_EQ(Child<QListWidget>(Windows().Find<TimeZoneWindow>(), "zoneList")->count(), 0);
     ASSERT_EQ(messages.shown.size(), 1u) << "a missing TZ.DAT is said, never a crash";
 }
 
@@ -498,20 +497,20 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
     const std::string before = "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\n";
     std::string people = WriteFile("PEOPLE.FIL", before);
     InputWindow* in = Input();
-    in->txtName->setText("Jane Doe");
-    in->txtMonth->setText("7");
-    in->txtDay->setText("5");
-    in->txtYear->setText("1990");
-    in->txtBirthHour->setText("9");
-    in->txtBirthMinute->setText("5");
-    in->optAM->setChecked(true);
-    in->optWest->setChecked(true);
-    in->txtTZ->setText("5");
-    in->txtLongDeg->setText("81");
-    in->txtLongMin->setText("23");
-    in->optNorth->setChecked(true);
-    in->txtLatDeg->setText("45");
-    in->txtLatMin->setText("30");
+    Child<QLineEdit>(in, "nameBox")->setText("Jane Doe");
+    Child<QLineEdit>(in, "monthBox")->setText("7");
+    Child<QLineEdit>(in, "dayBox")->setText("5");
+    Child<QLineEdit>(in, "yearBox")->setText("1990");
+    Child<QLineEdit>(in, "hourBox")->setText("9");
+    Child<QLineEdit>(in, "minuteBox")->setText("5");
+    Child<QRadioButton>(in, "amButton")->setChecked(true);
+    Child<QRadioButton>(in, "westButton")->setChecked(true);
+    Child<QLineEdit>(in, "zoneBox")->setText("5");
+    Child<QLineEdit>(in, "longitudeDegrees")->setText("81");
+    Child<QLineEdit>(in, "longitudeMinutes")->setText("23");
+    Child<QRadioButton>(in, "northButton")->setChecked(true);
+    Child<QLineEdit>(in, "latitudeDegrees")->setText("45");
+    Child<QLineEdit>(in, "latitudeMinutes")->setText("30");
     int asked = 0;
     SetPickerAnswer([&](const std::string& pattern, const std::string&) {
         ++asked;
@@ -527,7 +526,7 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
     EXPECT_TRUE(messages.shown.empty());
 
     // A bad field is refused before the picker is shown or a file touched.
-    in->txtName->setText("Doe, Jane");
+    Child<QLineEdit>(in, "nameBox")->setText("Doe, Jane");
     SaveInputToNamesFile(*app, in);
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -542,9 +541,9 @@ TEST_F(ListWindowsTest, ThePickersListsStandWhereItsHelpSaysTheyDo) {
     FilePicker picker(State().Paths);
     picker.Form_Load(dir);
     picker.show();
-    const QRect files(picker.filList->mapTo(&picker, QPoint(0, 0)), picker.filList->size());
-    const QRect folders(picker.dirList->mapTo(&picker, QPoint(0, 0)), picker.dirList->size());
-    const QRect drives(picker.drvList->mapTo(&picker, QPoint(0, 0)), picker.drvList->size());
+    const QRect files(Child<QListWidget>(&picker, "fileList")->mapTo(&picker, QPoint(0, 0)), Child<QListWidget>(&picker, "fileList")->size());
+    const QRect folders(Child<QListWidget>(&picker, "folderList")->mapTo(&picker, QPoint(0, 0)), Child<QListWidget>(&picker, "folderList")->size());
+    const QRect drives(Child<QComboBox>(&picker, "driveList")->mapTo(&picker, QPoint(0, 0)), Child<QComboBox>(&picker, "driveList")->size());
     EXPECT_LE(files.right(), folders.left()) << "files at the left, folders at the right";
     EXPECT_LE(files.right(), drives.left());
     EXPECT_GE(drives.top(), folders.bottom()) << "drives below the folders";
@@ -566,23 +565,23 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     EXPECT_EQ(picker.Folder(), dir);
     picker.SetPattern("*.FIL");
     QStringList files;
-    for (int k = 0; k < picker.filList->count(); ++k) files << picker.filList->item(k)->text();
+    for (int k = 0; k < Child<QListWidget>(&picker, "fileList")->count(); ++k) files << Child<QListWidget>(&picker, "fileList")->item(k)->text();
     EXPECT_EQ(files, (QStringList{"NAMES.FIL", "other.fil"})) << "both letter cases, sorted";
     picker.PositionOn("/somewhere/names.fil");
-    EXPECT_EQ(picker.filList->currentRow(), 0);
+    EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->currentRow(), 0);
     picker.PositionOn("/somewhere/OTHER.FIL");
-    EXPECT_EQ(picker.filList->currentRow(), 1);
+    EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->currentRow(), 1);
     picker.cmdSelect_Click();
     EXPECT_EQ(State().Paths.SelectedFile, JoinPath(dir, "other.fil"));
 
     // A folder with no matching file shows an empty list; Select then does
     // nothing and the picker stays open.
-    auto items = picker.dirList->findItems("sub folder", Qt::MatchExactly);
+    auto items = Child<QListWidget>(&picker, "folderList")->findItems("sub folder", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    picker.dirList->setCurrentItem(items.first());
+    Child<QListWidget>(&picker, "folderList")->setCurrentItem(items.first());
     picker.dirList_Change();
     EXPECT_EQ(picker.Folder(), JoinPath(dir, "sub folder"));
-    EXPECT_EQ(picker.filList->count(), 0);
+    EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->count(), 0);
     State().Paths.SelectedFile = "/preset/NAMES.FIL";
     picker.show();
     picker.cmdSelect_Click();
@@ -618,8 +617,8 @@ TEST_F(ListWindowsTest, ThePickerOpensInTheCurrentFilesFolderWithThatFileChosen)
         FilePicker picker(State().Paths);
         picker.Prepare("*.FIL", c.preset);
         EXPECT_EQ(picker.Folder(), c.folder);
-        ASSERT_NE(picker.filList->currentItem(), nullptr);
-        EXPECT_EQ(picker.filList->currentItem()->text().toStdString(), c.chosen);
+        ASSERT_NE(Child<QListWidget>(&picker, "fileList")->currentItem(), nullptr);
+        EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->currentItem()->text().toStdString(), c.chosen);
         // Enter presses Select, which hands back the file shown chosen.
         State().Paths.SelectedFile = c.preset;
         picker.cmdSelect_Click();
@@ -639,13 +638,13 @@ TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {
     });
     names->cmdNewFileList_Click();
     EXPECT_EQ(presetSeen, JoinPath(dir, "NAMES.FIL"));
-    EXPECT_GT(names->NamesOnFile->count(), 1) << "a cancel changes nothing";
+    EXPECT_GT(Child<QListWidget>(names, "namesList")->count(), 1) << "a cancel changes nothing";
     SetPickerAnswer([&](const std::string&, const std::string&) { return other; });
     names->cmdNewFileList_Click();
     EXPECT_EQ(State().Paths.NamesFilePath, other);
-    EXPECT_EQ(names->lblNamesOnFile->text(), "OTHER.FIL");
-    ASSERT_EQ(names->NamesOnFile->count(), 1);
-    EXPECT_EQ(names->NamesOnFile->item(0)->text(), "Zed");
+    EXPECT_EQ(Child<QLabel>(names, "namesFileLabel")->text(), "OTHER.FIL");
+    ASSERT_EQ(Child<QListWidget>(names, "namesList")->count(), 1);
+    EXPECT_EQ(Child<QListWidget>(names, "namesList")->item(0)->text(), "Zed");
 }
 
 TEST_F(ListWindowsTest, ProgressBarGrowsToTheWholeStrip) {
@@ -653,12 +652,12 @@ TEST_F(ListWindowsTest, ProgressBarGrowsToTheWholeStrip) {
     ProgressWindow* dlg = OpenStatusDlg(Windows());
     EXPECT_EQ(dlg->windowTitle(), "% Completed");
     EXPECT_TRUE(dlg->isVisible());
-    const double full = dlg->Picture2->width();
+    const double full = Child<ProgressStrip>(dlg, "progressBar")->width();
     ShowProgress(Windows(), 5, 10);
-    EXPECT_DOUBLE_EQ(dlg->Picture2->Filled(), full / 2);
+    EXPECT_DOUBLE_EQ(Child<ProgressStrip>(dlg, "progressBar")->Filled(), full / 2);
     ShowProgress(Windows(), 12, 10);
-    EXPECT_DOUBLE_EQ(dlg->Picture2->Filled(), full);
-    QImage strip = dlg->Picture2->grab().toImage();
+    EXPECT_DOUBLE_EQ(Child<ProgressStrip>(dlg, "progressBar")->Filled(), full);
+    QImage strip = Child<ProgressStrip>(dlg, "progressBar")->grab().toImage();
     EXPECT_EQ(QColor(strip.pixel(strip.width() - 1, strip.height() / 2)), QColor(255, 0, 0));
     CloseStatusDlg(Windows());
     FlushDeletes();
@@ -673,13 +672,13 @@ TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     NamesEditor* ed = Windows().Find<NamesEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "NAMES.FIL"));
-    ASSERT_NE(ed->Label1, nullptr);
-    EXPECT_EQ(ed->Label1->text(), "Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste.");
-    EXPECT_EQ(ed->txtContent->toPlainText(),
+    ASSERT_NE(Child<QLabel>(ed, "clipboardHint"), nullptr);
+    EXPECT_EQ(Child<QLabel>(ed, "clipboardHint")->text(), "Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste.");
+    EXPECT_EQ(Child<QPlainTextEdit>(ed, "textBox")->toPlainText(),
               "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\nBob,05 Jul 1990,9.05,A,5,081.23,45.30\n");
     // Another names file chosen meanwhile does not redirect the save.
     State().Paths.NamesFilePath = JoinPath(dir, "ELSEWHERE.FIL");
-    ed->txtContent->setPlainText("Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52");  // no final Enter
+    Child<QPlainTextEdit>(ed, "textBox")->setPlainText("Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52");  // no final Enter
     State().NamesLock.SkipLock = true;
     ed->btnSave_Click();
     EXPECT_EQ(ReadFile("NAMES.FIL"), "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
@@ -690,7 +689,7 @@ TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<NamesEditor>());
     ASSERT_TRUE(Windows().IsOpen<NamesWindow>()) << "Quit shows the list again, read anew";
-    EXPECT_EQ(Windows().Find<NamesWindow>()->NamesOnFile->count(), 1);
+    EXPECT_EQ(Child<QListWidget>(Windows().Find<NamesWindow>(), "namesList")->count(), 1);
 }
 
 TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
@@ -701,13 +700,13 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
     CitiesEditor* ed = Windows().Find<CitiesEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "GA_MA.LL"));
-    ed->txtContent->setPlainText("Atlanta,GA,84W23,33N45,5\nMacon,GA,83W38,32N50,5\n");
+    Child<QPlainTextEdit>(ed, "textBox")->setPlainText("Atlanta,GA,84W23,33N45,5\nMacon,GA,83W38,32N50,5\n");
     ed->btnSave_Click();
     EXPECT_EQ(ReadFile("GA_MA.LL"), "Atlanta,GA,84W23,33N45,5\r\nMacon,GA,83W38,32N50,5\r\n");
     ed->btnQuit_Click();
     FlushDeletes();
     ASSERT_TRUE(Windows().IsOpen<CitiesWindow>());
-    EXPECT_EQ(Windows().Find<CitiesWindow>()->CitiesOnFile->count(), 2);
+    EXPECT_EQ(Child<QListWidget>(Windows().Find<CitiesWindow>(), "citiesList")->count(), 2);
 
     // A file that cannot be read is not offered for editing, so an empty
     // text can never be saved over it.
@@ -722,16 +721,16 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
 
 TEST_F(ListWindowsTest, TheOptionsEditorSavesAndRereadsTheOptions) {
     ASSERT_TRUE(Start());
-    main->mnuOptions->trigger();
+    Child<QAction>(main, "mnuOptions")->trigger();
     OptionsEditor* ed = Windows().Find<OptionsEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle(), "Edit: OPTIONS.OPT");
-    EXPECT_EQ(ed->Label1, nullptr);
-    QString text = ed->txtContent->toPlainText();
+    EXPECT_EQ(ed->findChild<QLabel*>(QStringLiteral("clipboardHint")), nullptr) << "no copy-and-paste hint";
+    QString text = Child<QPlainTextEdit>(ed, "textBox")->toPlainText();
     QStringList lines = text.split('\n');
     ASSERT_GT(lines.size(), 20);
     lines[17] = "3      set in the editor";  // line 18: the default zone
-    ed->txtContent->setPlainText(lines.join('\n'));
+    Child<QPlainTextEdit>(ed, "textBox")->setPlainText(lines.join('\n'));
     ed->btnSave_Click();
     EXPECT_FLOAT_EQ(State().Options.Opt[18], 3.0f);
     EXPECT_EQ(State().TitlePrefix, "KORVENTA - ");
@@ -741,8 +740,8 @@ TEST_F(ListWindowsTest, TheOptionsEditorSavesAndRereadsTheOptions) {
     ed->cmdRestoreDefault_Click();
     std::vector<std::string> master = ReadTextLines(JoinPath(dir, "OPTIONS.MAS")).value_or(std::vector<std::string>{});
     ASSERT_GT(master.size(), 17u);
-    EXPECT_EQ(ed->txtContent->toPlainText().split('\n')[17].toStdString(), master[17]);
-    EXPECT_NE(ed->txtContent->toPlainText().split('\n')[17], "3      set in the editor");
+    EXPECT_EQ(Child<QPlainTextEdit>(ed, "textBox")->toPlainText().split('\n')[17].toStdString(), master[17]);
+    EXPECT_NE(Child<QPlainTextEdit>(ed, "textBox")->toPlainText().split('\n')[17], "3      set in the editor");
 }
 
 class AtlasLinkTest : public ListWindowsTest {
@@ -761,9 +760,9 @@ protected:
     }
     void RunAndWait() {
         app->Atlas().RunAtlasProgram(Input());
-        EXPECT_FALSE(Input()->Label2->isEnabled()) << "the link waits";
+        EXPECT_FALSE(Child<QLabel>(Input(), "atlasLink")->isEnabled()) << "the link waits";
         QTRY_VERIFY_WITH_TIMEOUT(!app->Atlas().Waiting(), 10000);
-        EXPECT_TRUE(Input()->Label2->isEnabled());
+        EXPECT_TRUE(Child<QLabel>(Input(), "atlasLink")->isEnabled());
     }
     std::string atlasDir, dataDir;
 };
@@ -772,15 +771,15 @@ TEST_F(AtlasLinkTest, AnAcceptedPlaceFillsTheInputWindow) {
     ASSERT_TRUE(Start());
     MakeAtlas("Atlanta, GA\\r\\n33N45\\r\\n84W23\\r\\nFulton\\r\\n5\\r\\n");
     State().Paths.AtlasDir = atlasDir + "/";
-    Input()->optEast->setChecked(true);
-    Input()->txtName->setText("Kept");
+    Child<QRadioButton>(Input(), "eastButton")->setChecked(true);
+    Child<QLineEdit>(Input(), "nameBox")->setText("Kept");
     RunAndWait();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Accept or Reject data");
     EXPECT_EQ(messages.shown[0].text,
               "Accept following data? \n\nLongitude = 84W23\nLatitude  = 33N45\nTime zone =  5");
     ExpectPlace({"5", "84", "23", "33", "45", false, false});
-    EXPECT_EQ(Input()->txtName->text(), "Kept");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Kept");
 }
 
 TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
@@ -789,7 +788,7 @@ TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
     State().Paths.AtlasDir.clear();
     std::vector<InputBoxResult> answers = {{true, JoinPath(dir, "no atlas here")}, {true, atlasDir}};
     int asked = 0;
-    SetAtlasFolderAnswerForTests([&] { return answers[static_cast<std::size_t>(asked++)]; });
+    app->textAnswer = [&] { return answers[static_cast<std::size_t>(asked++)]; };
     RunAndWait();
     EXPECT_EQ(asked, 2) << "asked again while no program is found";
     EXPECT_EQ(State().Paths.AtlasDir, atlasDir + "/") << "a separator is added";
@@ -801,23 +800,23 @@ TEST_F(AtlasLinkTest, WithoutAFolderTheQuestionIsAskedAndNoBareNameIsStarted) {
 
     // No answer ends the exchange without a change.
     State().Paths.AtlasDir.clear();
-    SetAtlasFolderAnswerForTests([] { return InputBoxResult{false, ""}; });
-    Input()->txtLongDeg->setText("1");
+    app->textAnswer = [] { return InputBoxResult{false, ""}; };
+    Child<QLineEdit>(Input(), "longitudeDegrees")->setText("1");
     app->Atlas().RunAtlasProgram(Input());
     EXPECT_FALSE(app->Atlas().Waiting());
-    EXPECT_TRUE(Input()->Label2->isEnabled());
-    EXPECT_EQ(Input()->txtLongDeg->text(), "1");
+    EXPECT_TRUE(Child<QLabel>(Input(), "atlasLink")->isEnabled());
+    EXPECT_EQ(Child<QLineEdit>(Input(), "longitudeDegrees")->text(), "1");
 }
 
 TEST_F(AtlasLinkTest, APlaceWithoutDirectionLettersOrAnOldExchangeChangesNothing) {
     ASSERT_TRUE(Start());
     MakeAtlas("x\\r\\n33.45\\r\\n84.23\\r\\nx\\r\\n5\\r\\n");
     State().Paths.AtlasDir = atlasDir;
-    Input()->txtLongDeg->setText("1");
+    Child<QLineEdit>(Input(), "longitudeDegrees")->setText("1");
     RunAndWait();
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_NE(messages.shown[1].text.find("84.23"), std::string::npos);
-    EXPECT_EQ(Input()->txtLongDeg->text(), "1");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "longitudeDegrees")->text(), "1");
 
     // An atlas that writes nothing leaves the old exchange file, which is
     // not offered.
@@ -829,7 +828,7 @@ TEST_F(AtlasLinkTest, APlaceWithoutDirectionLettersOrAnOldExchangeChangesNothing
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Warning!");
     EXPECT_NE(messages.shown[0].text.find("older"), std::string::npos);
-    EXPECT_EQ(Input()->txtLongDeg->text(), "1");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "longitudeDegrees")->text(), "1");
 }
 
 }  // namespace

@@ -52,20 +52,20 @@ protected:
     void TypeJane() {
         InputWindow* in = Input();
         ASSERT_NE(in, nullptr);
-        in->txtName->setText("Jane Doe");
-        in->txtMonth->setText("3");
-        in->txtDay->setText("7");
-        in->txtYear->setText("1950");
-        in->txtBirthHour->setText("10");
-        in->txtBirthMinute->setText("30");
-        in->optAM->setChecked(true);
-        in->optWest->setChecked(true);
-        in->txtTZ->setText("5");
-        in->txtLongDeg->setText("73");
-        in->txtLongMin->setText("59");
-        in->optNorth->setChecked(true);
-        in->txtLatDeg->setText("40");
-        in->txtLatMin->setText("45");
+        Child<QLineEdit>(in, "nameBox")->setText("Jane Doe");
+        Child<QLineEdit>(in, "monthBox")->setText("3");
+        Child<QLineEdit>(in, "dayBox")->setText("7");
+        Child<QLineEdit>(in, "yearBox")->setText("1950");
+        Child<QLineEdit>(in, "hourBox")->setText("10");
+        Child<QLineEdit>(in, "minuteBox")->setText("30");
+        Child<QRadioButton>(in, "amButton")->setChecked(true);
+        Child<QRadioButton>(in, "westButton")->setChecked(true);
+        Child<QLineEdit>(in, "zoneBox")->setText("5");
+        Child<QLineEdit>(in, "longitudeDegrees")->setText("73");
+        Child<QLineEdit>(in, "longitudeMinutes")->setText("59");
+        Child<QRadioButton>(in, "northButton")->setChecked(true);
+        Child<QLineEdit>(in, "latitudeDegrees")->setText("40");
+        Child<QLineEdit>(in, "latitudeMinutes")->setText("45");
     }
 };
 
@@ -74,13 +74,13 @@ TEST_F(MainWindowTest, StartUpLeavesTheMenuTreeAndWindowsAsDesigned) {
     EXPECT_EQ(MenuDump(main->menuBar()), ReadGolden("main_menu.txt"));
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), "Korventa") << "the clock sets the caption one second later";
-    EXPECT_TRUE(main->Timer1->isActive());
-    EXPECT_EQ(main->Timer1->interval(), 1000);
+    EXPECT_TRUE(Child<QTimer>(main, "clockTimer")->isActive());
+    EXPECT_EQ(Child<QTimer>(main, "clockTimer")->interval(), 1000);
 
     InputWindow* in = Input();
     ASSERT_NE(in, nullptr);
     EXPECT_TRUE(in->isVisible());
-    EXPECT_EQ(in->txtName->text(), "Now");
+    EXPECT_EQ(Child<QLineEdit>(in, "nameBox")->text(), "Now");
     EXPECT_EQ(in->windowTitle(), "Natal Input Data");
     EXPECT_FALSE(Windows().IsOpen<DataWindow>()) << "no Data window before the first output";
 
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, HouseSystemCheckedFromOption27) {
         SetOptionLine(dir, 27, c.opt27);
         ASSERT_TRUE(Start());
         int checked = 0;
-        for (QAction* a : main->mnuHouse) checked += a->isChecked() ? 1 : 0;
+        for (QAction* a : Child<QMenu>(main, "mnuHouseSystem")->actions()) checked += a->isChecked() ? 1 : 0;
         EXPECT_EQ(checked, 1);
         EXPECT_TRUE(main->findChild<QAction*>(c.item)->isChecked());
         EXPECT_EQ(main->HouseSystemCode(), c.code);
@@ -137,8 +137,8 @@ TEST_F(MainWindowTest, TitleWindowWaitsForOkWhenOption48IsSet) {
             if (auto* t = qobject_cast<TitleWindow*>(w); t && t->isVisible()) {
                 titleSeen = true;
                 EXPECT_FALSE(Windows().IsOpen<InputWindow>()) << "start-up waits for the title window";
-                EXPECT_EQ(t->Label2->text(), "Version 2.00");
-                QTest::mouseClick(t->cmdOK, Qt::LeftButton);
+                EXPECT_EQ(Child<QLabel>(t, "versionLabel")->text(), "Version 2.00");
+                QTest::mouseClick(Child<QPushButton>(t, "okButton"), Qt::LeftButton);
                 poll.stop();
             }
     });
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, CaptionClockFormat) {
 TEST_F(MainWindowTest, OkWithValidInputListsTheChartAndShowsTheMenus) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown[0].text);
     ASSERT_NE(Data(), nullptr);
     EXPECT_TRUE(Data()->isVisible());
@@ -243,15 +243,15 @@ TEST_F(MainWindowTest, OkWithValidInputListsTheChartAndShowsTheMenus) {
 TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const OutputBuffers before = State().Output;
     const double sun = State().Chart.Snapshot.PlanetLonSaved[1];
 
     main->mnuInputData_Click();
-    Input()->txtName->setText("Nobody");
-    Input()->txtMonth->setText("");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Nobody");
+    Child<QLineEdit>(Input(), "monthBox")->setText("");
     messages.shown.clear();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     ASSERT_GE(messages.shown.size(), 2u) << "the month is both zero and empty";
     for (const auto& m : messages.shown) {
         EXPECT_EQ(m.text, "Error in natal input data section. Please correct.");
@@ -267,14 +267,14 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
     EXPECT_EQ(State().Output.OutputCurrent, before.OutputCurrent);
 
     // Without the Input command in between, OutputAll survives intact.
-    Input()->txtMonth->setText("3");
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    Child<QLineEdit>(Input(), "monthBox")->setText("3");
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const OutputBuffers good = State().Output;
     const std::string goodText = Data()->Text();
     Input()->show();
-    Input()->txtLatDeg->setText("70");
+    Child<QLineEdit>(Input(), "latitudeDegrees")->setText("70");
     messages.shown.clear();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.");
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
 TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const double placidusCusp = State().Chart.Snapshot.HouseCuspSaved[2];
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     EXPECT_TRUE(main->findChild<QAction*>("mnuHouseKoch")->isChecked());
@@ -309,9 +309,9 @@ TEST_F(MainWindowTest, HouseSystemChangeRecalculates) {
 TEST_F(MainWindowTest, RejectedHouseSystemChangeKeepsTheOutput) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     const OutputBuffers before = State().Output;
-    Input()->txtLatDeg->setText("70");
+    Child<QLineEdit>(Input(), "latitudeDegrees")->setText("70");
     messages.shown.clear();
     main->findChild<QAction*>("mnuHouseKoch")->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -332,7 +332,7 @@ TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
     main->findChild<QAction*>("mnuHouseEqualAsc")->trigger();
     EXPECT_EQ(State().Chart.Birth.NatalName, "Now");
     EXPECT_EQ(State().Chart.Birth.HouseSystemCode, "EA");
-    EXPECT_TRUE(main->mnuData->menuAction()->isVisible());
+    EXPECT_TRUE(Child<QMenu>(main, "mnuData")->menuAction()->isVisible());
 }
 
 // The Input command keeps the Data window; the next chart shows it again as
@@ -341,7 +341,7 @@ TEST_F(MainWindowTest, FirstHouseSystemClickComputesThePresentMoment) {
 TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     DataWindow* first = Data();
     ASSERT_NE(first, nullptr);
     first->showMinimized();
@@ -355,8 +355,8 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     s.DataLeft = 600;
     s.DataTop = 450;
     TypeJane();
-    Input()->txtName->setText("Second Chart");
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    Child<QLineEdit>(Input(), "nameBox")->setText("Second Chart");
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
 
     ASSERT_EQ(Data(), first);
     EXPECT_TRUE(first->isVisible());
@@ -371,20 +371,20 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
 TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     main->mnuInputData_Click();
     ASSERT_NE(Data(), nullptr) << "the Input command keeps the Data window for the next chart";
     EXPECT_FALSE(Data()->isVisible()) << "but hides it";
     EXPECT_TRUE(Input()->isVisible());
-    EXPECT_EQ(Input()->txtYear->text(), "1950") << "a stored name keeps its date";
+    EXPECT_EQ(Child<QLineEdit>(Input(), "yearBox")->text(), "1950") << "a stored name keeps its date";
     EXPECT_EQ(State().Output.OutputAllCount, 0);
     EXPECT_FALSE(State().NamesLock.SkipLock);
 
-    Input()->txtName->setText("Now");
-    Input()->txtTZ->setText("7");
+    Child<QLineEdit>(Input(), "nameBox")->setText("Now");
+    Child<QLineEdit>(Input(), "zoneBox")->setText("7");
     main->mnuInputData_Click();
-    EXPECT_NE(Input()->txtYear->text(), "1950");
-    EXPECT_EQ(Input()->txtTZ->text(), "7") << "zone and place are left as they are";
+    EXPECT_NE(Child<QLineEdit>(Input(), "yearBox")->text(), "1950");
+    EXPECT_EQ(Child<QLineEdit>(Input(), "zoneBox")->text(), "7") << "zone and place are left as they are";
 }
 
 TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, BrowserAndEditorItemsOpenTheirWindows) {
 TEST_F(MainWindowTest, ChartWindowsOpenFromTheMenuAndCloseWithTheInputCommand) {
     ASSERT_TRUE(Start());
     TypeJane();
-    QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
     ASSERT_TRUE(messages.shown.empty());
     main->findChild<QAction*>("mnuWheels")->trigger();
     EXPECT_TRUE(messages.shown.empty());
@@ -445,9 +445,9 @@ TEST_F(MainWindowTest, MissingEditorFilesAreReported) {
 TEST_F(MainWindowTest, HelpItemsShowTheirFilesInTheDataWindow) {
     ASSERT_TRUE(Start());
     int items = 0;
-    for (QMenu* menu : {main->mnuHelp}) {
+    for (QMenu* menu : {Child<QMenu>(main, "mnuHelp")}) {
         for (QAction* a : menu->actions()) {
-            if (a->isSeparator() || a == main->mnuHelpAbout || a == main->mnuHelpPrintHelp) continue;
+            if (a->isSeparator() || a == Child<QAction>(main, "mnuHelpAbout") || a == Child<QAction>(main, "mnuHelpPrintHelp")) continue;
             SCOPED_TRACE(a->objectName().toStdString());
             messages.shown.clear();
             a->trigger();
@@ -469,19 +469,19 @@ TEST_F(MainWindowTest, HelpItemsShowTheirFilesInTheDataWindow) {
 
 TEST_F(MainWindowTest, AboutOpensOnceAndClosesOnAClick) {
     ASSERT_TRUE(Start());
-    main->mnuHelpAbout->trigger();
+    Child<QAction>(main, "mnuHelpAbout")->trigger();
     AboutWindow* about = Windows().Find<AboutWindow>();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(about->Label1->text(), "Version 2.00");
-    main->mnuHelpAbout->trigger();
+    EXPECT_EQ(Child<QLabel>(about, "versionLabel")->text(), "Version 2.00");
+    Child<QAction>(main, "mnuHelpAbout")->trigger();
     EXPECT_EQ(Windows().Find<AboutWindow>(), about) << "one instance, brought forward";
-    QTest::mouseClick(about->Label1, Qt::LeftButton);
+    QTest::mouseClick(Child<QLabel>(about, "versionLabel"), Qt::LeftButton);
     EXPECT_TRUE(Windows().IsOpen<AboutWindow>()) << "a click on the label does not close it";
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(Windows().IsOpen<AboutWindow>());
     FlushDeletes();
-    main->mnuHelpAbout->trigger();
+    Child<QAction>(main, "mnuHelpAbout")->trigger();
     EXPECT_NE(Windows().Find<AboutWindow>(), nullptr) << "created anew";
 }
 
@@ -626,7 +626,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         Windows().Unload<TimeZoneWindow>();
 
         TypeJane();
-        QTest::mouseClick(Input()->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
         ASSERT_NE(Data(), nullptr);
         main->mnuWheels_Click();
         WheelWindow* wheel = Windows().Find<WheelWindow>();

@@ -28,6 +28,7 @@
 #include "output/ui/meaningswindow.h"
 #include "output/ui/headingeditor.h"
 #include "output/ui/reportwindow.h"
+#include "tests/fixtures/recorders.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace korventa::testing {
@@ -66,11 +67,32 @@ public:
         return State().Paths.SelectedFile;
     }
 
+    InputBoxResult AskText(const std::string& prompt, const std::string& title,
+                           const std::string& defaultText) override {
+        if (!textAnswer) return Application::AskText(prompt, title, defaultText);
+        return textAnswer();
+    }
+
     PickerAnswer pickerAnswer;
+    // Answers the one-line questions without a box when set.
+    std::function<InputBoxResult()> textAnswer;
 
 private:
     RecordingMessages& messages_;
 };
+
+// A window's control found by its object name; a test fails when there is
+// none of that type.
+template <class T, class W>
+T* Child(W* window, const char* name) {
+    T* child = window ? window->template findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(child, nullptr) << "no " << name;
+    return child;
+}
+template <class T, class W>
+T* Child(const std::unique_ptr<W>& window, const char* name) {
+    return Child<T>(window.get(), name);
+}
 
 class ProgramFixture : public ::testing::Test {
 protected:

@@ -68,22 +68,22 @@ const Birth HardCharts[] = {
     {"Equal crowded 1st", "2", "4", "1962", "7", "0", true, "0", false, "0", "10", "51", "30", false, "EA"},
 };
 
-NatalInputFields InputOf(const Birth& b) {
-    NatalInputFields f;
-    f.txtName = b.name;
-    f.txtMonth = b.month;
-    f.txtDay = b.day;
-    f.txtYear = b.year;
-    f.txtBirthHour = b.hour;
-    f.txtBirthMinute = b.minute;
-    f.optAM = b.am;
-    f.txtTZ = b.zone;
-    f.optEast = b.east;
-    f.txtLongDeg = b.longDeg;
-    f.txtLongMin = b.longMin;
-    f.txtLatDeg = b.latDeg;
-    f.txtLatMin = b.latMin;
-    f.optSouth = b.south;
+InputForm InputOf(const Birth& b) {
+    InputForm f;
+    f.Name = b.name;
+    f.Month = b.month;
+    f.Day = b.day;
+    f.Year = b.year;
+    f.Hour = b.hour;
+    f.Minute = b.minute;
+    f.PM = !b.am;
+    f.Zone = b.zone;
+    f.East = b.east;
+    f.LongDeg = b.longDeg;
+    f.LongMin = b.longMin;
+    f.LatDeg = b.latDeg;
+    f.LatMin = b.latMin;
+    f.South = b.south;
     return f;
 }
 
@@ -159,7 +159,7 @@ protected:
 
     // The window copy at a window area's size, as the screen draws it.
     DrawnPicture WindowPicture(WheelWindow* w, QSize size) {
-        RecordingPaintDevice device(size.width(), size.height(), w->canvas->logicalDpiX());
+        RecordingPaintDevice device(size.width(), size.height(), Child<WheelCanvas>(w, "WheelCanvas")->logicalDpiX());
         QPainter painter(&device);
         w->RenderWindowOn(painter, size, false);
         painter.end();
@@ -410,7 +410,7 @@ TEST_F(WheelPicture, HalfPageIsDrawnAsVectorsScaledLikeTheFullPage) {
     const std::string pdf = dir + "/half.pdf";
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::No);
-    w->mnuPrintChartwheel->trigger();
+    Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     std::string text;
     if (FILE* p = popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
         char buf[512];

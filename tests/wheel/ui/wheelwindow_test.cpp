@@ -87,27 +87,27 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
     WheelWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->mnuCTAmerican->isChecked());
-    EXPECT_FALSE(w->mnuCTEuropean->isChecked());
+    EXPECT_TRUE(Child<QAction>(w, "mnuCTAmerican")->isChecked());
+    EXPECT_FALSE(Child<QAction>(w, "mnuCTEuropean")->isChecked());
     EXPECT_EQ(w->windowTitle().toStdString(), State().TitlePrefix + "Natal Chartwheel");
     EXPECT_EQ(State().Paths.OrbFilePath, DefaultOrbFilePath(State().Paths.AppDir));
     // The load's 4 to 3 scale gives StartScale 300 and, after the paint, the
     // scale (-300, 225)-(300, -225).
     EXPECT_EQ(State().Config.StartScale, 300);
-    w->canvas->repaint();
+    Child<WheelCanvas>(w, "WheelCanvas")->repaint();
     EXPECT_DOUBLE_EQ(w->AreaScaleWidth(), 600);
     EXPECT_DOUBLE_EQ(w->AreaScaleHeight(), 450);
 
-    QImage american = w->canvas->grab().toImage();
+    QImage american = Child<WheelCanvas>(w, "WheelCanvas")->grab().toImage();
     SavePicture(american, "wheel-american.png");
     SavePicture(w->RenderWindowImage(QSize(1200, 900), false), "wheel-american-large.png");
     EXPECT_GT(NonWhitePixels(american), 5000);
 
-    w->mnuCTEuropean->trigger();
+    Child<QAction>(w, "mnuCTEuropean")->trigger();
     EXPECT_EQ(State().Config.TypeChart, 1);
-    EXPECT_TRUE(w->mnuCTEuropean->isChecked());
-    EXPECT_FALSE(w->mnuCTAmerican->isChecked());
-    QImage european = w->canvas->grab().toImage();
+    EXPECT_TRUE(Child<QAction>(w, "mnuCTEuropean")->isChecked());
+    EXPECT_FALSE(Child<QAction>(w, "mnuCTAmerican")->isChecked());
+    QImage european = Child<WheelCanvas>(w, "WheelCanvas")->grab().toImage();
     SavePicture(european, "wheel-european.png");
     SavePicture(w->RenderWindowImage(QSize(1200, 900), false), "wheel-european-large.png");
     EXPECT_NE(american, european);
@@ -117,33 +117,33 @@ TEST_F(WheelsWindow, OpensOnItsOwnSnapshotAndDrawsBothStyles) {
 TEST_F(WheelsWindow, StartScaleFollowsTheWindowAndTheNextWindowKeepsTheStyle) {
     State().Config.TypeChart = 1;
     WheelWindow* w = Open();
-    EXPECT_TRUE(w->mnuCTEuropean->isChecked());
-    EXPECT_FALSE(w->mnuCTAmerican->isChecked());
+    EXPECT_TRUE(Child<QAction>(w, "mnuCTEuropean")->isChecked());
+    EXPECT_FALSE(Child<QAction>(w, "mnuCTAmerican")->isChecked());
     const int16_t normal = State().Config.StartScale;
     EXPECT_EQ(normal, StartScaleForArea(w->AreaScaleWidth(), w->AreaScaleHeight()));
     // A window taller than wide fits the wheel and its labels by its width.
     w->resize(400, 700);
     QTest::qWait(20);
     EXPECT_EQ(State().Config.StartScale, 270);
-    w->mnuCTAmerican->trigger();
+    Child<QAction>(w, "mnuCTAmerican")->trigger();
     WheelWindow* again = Open();
     EXPECT_NE(again, nullptr);
-    EXPECT_TRUE(again->mnuCTAmerican->isChecked());
-    EXPECT_FALSE(again->mnuCTEuropean->isChecked());
+    EXPECT_TRUE(Child<QAction>(again, "mnuCTAmerican")->isChecked());
+    EXPECT_FALSE(Child<QAction>(again, "mnuCTEuropean")->isChecked());
 }
 
 TEST_F(WheelsWindow, TheSnapshotStaysWhenTheChartChanges) {
     WheelWindow* w = Open();
     const BodyArray before = State().Wheel.Snapshot.WheelLongitude;
     const std::string houses = State().Wheel.Snapshot.WheelHouseText;
-    QImage first = w->canvas->grab().toImage();
-    NatalInputFields other = JaneInput();
-    other.txtYear = "1980";
+    QImage first = Child<WheelCanvas>(w, "WheelCanvas")->grab().toImage();
+    InputForm other = JaneInput();
+    other.Year = "1980";
     ComputeNatalChart(other, "K", State().Chart);
-    w->canvas->repaint();
+    Child<WheelCanvas>(w, "WheelCanvas")->repaint();
     EXPECT_EQ(State().Wheel.Snapshot.WheelLongitude, before);
     EXPECT_EQ(State().Wheel.Snapshot.WheelHouseText, houses);
-    EXPECT_EQ(w->canvas->grab().toImage(), first);
+    EXPECT_EQ(Child<WheelCanvas>(w, "WheelCanvas")->grab().toImage(), first);
 }
 
 TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
@@ -154,7 +154,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
     State().Options.Opt[188] = 11;  // the grid fully on the page
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::Yes);
-    w->mnuPrintChartwheel->trigger();
+    Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown[0].text,
               "Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.");
@@ -164,7 +164,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(w->LastPrinterStartScale(), 272);
     EXPECT_EQ(State().Config.StartScale, normal);
-    EXPECT_EQ(w->WheelPrinting, 0);
+    EXPECT_FALSE(w->Printing());
     EXPECT_EQ(PdfPages(pdf), 1);
     SavePdfPicture(pdf, "wheel-full");
 }
@@ -174,8 +174,8 @@ TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
     const std::string pdf = Out("wheel-half.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::No);
-    w->mnuPrintChartwheel->trigger();
-    EXPECT_EQ(w->WheelWhitePrint, 0);
+    Child<QAction>(w, "mnuPrintChartwheel")->trigger();
+    EXPECT_FALSE(w->WhitePrint());
     EXPECT_EQ(PdfPages(pdf), 1);
     SavePdfPicture(pdf, "wheel-half");
 
@@ -191,7 +191,7 @@ TEST_F(WheelsWindow, AMissingOrbFileIsToldAfterThePrintedGrid) {
     const std::string pdf = Out("wheel-gone.pdf");
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::Yes);
-    w->mnuPrintChartwheel->trigger();
+    Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     EXPECT_EQ(PdfPages(pdf), 1) << "the grid is judged with the orbs held";
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_NE(messages.shown[1].text.find("GONE.ORB"), std::string::npos);
@@ -203,7 +203,7 @@ TEST_F(WheelsWindow, CancelPrintsNothing) {
     SetPrintToPdfForTests(QString::fromStdString(pdf));
     messages.answers.push_back(MsgAnswer::Cancel);
     const int16_t normal = State().Config.StartScale;
-    w->mnuPrintChartwheel->trigger();
+    Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_EQ(State().Config.StartScale, normal);
 }
@@ -211,7 +211,7 @@ TEST_F(WheelsWindow, CancelPrintsNothing) {
 TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     WheelWindow* w = Open();
     EXPECT_FALSE(Windows().IsOpen<AspectsWindow>()) << "the load opens none";
-    w->mnuAspects->trigger();
+    Child<QAction>(w, "mnuAspects")->trigger();
     AspectsWindow* a = Windows().Find<AspectsWindow>();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());
@@ -220,12 +220,12 @@ TEST_F(WheelsWindow, AspectsWindowListsTheChartWithTheOrbFile) {
     QString shown = GlyphFontText(want);
     shown.replace("\r\n", "\n");
     shown.chop(1);
-    EXPECT_EQ(a->Text1->toPlainText(), shown);
-    EXPECT_TRUE(a->Text1->toPlainText().startsWith("\n")) << "the list begins with an empty line";
+    EXPECT_EQ(Child<QPlainTextEdit>(a, "textBox")->toPlainText(), shown);
+    EXPECT_TRUE(Child<QPlainTextEdit>(a, "textBox")->toPlainText().startsWith("\n")) << "the list begins with an empty line";
     SavePicture(a->grab().toImage(), "wheel-aspects.png");
     a->resize(300, 500);
     QTest::qWait(10);
-    EXPECT_EQ(a->Text1->geometry(), QRect(0, 0, a->width(), a->height()));
+    EXPECT_EQ(Child<QPlainTextEdit>(a, "textBox")->geometry(), QRect(0, 0, a->width(), a->height()));
 
     // A new wheel window closes the Aspects window left open.
     Open();
@@ -246,7 +246,7 @@ TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
         preset = p;
         return wide;
     });
-    w->mnuOrbsChange->trigger();
+    Child<QAction>(w, "mnuOrbsChange")->trigger();
     EXPECT_EQ(preset, DefaultOrbFilePath(State().Paths.AppDir));
     EXPECT_EQ(State().Paths.OrbFilePath, wide);
     AspectsWindow* a = Windows().Find<AspectsWindow>();
@@ -255,7 +255,7 @@ TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
 
     // A cancelled picker changes nothing.
     SetPickerAnswer([](const std::string&, const std::string&) { return std::string(); });
-    w->mnuOrbsChange->trigger();
+    Child<QAction>(w, "mnuOrbsChange")->trigger();
     EXPECT_EQ(State().Paths.OrbFilePath, wide);
     SetPickerAnswer({});
 
@@ -266,20 +266,20 @@ TEST_F(WheelsWindow, ChoosingAnOrbFileReopensTheAspectsWithItsOrbs) {
 
 TEST_F(WheelsWindow, OrbEditorSavesToTheFileCurrentAtSaving) {
     WheelWindow* w = Open();
-    w->mnuOrbsEdit->trigger();
+    Child<QAction>(w, "mnuOrbsEdit")->trigger();
     OrbEditor* e = Windows().Find<OrbEditor>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle().toStdString(), "Edit: " + State().Paths.OrbFilePath);
     const std::string other = Out("OTHER.ORB");
     State().Paths.OrbFilePath = other;
-    e->txtContent->setPlainText("5\n5\n");
-    e->btnSave->click();
+    Child<QPlainTextEdit>(e, "textBox")->setPlainText("5\n5\n");
+    Child<QPushButton>(e, "saveButton")->click();
     EXPECT_EQ(ReadTextLines(other).value_or(std::vector<std::string>{}), (std::vector<std::string>{"5", "5"}));
 }
 
 TEST_F(WheelsWindow, TextChartGoesToTheDataWindow) {
     WheelWindow* w = Open();
-    w->mnuAsciiChart->trigger();
+    Child<QAction>(w, "mnuAsciiChart")->trigger();
     const OutputBuffers& b = State().Output;
     ASSERT_GE(b.OutputCurrentCount, 1 + 7 + 25);
     EXPECT_EQ(b.OutputCurrent[0], "") << "an empty line first";
@@ -289,8 +289,8 @@ TEST_F(WheelsWindow, TextChartGoesToTheDataWindow) {
 TEST_F(WheelsWindow, MissingGlyphFontIsToldOnceOutsideThePaint) {
     SetGlyphFontInstalledForTests(false);
     WheelWindow* w = Open();
-    w->canvas->repaint();
-    w->canvas->repaint();
+    Child<WheelCanvas>(w, "WheelCanvas")->repaint();
+    Child<WheelCanvas>(w, "WheelCanvas")->repaint();
     SetGlyphFontInstalledForTests(true, true);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
@@ -321,7 +321,7 @@ TEST_F(WheelsWindow, RightButtonGivesTheMainWindowTheFocusAndTheLeftDoesNothing)
         w->activateWindow();
         QTest::qWait(10);
         ASSERT_EQ(QApplication::activeWindow(), w);
-        QTest::mouseClick(w->canvas, c.button, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseClick(Child<WheelCanvas>(w, "WheelCanvas"), c.button, Qt::NoModifier, QPoint(20, 20));
         QTest::qWait(10);
         EXPECT_EQ(QApplication::activeWindow() == main.get(), c.mainActive);
         EXPECT_TRUE(w->isVisible());

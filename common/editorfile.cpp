@@ -1,4 +1,4 @@
-#include "shell/editorfile.h"
+#include "common/editorfile.h"
 
 #include "common/textencoding.h"
 #include "common/textfile.h"
