@@ -1,5 +1,6 @@
 #include "app/listwindows.h"
 
+#include <QEvent>
 #include <QListWidget>
 
 #include "app/application.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/editors.h"
 #include "shell/ui/citieswindow.h"
 #include "shell/ui/inputwindow.h"
+#include "shell/ui/listplacement.h"
 #include "shell/ui/nameswindow.h"
 #include "shell/ui/timezonewindow.h"
 #include "widgets/filepicker.h"
@@ -17,6 +19,22 @@
 namespace korventa {
 
 namespace {
+
+// Keeps where the user closed the input window, so that it opens there again.
+class InputPlaceKeeper : public QObject {
+public:
+    InputPlaceKeeper(QObject* parent, std::optional<ScreenRect>& place) : QObject(parent), place_(place) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isVisible()) place_ = OuterRect(w);
+        return false;
+    }
+
+private:
+    std::optional<ScreenRect>& place_;
+};
 
 template <class W, class Make>
 W* ReloadAndShow(Application& app, Make&& make) {
@@ -77,6 +95,8 @@ InputWindow* LoadInputWindow(Application& app) {
         QObject::connect(w, &InputWindow::saveToDiskClicked, w, [&app, w] { SaveInputToNamesFile(app, w); });
         QObject::connect(w, &InputWindow::tzHelpClicked, w, [&app, w] { ShowTimeZoneWindow(app, w); });
         QObject::connect(w, &InputWindow::atlasClicked, w, [&app, w] { app.Atlas().RunAtlasProgram(w); });
+        w->installEventFilter(new InputPlaceKeeper(w, app.State().InputWindowPlace));
+        if (const std::optional<ScreenRect>& place = app.State().InputWindowPlace) MoveToOuterRect(w, *place);
         return w;
     });
     // Loading runs after the window is known, so a locked Names entry that
@@ -124,7 +144,7 @@ void ShowTimeZoneWindow(Application& app, InputWindow* input) {
     });
     // An open window goes beside the input window again; a new one is put
     // there as it is first shown.
-    if (tz->isVisible() && input && input->isVisible()) PlaceBesideWindow(tz, input);
+    if (tz->isVisible() && input && input->isVisible()) PlaceBesideInputWindow(app.Windows(), tz);
     tz->show();
     tz->raise();
 }

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/chartstate.h"
 #include "common/records.h"
+#include "common/windowplace.h"
 #include "shell/nameslock.h"
 #include "shell/settings.h"
 #include "wheel/wheelstate.h"
@@ -27,6 +29,7 @@ struct ProgramState {
     std::array<int16_t, 13> HouseStartAngle{};  // American wheel, houses 1..12
     WheelState Wheel;          // the chart wheel's snapshot, heading, orbs and tables
     NamesListLock NamesLock;   // the Names window's lock
+    std::optional<ScreenRect> InputWindowPlace;  // outer rectangle where the user last closed it
 };
 
 }  // namespace korventa

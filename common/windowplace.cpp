@@ -13,6 +13,15 @@ bool ScreenRect::Contains(const ScreenRect& other) const {
     return other.x >= x && other.y >= y && other.Right() <= Right() && other.Bottom() <= Bottom();
 }
 
+ScreenRect OuterAround(const ScreenRect& inner, const FrameMargins& f) {
+    return {inner.x - f.left, inner.y - f.top, inner.width + f.left + f.right, inner.height + f.top + f.bottom};
+}
+
+ScreenRect InnerOf(const ScreenRect& outer, const FrameMargins& f) {
+    return {outer.x + f.left, outer.y + f.top, std::max(outer.width - f.left - f.right, 1),
+            std::max(outer.height - f.top - f.bottom, 1)};
+}
+
 ScreenRect FitInside(ScreenRect window, const ScreenRect& area) {
     window.width = std::min(window.width, area.width);
     window.height = std::min(window.height, area.height);
@@ -45,6 +54,17 @@ ScreenRect PlaceBeside(int width, int height, int minWidth, const ScreenRect& an
             w.width = roomRight;
     }
     return PlaceWindow(w, mainWindow, area);
+}
+
+ScreenRect PlaceBesideClearOf(int width, int height, int minWidth, const std::vector<ScreenRect>& anchors,
+                              const ScreenRect& mainWindow, const ScreenRect& area) {
+    if (anchors.empty()) return PlaceWindow({area.x, area.y, width, height}, mainWindow, area);
+    for (const ScreenRect& anchor : anchors) {
+        const ScreenRect w = PlaceBeside(width, height, minWidth, anchor, mainWindow, area);
+        if (std::none_of(anchors.begin(), anchors.end(), [&](const ScreenRect& a) { return w.Intersects(a); }))
+            return w;
+    }
+    return PlaceBeside(width, height, minWidth, anchors.front(), mainWindow, area);
 }
 
 namespace {

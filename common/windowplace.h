@@ -3,6 +3,8 @@
 // size can be tried without a display.
 #pragma once
 
+#include <vector>
+
 namespace korventa {
 
 struct ScreenRect {
@@ -17,6 +19,22 @@ struct ScreenRect {
     bool Contains(const ScreenRect& other) const;
     bool operator==(const ScreenRect&) const = default;
 };
+
+// The widths of a window's frame (title bar and borders) on each side, in
+// pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool IsZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    bool operator==(const FrameMargins&) const = default;
+};
+
+// The outer rectangle of a window whose inner (client) rectangle is given,
+// and the inner rectangle inside a given outer one.
+ScreenRect OuterAround(const ScreenRect& inner, const FrameMargins& frame);
+ScreenRect InnerOf(const ScreenRect& outer, const FrameMargins& frame);
 
 // The window shrunk to at most the area's size and moved the least
 // distance that puts it wholly inside the area.
@@ -35,6 +53,13 @@ ScreenRect PlaceWindow(const ScreenRect& wanted, const ScreenRect& mainWindow, c
 // PlaceWindow does.
 ScreenRect PlaceBeside(int width, int height, int minWidth, const ScreenRect& anchor,
                        const ScreenRect& mainWindow, const ScreenRect& area);
+
+// Like PlaceBeside with the first of `anchors`, but clear of all of them:
+// the places beside each anchor are tried in turn and the first that covers
+// none of the anchors is taken; when every place covers one, the place
+// beside the first anchor.
+ScreenRect PlaceBesideClearOf(int width, int height, int minWidth, const std::vector<ScreenRect>& anchors,
+                              const ScreenRect& mainWindow, const ScreenRect& area);
 
 // The window moved and sized to lie inside `area`: its width and height at
 // least the minimum (or the whole area when that is smaller) and at most

@@ -217,6 +217,10 @@ TextInk PainterWheelSurface::MeasureInk(const std::string& text) {
         px += m.Advance(shown);
     });
     if (all.isNull()) return {0, 0, 0, 0};
+    // The raster sets each text's baseline on a whole pixel row and hints
+    // its outline, so what it inks may reach a pixel above or below the
+    // measured box: a pixel more each way keeps stacked items apart.
+    all.adjust(0, -1, 0, 1);
     const double ux = UnitsPerPixelX(), uy = UnitsPerPixelY();
     return {all.left() * ux, all.right() * ux, all.top() * uy, all.bottom() * uy};
 }

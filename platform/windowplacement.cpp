@@ -19,10 +19,6 @@ QPointer<QWidget>& MainWindow() {
     return main;
 }
 
-struct FrameMargins {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
 FrameMargins MarginsOf(const QWidget* w) {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
     return {inner.x() - outer.x(), inner.y() - outer.y(), outer.right() - inner.right(),
@@ -44,18 +40,26 @@ bool Framed(const QWidget* w) {
 }
 
 void Apply(QWidget* w, const ScreenRect& outer) {
-    const FrameMargins m = ExpectedMargins(w);
-    const int width = std::max(outer.width - m.left - m.right, 1);
-    const int height = std::max(outer.height - m.top - m.bottom, 1);
+    const ScreenRect inner = InnerOf(outer, ExpectedMargins(w));
     if (Framed(w)) {
         // A framed window moves by its outer corner.
-        if (width != w->width() || height != w->height()) w->resize(width, height);
+        if (inner.width != w->width() || inner.height != w->height()) w->resize(inner.width, inner.height);
         w->move(outer.x, outer.y);
     } else {
         // A window the window manager has not framed yet is placed by its
         // inner rectangle, inside the frame it is expected to get.
-        w->setGeometry(outer.x + m.left, outer.y + m.top, width, height);
+        w->setGeometry(inner.x, inner.y, inner.width, inner.height);
     }
+}
+
+// Before anything is framed the frames' widths are unknown; this many
+// pixels are left beside a window for the borders both frames will get.
+constexpr int UnknownBordersGap = 4;
+
+ScreenRect AnchorRect(const QWidget* anchor) {
+    ScreenRect r = OuterRect(anchor);
+    if (ExpectedMargins(anchor).IsZero()) r.width += UnknownBordersGap;
+    return r;
 }
 
 ScreenRect MainRect(const QWidget* except) {
@@ -79,11 +83,18 @@ void SetAvailableScreenAreaForTests(std::optional<ScreenRect> area) { AreaForTes
 void SetMainWindowForPlacement(QWidget* mainWindow) { MainWindow() = mainWindow; }
 
 ScreenRect OuterRect(const QWidget* w) {
-    const FrameMargins m = ExpectedMargins(w);
-    const QRect outer = w->frameGeometry();
-    // Without a frame yet, the outer rectangle grows by the expected frame.
-    if (outer == w->geometry() && (m.left > 0 || m.top > 0))
-        return {outer.x(), outer.y(), outer.width() + m.left + m.right, outer.height() + m.top + m.bottom};
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    // Without a frame yet, the window stands where it was placed, inside the
+    // frame it is expected to get.
+    if (outer == inner) {
+        const FrameMargins m = ExpectedMargins(w);
+        // The main window is moved by its outer corner even before it has a
+        // frame (FitMainWindowOnScreen); the others are placed by their
+        // inner rectangle (Apply).
+        const ScreenRect around = OuterAround({inner.x(), inner.y(), inner.width(), inner.height()}, m);
+        if (w == MainWindow()) return {inner.x(), inner.y(), around.width, around.height};
+        return around;
+    }
     return {outer.x(), outer.y(), outer.width(), outer.height()};
 }
 
@@ -104,12 +115,22 @@ void FitMainWindowOnScreen(QWidget* mainWindow) {
     mainWindow->move(fitted.x, fitted.y);
 }
 
-void PlaceBesideWindow(QWidget* w, const QWidget* anchor) {
+void PlaceBesideWindow(QWidget* w, const QWidget* anchor) { PlaceBesideWindows(w, {anchor}); }
+
+void PlaceBesideWindows(QWidget* w, const std::vector<const QWidget*>& anchors) {
     const ScreenRect size = OuterRect(w);
     const FrameMargins m = ExpectedMargins(w);
     const int minWidth = w->minimumSizeHint().width() + m.left + m.right;
-    Apply(w, PlaceBeside(size.width, size.height, std::min(minWidth, size.width), OuterRect(anchor), MainRect(w),
-                         AvailableScreenArea()));
+    std::vector<ScreenRect> rects;
+    for (const QWidget* a : anchors) rects.push_back(AnchorRect(a));
+    Apply(w, PlaceBesideClearOf(size.width, size.height, std::min(minWidth, size.width), rects, MainRect(w),
+                                AvailableScreenArea()));
+}
+
+void MoveToOuterRect(QWidget* w, const ScreenRect& outer) {
+    const ScreenRect inner = InnerOf(outer, ExpectedMargins(w));
+    w->resize(inner.width, inner.height);
+    w->move(outer.x, outer.y);
 }
 
 }  // namespace korventa

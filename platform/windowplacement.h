@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "common/windowplace.h"
 
@@ -20,7 +21,8 @@ void SetAvailableScreenAreaForTests(std::optional<ScreenRect> area);
 void SetMainWindowForPlacement(QWidget* mainWindow);
 
 // The outer rectangle of a top-level window, its frame included; before
-// the window manager has framed it, the main window's frame is assumed.
+// the window manager has framed it, the main window's frame is assumed
+// around the place it was put at.
 ScreenRect OuterRect(const QWidget* window);
 
 // Moves a top-level window with its outer top left corner at (x, y), keeps
@@ -31,5 +33,13 @@ void PlaceOnScreen(QWidget* window, int x, int y);
 void FitMainWindowOnScreen(QWidget* mainWindow);
 // Places a window beside the anchor window (PlaceBeside).
 void PlaceBesideWindow(QWidget* window, const QWidget* anchor);
+// Places a window beside the first anchor, or beside another where that
+// covers none of them (PlaceBesideClearOf).
+void PlaceBesideWindows(QWidget* window, const std::vector<const QWidget*>& anchors);
+
+// Gives a window not yet shown the outer rectangle `outer` (its frame
+// included): its place is taken as the frame's corner when it is shown, as
+// PlaceOnScreen takes it.
+void MoveToOuterRect(QWidget* window, const ScreenRect& outer);
 
 }  // namespace korventa

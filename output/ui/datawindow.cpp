@@ -76,13 +76,13 @@ DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, Q
 void DataWindow::Form_Load() {
     const Settings& s = parts_.Config;
     dataLoading_ = true;
-    // The stored place is brought inside the screen.
+    // The stored place and size are the outer rectangle, frame included;
+    // it is brought inside the screen.
     const ScreenRect place =
         KeepInsideArea({TwipsToPixelsX(s.DataLeft), TwipsToPixelsY(s.DataTop), TwipsToPixelsX(s.DataWidth),
                         TwipsToPixelsY(s.DataHeight)},
                        AvailableScreenArea(), minimumSizeHint().width(), minimumSizeHint().height());
-    move(place.x, place.y);
-    resize(place.width, place.height);
+    MoveToOuterRect(this, place);
     dataLoading_ = false;
     ApplyFont();
     mnuFontsBold->setChecked(s.DataFontBold != 0);
@@ -132,10 +132,12 @@ void DataWindow::Form_Resize() {
     Settings& s = parts_.Config;
     // Clamped into the settings' 16-bit range, so a very large desktop
     // cannot end the program or spoil the settings file.
-    s.DataTop = RoundToInt16Clamped(PixelsToTwipsY(y()));
-    s.DataLeft = RoundToInt16Clamped(PixelsToTwipsX(x()));
-    s.DataWidth = RoundToInt16Clamped(PixelsToTwipsX(width()));
-    s.DataHeight = RoundToInt16Clamped(PixelsToTwipsY(height()));
+    // The outer rectangle, as the load reads it back.
+    const ScreenRect outer = OuterRect(this);
+    s.DataTop = RoundToInt16Clamped(PixelsToTwipsY(outer.y));
+    s.DataLeft = RoundToInt16Clamped(PixelsToTwipsX(outer.x));
+    s.DataWidth = RoundToInt16Clamped(PixelsToTwipsX(outer.width));
+    s.DataHeight = RoundToInt16Clamped(PixelsToTwipsY(outer.height));
 }
 
 void DataWindow::resizeEvent(QResizeEvent* event) {

@@ -212,7 +212,9 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
 void InputWindow::Form_Load() {
     cmdNow_Click();
     // An open Names window is only shown: it may be the one whose click is
-    // loading this window.
+    // loading this window. Lists already on the screen stay where they are,
+    // under the user's pointer.
+    listsShownBeforeLoad_ = ShownListWindows(services_.Windows());
     links_.ShowNamesWindow();
 }
 
@@ -383,7 +385,8 @@ void InputWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void InputWindow::PlaceOnFirstShow() {
     OneInstanceWindow<QDialog>::PlaceOnFirstShow();
-    PlaceListsBesideInputWindow(services_.Windows());
+    PlaceListsBesideInputWindow(services_.Windows(), listsShownBeforeLoad_);
+    listsShownBeforeLoad_.clear();
 }
 
 void InputWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "calc/natalinput.h"
 #include "common/inputform.h"
@@ -61,7 +62,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Its own place, then the lists that opened before it go beside it.
+    // Its own place, then the lists that its load opened go beside it.
     void PlaceOnFirstShow() override;
 
 private:
@@ -98,6 +99,9 @@ private:
 
     QList<QLabel*> framedLabels_;
     QList<QLineEdit*> filtered_;
+    // The lists shown before the load, which keep their places (compared
+    // only, never used).
+    std::vector<QWidget*> listsShownBeforeLoad_;
 };
 
 }  // namespace korventa

@@ -3,6 +3,8 @@
 // and the lists beside the input window.
 #include "common/windowplace.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace korventa {
@@ -73,6 +75,28 @@ TEST(WindowPlace, ListsOpenBesideTheInputWindowNotOverIt) {
         if (c.placed.width <= c.screen.width - c.anchor.width) {
             EXPECT_FALSE(placed.Intersects(c.anchor));
         }
+    }
+}
+
+// The Time Zones list opened with the Names list beside the input window.
+TEST(WindowPlace, AListOpensClearOfTheInputWindowAndTheOtherLists) {
+    const ScreenRect input{0, 90, 466, 444}, names{466, 90, 322, 313};
+    struct Case {
+        const char* name;
+        ScreenRect screen;
+        std::vector<ScreenRect> anchors;
+        ScreenRect placed;
+    };
+    const Case cases[] = {
+        {"only the input window: beside it", LargeScreen, {input}, {466, 90, 465, 267}},
+        {"names beside the input: beside the names", LargeScreen, {input, names}, {788, 90, 465, 267}},
+        {"no room beside either: beside the input", SmallScreen, {input, names}, {466, 90, 334, 267}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenRect placed = PlaceBesideClearOf(465, 267, 300, c.anchors, MainWindow, c.screen);
+        EXPECT_EQ(placed, c.placed) << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
+        EXPECT_TRUE(c.screen.Contains(placed));
     }
 }
 

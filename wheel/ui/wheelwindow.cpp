@@ -313,14 +313,18 @@ void WheelWindow::PrintHalfPage() {
 void WheelWindow::DrawHalfPage(QPainter& painter, const QRectF& page, const QRectF& fullPageWheel) {
     const QRectF half(page.left(), page.top(), page.width(), page.height() / 2);
     PainterWheelSurface surface(painter, half);
-    // The area's own shape, as a window of that shape would have it.
-    surface.SetScale(0, 0, half.width(), -half.height());
-    const int16_t startScale = StartScaleForArea(half.width(), half.height());
+    // Text is as large beside the wheel as on the full page (below), and the
+    // labels' fixed places keep clear of the rim only with a y unit as long
+    // beside an x unit as there: the full page has 2.5 S units of height
+    // over the 2 S of its width.
+    const int16_t fullScale = parts_.Config.TypeChart != 0 ? EuropeanPrintScale : AmericanPrintScale;
+    const double fullYPerX = 1.25 * fullPageWheel.width() / fullPageWheel.height();
+    surface.SetScale(0, 0, half.width(), -half.height() * fullYPerX);
+    const int16_t startScale = StartScaleForArea(half.width(), half.height() * fullYPerX);
     // Text keeps the size it has beside the wheel on the full page: the
     // full page spans 2 S units of the printer's scale over its width, the
     // half page 2 S units of this one over its own.
     const double S = startScale;
-    const int16_t fullScale = parts_.Config.TypeChart != 0 ? EuropeanPrintScale : AmericanPrintScale;
     const double fullUnitsPerPixel = 2.0 * fullScale / fullPageWheel.width();
     const double halfUnitsPerPixel = 2.0 * S / half.width();
     surface.SetFontScale(fullUnitsPerPixel / halfUnitsPerPixel);

@@ -12,6 +12,7 @@
 #include "app/datawindowlink.h"
 #include "output/ui/datawindow.h"
 #include "output/ui/printfilewindow.h"
+#include "platform/windowplacement.h"
 #include "tests/fixtures/pdf_pages.h"
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -200,6 +201,30 @@ TEST_F(DataWindowTest, VeryLargeWindowIsClampedIntoTheSettings) {
     Data()->resize(5000, 4000);  // 75000 twips at 15 twips per pixel
     EXPECT_EQ(State().Config.DataWidth, 32767);
     EXPECT_EQ(State().Config.DataHeight, 32767);
+}
+
+// The stored place and size are the outer rectangle and come back exactly
+// from one run to the next. The offscreen platform frames its windows with
+// thin borders once they are shown, as a window manager does.
+TEST_F(DataWindowTest, StoredPlaceAndSizeComeBackExactlyRunAfterRun) {
+    Settings& s = State().Config;
+    s.DataLeft = 900;
+    s.DataTop = 945;
+    s.DataWidth = 9600;
+    s.DataHeight = 8250;
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        ShowBlock(1);
+        ASSERT_NE(Data(), nullptr);
+        if (Data()->frameGeometry() == Data()->geometry()) GTEST_SKIP() << "this platform draws no frames";
+        EXPECT_EQ(OuterRect(Data()), (ScreenRect{60, 63, 640, 550}));
+        EXPECT_EQ(s.DataLeft, 900);
+        EXPECT_EQ(s.DataTop, 945);
+        EXPECT_EQ(s.DataWidth, 9600);
+        EXPECT_EQ(s.DataHeight, 8250);
+        Windows().Unload<DataWindow>();
+        FlushDeletes();
+    }
 }
 
 TEST_F(DataWindowTest, HelpShowsItsFileAsTheNewBlock) {

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "app/programstate.h"
+#include "platform/windowplacement.h"
 #include "shell/ui/atlas.h"
 #include "shell/ui/editors.h"
 #include "shell/ui/citieswindow.h"
@@ -219,6 +220,28 @@ TEST_F(ListWindowsTest, AClosedInputWindowIsOpenedByTheFillAndADoubleClickComput
     FlushDeletes();
     EXPECT_EQ(State().Chart.Birth.NatalName, "Isabel Marin") << "not the present moment";
     EXPECT_EQ(State().Chart.Birth.BirthYear, 1970);
+}
+
+// The input window comes back where the user left it, and the Names list
+// under the pointer does not move, so that the second click of a
+// double-click lands on the same person.
+TEST_F(ListWindowsTest, AClosedInputWindowReopensWhereItWasAndTheClickedListStays) {
+    ASSERT_TRUE(Start());
+    NamesWindow* names = Windows().Find<NamesWindow>();
+    ASSERT_NE(names, nullptr);
+    Input()->move(100, 200);  // the user moves both
+    names->move(700, 500);
+    const ScreenRect inputBefore = OuterRect(Input());
+    const QRect namesBefore = names->geometry();
+    Input()->close();
+    FlushDeletes();
+    ASSERT_EQ(Input(), nullptr);
+
+    ClickEntry(Child<QListWidget>(names, "namesList"), "Jane Doe");
+    ASSERT_NE(Input(), nullptr);
+    EXPECT_EQ(OuterRect(Input()), inputBefore);
+    EXPECT_EQ(names->geometry(), namesBefore);
+    EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Jane Doe");
 }
 
 TEST_F(ListWindowsTest, ACityOrZoneChosenWithTheInputWindowClosedOpensIt) {

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/listwindows.h"
 #include "output/ui/keywordswindow.h"
 #include "output/ui/keywordsystemwindow.h"
 #include "output/ui/meaningswindow.h"
@@ -33,6 +34,7 @@
 #include "shell/settings.h"
 #include "shell/ui/inputwindow.h"
 #include "shell/ui/nameswindow.h"
+#include "shell/ui/timezonewindow.h"
 #include "shell/ui/titlewindows.h"
 #include "tests/shell/ui/menu_dump.h"
 #include "tests/shell/ui/program_fixture.h"
@@ -583,10 +585,11 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         const char* name;
         ScreenRect screen;
         int screenWidthForTable;
+        bool roomForTheZonesBesideTheNames;
     };
     const Case cases[] = {
-        {"800 x 600", {0, 0, 800, 600}, 800},
-        {"1280 x 1024", {0, 0, 1280, 1024}, 1280},
+        {"800 x 600", {0, 0, 800, 600}, 800, false},
+        {"1280 x 1024", {0, 0, 1280, 1024}, 1280, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -606,6 +609,20 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
             EXPECT_FALSE(r.Intersects(mainRect));
         }
         EXPECT_FALSE(list.Intersects(input)) << "the Names window stands beside the input window";
+
+        // The zones as TZ Help opens them: clear of the input window and the names
+        // when the screen has room beside them.
+        ShowTimeZoneWindow(*app, Input());
+        TimeZoneWindow* zones = Windows().Find<TimeZoneWindow>();
+        ASSERT_NE(zones, nullptr);
+        const ScreenRect zonesRect = RectOf(zones);
+        EXPECT_TRUE(c.screen.Contains(zonesRect));
+        EXPECT_FALSE(zonesRect.Intersects(mainRect));
+        if (c.roomForTheZonesBesideTheNames) {
+            EXPECT_FALSE(zonesRect.Intersects(input)) << zonesRect.x << "," << zonesRect.y;
+            EXPECT_FALSE(zonesRect.Intersects(list)) << zonesRect.x << "," << zonesRect.y;
+        }
+        Windows().Unload<TimeZoneWindow>();
 
         TypeJane();
         QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);

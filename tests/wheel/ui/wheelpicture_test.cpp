@@ -37,6 +37,7 @@ namespace korventa::testsupport {
 namespace {
 
 using fixtures::DrawnPicture;
+using fixtures::DrawnText;
 using fixtures::RecordingPaintDevice;
 
 struct Birth {
@@ -242,6 +243,27 @@ bool LineMeetsBox(const QLineF& l, const QRectF& box) {
     return false;
 }
 
+// Every text of a picture lies inside `area` and none touches a spoke or
+// runs across a circle.
+void ExpectTextsInsideAndClearOfTheFrame(const DrawnPicture& pic, const QRectF& area) {
+    ASSERT_GE(pic.ellipses.size(), 2u);
+    const QPointF c = pic.ellipses[0].center();
+    const double ro = pic.ellipses[0].width() / 2, ri = pic.ellipses[1].width() / 2;
+    std::vector<QLineF> spokes;
+    for (const QLineF& l : pic.lines)
+        if (std::max(Distance(l.p1(), c), Distance(l.p2(), c)) > ro - 2 &&
+            std::min(Distance(l.p1(), c), Distance(l.p2(), c)) < ri + 2)
+            spokes.push_back(l);
+    for (const auto& t : pic.texts) {
+        if (t.ink.isEmpty()) continue;
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_TRUE(area.contains(t.ink)) << "inside the area";
+        const auto [nearest, farthest] = Reach(t.ink, c);
+        for (double r : {ri, ro}) EXPECT_FALSE(nearest < r && r < farthest) << "across a circle";
+        for (const QLineF& l : spokes) EXPECT_FALSE(LineMeetsBox(l, t.ink)) << "on a spoke";
+    }
+}
+
 // At any window shape every text of the wheel lies inside the window, and
 // none touches a spoke or runs across a circle.
 TEST_F(WheelPicture, LabelsInsideTheWindowAndClearOfSpokesAndCircles) {
@@ -254,27 +276,85 @@ TEST_F(WheelPicture, LabelsInsideTheWindowAndClearOfSpokesAndCircles) {
             WheelWindow* w = OpenChart(b);
             for (QSize shape : shapes) {
                 SCOPED_TRACE(shape.width() * 10000 + shape.height());
-                const DrawnPicture pic = WindowPicture(w, shape);
-                ASSERT_GE(pic.ellipses.size(), 2u);
-                const QPointF c = pic.ellipses[0].center();
-                const double ro = pic.ellipses[0].width() / 2, ri = pic.ellipses[1].width() / 2;
-                std::vector<QLineF> spokes;
-                for (const QLineF& l : pic.lines)
-                    if (std::max(Distance(l.p1(), c), Distance(l.p2(), c)) > ro - 2 &&
-                        std::min(Distance(l.p1(), c), Distance(l.p2(), c)) < ri + 2)
-                        spokes.push_back(l);
-                const QRectF window(0, 0, shape.width(), shape.height());
-                for (const auto& t : pic.texts) {
-                    if (t.ink.isEmpty()) continue;
-                    SCOPED_TRACE(t.text.toStdString());
-                    EXPECT_TRUE(window.contains(t.ink)) << "inside the window";
-                    const auto [nearest, farthest] = Reach(t.ink, c);
-                    for (double r : {ri, ro}) EXPECT_FALSE(nearest < r && r < farthest) << "across a circle";
-                    for (const QLineF& l : spokes) EXPECT_FALSE(LineMeetsBox(l, t.ink)) << "on a spoke";
-                }
+                ExpectTextsInsideAndClearOfTheFrame(WindowPicture(w, shape),
+                                                    QRectF(0, 0, shape.width(), shape.height()));
             }
         }
     }
+}
+
+// The half page keeps its labels clear of the rim and the spokes, as the
+// full page does, although its text is larger beside the wheel than the
+// window's.
+TEST_F(WheelPicture, HalfPageLabelsClearOfSpokesAndCircles) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir + "/clear.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QRectF page = PrinterPageRect(printer);
+    for (const Birth& b : HardCharts) {
+        SCOPED_TRACE(b.name);
+        for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+            SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
+            State().Config.TypeChart = type;
+            WheelWindow* w = OpenChart(b);
+            RecordingPaintDevice device(static_cast<int>(page.width()), static_cast<int>(page.height()),
+                                        printer.resolution());
+            QPainter painter(&device);
+            w->DrawHalfPage(painter, page, WheelPageRect(printer));
+            painter.end();
+            SCOPED_TRACE("half page");
+            ExpectTextsInsideAndClearOfTheFrame(device.Picture(),
+                                                QRectF(page.left(), page.top(), page.width(), page.height() / 2));
+            SCOPED_TRACE("full page");
+            ExpectTextsInsideAndClearOfTheFrame(PagePicture(printer), page);
+        }
+    }
+}
+
+// The screen's raster sets every text's baseline on a whole pixel row and
+// hints its outline: texts stacked down a spoke (the MC's degrees among
+// them) keep a pixel of white between their inks even so, in the window
+// size the wheel opens at.
+TEST_F(WheelPicture, StackedTextsKeepAPixelApartOnTheScreensRows) {
+    const Birth charts[] = {HardCharts[0], HardCharts[1], HardCharts[3]};
+    int stacked = 0;
+    for (const Birth& b : charts) {
+        SCOPED_TRACE(b.name);
+        for (int type : {WheelTypeAmerican, WheelTypeEuropean}) {
+            SCOPED_TRACE(type == WheelTypeAmerican ? "American" : "European");
+            State().Config.TypeChart = type;
+            WheelWindow* w = OpenChart(b);
+            const DrawnPicture pic = WindowPicture(w, QSize(937, 747));
+            ASSERT_GE(pic.ellipses.size(), 2u);
+            const QPointF c = pic.ellipses[1].center();
+            const double ri = pic.ellipses[1].width() / 2;
+            // Each ink box where the raster puts it: its baseline rounded.
+            std::vector<const DrawnText*> texts;
+            std::vector<QRectF> inks;
+            for (const DrawnText& t : pic.texts) {
+                if (t.ink.isEmpty() || Distance(t.ink.center(), c) <= ri) continue;
+                texts.push_back(&t);
+                inks.push_back(t.ink.translated(0, std::round(t.baseline.y()) - t.baseline.y()));
+            }
+            for (std::size_t i = 0; i < inks.size(); ++i)
+                for (std::size_t j = 0; j < inks.size(); ++j) {
+                    const QRectF& above = inks[i];
+                    const QRectF& below = inks[j];
+                    // One above the other, their columns shared.
+                    if (i == j || above.right() <= below.left() || below.right() <= above.left()) continue;
+                    if (above.center().y() >= below.center().y() || below.top() - above.bottom() > 3) continue;
+                    if (std::min(above.right(), below.right()) - std::max(above.left(), below.left()) <
+                        0.5 * std::min(above.width(), below.width()))
+                        continue;
+                    ++stacked;
+                    EXPECT_GE(below.top() - above.bottom(), 1.0)
+                        << texts[i]->text.toStdString() << " over " << texts[j]->text.toStdString() << " at "
+                        << texts[i]->baseline.x() << "," << texts[i]->baseline.y();
+                }
+        }
+    }
+    EXPECT_GT(stacked, 20) << "the labels read down the spokes were found";
 }
 
 // Font measures are built once per font and kept: painting the same wheel
