@@ -269,18 +269,24 @@ void WheelWindow::ShowFileMessages(const std::vector<std::string>& messages) {
     for (const std::string& m : messages) services_.Messages().Show(m, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
 }
 
-void WheelWindow::PrintFullPage() {
-    std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
-    if (!printer) return;
-    BusyCursor busy;
-    QPainter painter;
+bool WheelWindow::BeginPrint(std::unique_ptr<QPrinter>& printer, QPainter& painter) {
+    printer = ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
+    if (!printer) return false;
     if (!painter.begin(printer.get())) {
         services_.Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,
-                        MsgButtons::Ok, "Error!");
-        return;
+                                  MsgButtons::Ok, "Error!");
+        return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    return true;
+}
+
+void WheelWindow::PrintFullPage() {
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    if (!BeginPrint(printer, painter)) return;
+    BusyCursor busy;
     PrinterWheelSurface surface(painter, *printer);
     WheelPaintInput in = PaintInput(false);
     printing_ = true;
@@ -292,17 +298,10 @@ void WheelWindow::PrintFullPage() {
 }
 
 void WheelWindow::PrintHalfPage() {
-    std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
-    if (!printer) return;
-    BusyCursor busy;
+    std::unique_ptr<QPrinter> printer;
     QPainter painter;
-    if (!painter.begin(printer.get())) {
-        services_.Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,
-                        MsgButtons::Ok, "Error!");
-        return;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (!BeginPrint(printer, painter)) return;
+    BusyCursor busy;
     whitePrint_ = true;
     printing_ = false;
     DrawHalfPage(painter, PrinterPageRect(*printer), WheelPageRect(*printer));

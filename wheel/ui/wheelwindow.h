@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <array>
@@ -24,6 +25,9 @@
 
 class QAction;
 class QMenu;
+
+class QPainter;
+class QPrinter;
 
 namespace korventa {
 
@@ -126,6 +130,10 @@ private:
     void CanvasResized(QSize size);
     void SetTypeMarks();
     WheelPaintInput PaintInput(bool whitePrint);
+    // Asks for a printer and starts painting on it, with the print's render
+    // hints. False, after saying so where the printer would not start, when
+    // there is nothing to print on.
+    bool BeginPrint(std::unique_ptr<QPrinter>& printer, QPainter& painter);
     void PrintFullPage();
     void PrintHalfPage();
     void ShowFileMessages(const std::vector<std::string>& messages);
