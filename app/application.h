@@ -49,6 +49,9 @@ public:
     void ActivateMainWindow() override;
     void TitlePrefixChanged() override;
     std::string ChooseFile(const std::string& pattern, const std::string& preset) override;
+    std::optional<std::string> AskSaveAs(QWidget* parent, const SaveAsSetup& setup) override {
+        return SaveAsDialog(parent, setup);
+    }
 
     // What the list windows are given.
     std::string CurrentNamesFile() override;

@@ -28,16 +28,7 @@ QString QtNameFilter(const std::string& filter) {
     return QStringLiteral("%1 (%2)").arg(description, both.join(' '));
 }
 
-namespace {
-std::function<std::optional<std::string>(const SaveAsSetup&)> g_answer;
-}
-
-void SetSaveAsAnswerForTests(std::function<std::optional<std::string>(const SaveAsSetup&)> answer) {
-    g_answer = std::move(answer);
-}
-
 std::optional<std::string> SaveAsDialog(QWidget* parent, const SaveAsSetup& setup) {
-    if (g_answer) return g_answer(setup);
     QFileDialog dialog(parent, QString::fromStdString(setup.title),
                        QString::fromStdString(setup.initDir));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

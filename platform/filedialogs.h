@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,9 +26,5 @@ QString QtNameFilter(const std::string& filter);
 // Asks for a file to save to: its full path, or nothing on Cancel. A name
 // typed without an extension gets defaultExt.
 std::optional<std::string> SaveAsDialog(QWidget* parent, const SaveAsSetup& setup);
-
-// Answers every following Save As without a dialog (tests); an empty
-// function brings the dialog back.
-void SetSaveAsAnswerForTests(std::function<std::optional<std::string>(const SaveAsSetup&)> answer);
 
 }  // namespace korventa

@@ -7,7 +7,7 @@ namespace korventa {
 namespace {
 bool RefuseWithoutData(const SaveCommands& c) {
     if (c.hasData) return false;
-    c.messages.Show(c.noDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
+    c.services.Messages().Show(c.noDataMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
     return true;
 }
 }  // namespace
@@ -29,7 +29,7 @@ void SaveToChosenFile(const SaveCommands& c, const std::string& suggestion) {
     if (RefuseWithoutData(c)) return;
     SaveAsSetup setup = c.setup;
     setup.fileName = suggestion;
-    std::optional<std::string> chosen = SaveAsDialog(c.window, setup);
+    std::optional<std::string> chosen = c.services.AskSaveAs(c.window, setup);
     if (!chosen) return;
     if (c.write(*chosen)) {
         c.paths.SaveFileName = *chosen;

@@ -9,6 +9,7 @@
 #include "common/ports.h"
 #include "common/records.h"
 #include "platform/filedialogs.h"
+#include "widgets/windowservices.h"
 
 class QWidget;
 
@@ -17,7 +18,7 @@ namespace korventa {
 struct SaveCommands {
     QWidget* window;            // the dialog's parent
     FilePaths& paths;           // SaveFileName and SaveFileWrittenBy
-    MessageBoxPort& messages;
+    WindowServices& services;   // the message box and the Save As dialog
     SaveFileWriter writer;      // the window saving
     bool hasData;               // false: nothing to write, only a message
     const char* noDataMessage;

@@ -4,9 +4,11 @@
 // application to replace a part of it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/ports.h"
+#include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "output/outputbuffers.h"
 
@@ -41,6 +43,9 @@ public:
     // Asks for a file matching `pattern`, starting from `preset`; an empty
     // answer means the question was dismissed.
     virtual std::string ChooseFile(const std::string& pattern, const std::string& preset) = 0;
+
+    // The Save As dialog over `parent`: the chosen path, or nothing on Cancel.
+    virtual std::optional<std::string> AskSaveAs(QWidget* parent, const SaveAsSetup& setup) = 0;
 };
 
 }  // namespace korventa

@@ -169,7 +169,7 @@ SaveCommands DataWindow::SaveSetup() {
     setup.initDir = parts_.Paths.AppDir;
     setup.filter = DataSaveFilter;
     setup.confirmOverwrite = true;
-    return {this, parts_.Paths, services_.Messages(), SaveFileWriter::DataWindow, parts_.Output.OutputAllCount != 0,
+    return {this, parts_.Paths, services_, SaveFileWriter::DataWindow, parts_.Output.OutputAllCount != 0,
             NoDataToWriteMessage, setup, [this](const std::string& path) { return WriteDataFile(path); }};
 }
 

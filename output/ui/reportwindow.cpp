@@ -194,7 +194,7 @@ SaveCommands ReportWindow::SaveSetup() {
     setup.initDir = FindFileNoCase(parts_.Paths.AppDir, ReportsFolderName);
     setup.filter = ReportSaveFilter;
     setup.confirmOverwrite = true;
-    return {this, parts_.Paths, services_.Messages(), SaveFileWriter::ReportWindow, parts_.Report.ReportLineCount != 0,
+    return {this, parts_.Paths, services_, SaveFileWriter::ReportWindow, parts_.Report.ReportLineCount != 0,
             NoDataMessage, setup, [this](const std::string& path) { return WriteReportFile(path); }};
 }
 

@@ -56,7 +56,7 @@ TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
     ShowBlock(25);
     std::string suggested;
     const std::string target = JoinPath(dir, "Jane.DOC");
-    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+    AnswerSaveAs([&](const SaveAsSetup& s) -> std::optional<std::string> {
         suggested = s.fileName;
         EXPECT_EQ(s.defaultExt, "doc");
         EXPECT_EQ(s.initDir, dir);
@@ -77,7 +77,7 @@ TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
     EXPECT_EQ(*bytes, want);
 
     // Save again writes to the same file without asking.
-    SetSaveAsAnswerForTests([](const SaveAsSetup&) -> std::optional<std::string> {
+    AnswerSaveAs([](const SaveAsSetup&) -> std::optional<std::string> {
         ADD_FAILURE() << "no dialog once a file is chosen";
         return std::nullopt;
     });
@@ -90,13 +90,13 @@ TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
 TEST_F(DataWindowTest, SaveAsCancelledOrFailedKeepsTheName) {
     ShowBlock(3);
     State().Paths.SaveFileName = JoinPath(dir, "kept.DOC");
-    SetSaveAsAnswerForTests([](const SaveAsSetup&) { return std::optional<std::string>(); });
+    AnswerSaveAs([](const SaveAsSetup&) { return std::optional<std::string>(); });
     Data()->mnuFileSaveAs_Click();
     EXPECT_EQ(State().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
     EXPECT_TRUE(messages.shown.empty());
 
     const std::string bad = JoinPath(dir, "no-such-folder/x.DOC");
-    SetSaveAsAnswerForTests([&](const SaveAsSetup&) { return std::optional<std::string>(bad); });
+    AnswerSaveAs([&](const SaveAsSetup&) { return std::optional<std::string>(bad); });
     Data()->mnuFileSaveAs_Click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error!") << "a failed write says so";

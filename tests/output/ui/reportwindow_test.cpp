@@ -246,7 +246,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     const std::string target = JoinPath(dir, "ANN.TXT");
     int asked = 0;
     SaveAsSetup seen;
-    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+    AnswerSaveAs([&](const SaveAsSetup& s) -> std::optional<std::string> {
         ++asked;
         seen = s;
         return target;
@@ -274,7 +274,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     AppendLine(out, "data line");
     ShowDataWindow(out);
     const std::string reportBytes = ReadWholeFile(target).value_or("");
-    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+    AnswerSaveAs([&](const SaveAsSetup& s) -> std::optional<std::string> {
         ++asked;
         seen = s;
         return std::nullopt;
@@ -283,7 +283,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(seen.fileName, target);
     EXPECT_EQ(ReadWholeFile(target).value_or(""), reportBytes) << "cancelled: the report is untouched";
-    SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> {
+    AnswerSaveAs([&](const SaveAsSetup&) -> std::optional<std::string> {
         ++asked;
         return target;
     });
@@ -294,7 +294,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     EXPECT_EQ(asked, 3) << "its own file again: Save writes without asking";
 
     // A file that cannot be written: "Error!", and the name stays.
-    SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> {
+    AnswerSaveAs([&](const SaveAsSetup&) -> std::optional<std::string> {
         return JoinPath(dir, "no/such/folder/X.TXT");
     });
     w->cmdSaveAs_Click();
@@ -303,7 +303,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     EXPECT_EQ(State().Paths.SaveFileName, target);
 
     // Cancel writes nothing and says nothing.
-    SetSaveAsAnswerForTests([](const SaveAsSetup&) -> std::optional<std::string> { return std::nullopt; });
+    AnswerSaveAs([](const SaveAsSetup&) -> std::optional<std::string> { return std::nullopt; });
     w->cmdSaveAs_Click();
     EXPECT_EQ(messages.shown.size(), 1u);
 }
@@ -315,7 +315,7 @@ TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
     AppendLine(out, "data line");
     ShowDataWindow(out);
     const std::string trap = JoinPath(dir, "trap.DOC");
-    SetSaveAsAnswerForTests([&](const SaveAsSetup&) -> std::optional<std::string> { return trap; });
+    AnswerSaveAs([&](const SaveAsSetup&) -> std::optional<std::string> { return trap; });
     Windows().Find<DataWindow>()->mnuFileSaveAs_Click();
     const std::string data = ReadWholeFile(trap).value_or("");
     ASSERT_EQ(data.substr(0, 11), "data line\r\n");
@@ -326,7 +326,7 @@ TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
     ASSERT_NE(w, nullptr);
     int asked = 0;
     SaveAsSetup seen;
-    SetSaveAsAnswerForTests([&](const SaveAsSetup& s) -> std::optional<std::string> {
+    AnswerSaveAs([&](const SaveAsSetup& s) -> std::optional<std::string> {
         ++asked;
         seen = s;
         return std::nullopt;

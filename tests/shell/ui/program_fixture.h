@@ -94,7 +94,14 @@ public:
         return textAnswer();
     }
 
+    std::optional<std::string> AskSaveAs(QWidget* parent, const SaveAsSetup& setup) override {
+        if (!saveAsAnswer) return Application::AskSaveAs(parent, setup);
+        return saveAsAnswer(setup);
+    }
+
     PickerAnswer pickerAnswer;
+    // Answers every Save As without a dialog when set.
+    std::function<std::optional<std::string>(const SaveAsSetup&)> saveAsAnswer;
     // Answers the one-line questions without a box when set.
     std::function<InputBoxResult()> textAnswer;
 
@@ -136,9 +143,13 @@ protected:
         FlushDeletes();
         app.reset();
         SetAvailableScreenAreaForTests(std::nullopt);
-        SetSaveAsAnswerForTests({});
         SetPrintToPdfForTests({});
         folder.Remove();
+    }
+
+    // Answers every following Save As with `answer` instead of a dialog.
+    void AnswerSaveAs(std::function<std::optional<std::string>(const SaveAsSetup&)> answer) {
+        app->saveAsAnswer = std::move(answer);
     }
 
     // Starts the program from a fresh state; false when start-up ended.
