@@ -9,6 +9,7 @@
 
 #include "app/datawindowlink.h"
 #include "app/programstate.h"
+#include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "platform/windowregistry.h"
 #include "shell/ui/listlinks.h"
@@ -51,6 +52,9 @@ public:
     std::string ChooseFile(const std::string& pattern, const std::string& preset) override;
     std::optional<std::string> AskSaveAs(QWidget* parent, const SaveAsSetup& setup) override {
         return SaveAsDialog(parent, setup);
+    }
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName) override {
+        return korventa::ChoosePrinter(parent, documentName);
     }
 
     // What the list windows are given.

@@ -422,7 +422,7 @@ void MainWindow::mnuHelpPrintHelp_Click() {
                         "Warning!");
         return;
     }
-    std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Korventa help"));
+    std::unique_ptr<QPrinter> printer = app_.ChoosePrinter(this, QStringLiteral("Korventa help"));
     if (!printer) return;
     BusyCursor busy;
     LinePrinter lp(printer.get());

@@ -68,20 +68,23 @@ void PrintLinesPaged(LinePrinter& printer, const std::vector<std::string>& lines
 }
 
 namespace {
-QString g_testPdf;
-}
-
-void SetPrintToPdfForTests(const QString& pdfPath) { g_testPdf = pdfPath; }
-
-std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName) {
+std::unique_ptr<QPrinter> NewPrinter(const QString& documentName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
     printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    if (!g_testPdf.isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(g_testPdf);
-        return printer;
-    }
+    return printer;
+}
+}  // namespace
+
+std::unique_ptr<QPrinter> PdfFilePrinter(const QString& documentName, const QString& pdfPath) {
+    auto printer = NewPrinter(documentName);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfPath);
+    return printer;
+}
+
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName) {
+    auto printer = NewPrinter(documentName);
     QPrintDialog dialog(printer.get(), parent);
     dialog.setWindowTitle(QStringLiteral("Print"));
     if (dialog.exec() != QDialog::Accepted) return nullptr;

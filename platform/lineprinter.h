@@ -60,12 +60,11 @@ private:
 void PrintLinesPaged(LinePrinter& printer, const std::vector<std::string>& lines, float linesPerPage);
 
 // Lets the user pick a printer or a PDF file in the print dialog; nullptr
-// when the user cancels. When a PDF test target is set, no dialog is shown
-// and the document goes to that file.
+// when the user cancels.
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName);
 
-// Sends every following print to this PDF file without a dialog (tests);
-// an empty path brings the dialog back.
-void SetPrintToPdfForTests(const QString& pdfPath);
+// A printer set up as ChoosePrinter sets it up that writes the document to
+// the PDF file at pdfPath, without a dialog.
+std::unique_ptr<QPrinter> PdfFilePrinter(const QString& documentName, const QString& pdfPath);
 
 }  // namespace korventa

@@ -4,6 +4,7 @@
 // application to replace a part of it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "output/outputbuffers.h"
+
+class QPrinter;
+class QString;
+class QWidget;
 
 namespace korventa {
 
@@ -46,6 +51,10 @@ public:
 
     // The Save As dialog over `parent`: the chosen path, or nothing on Cancel.
     virtual std::optional<std::string> AskSaveAs(QWidget* parent, const SaveAsSetup& setup) = 0;
+
+    // The printer a print goes to, picked in the print dialog over `parent`;
+    // nullptr when the user cancels.
+    virtual std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName) = 0;
 };
 
 }  // namespace korventa

@@ -68,7 +68,7 @@ void PrintFileWindow::Form_Load() {
 
 void PrintFileWindow::btnPrint_Click() {
     const auto& p = parts_;
-    std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Data To Be Printed"));
+    std::unique_ptr<QPrinter> printer = services_.ChoosePrinter(this, QStringLiteral("Data To Be Printed"));
     if (!printer) return;  // the user cancelled the print dialog
     BusyCursor busy;
     // What is printed is what the box shows, and it replaces the print file.

@@ -162,7 +162,7 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReportWindow::btnPrint_Click() {
-    std::unique_ptr<QPrinter> printer = ChoosePrinter(this, QStringLiteral("Report"));
+    std::unique_ptr<QPrinter> printer = services_.ChoosePrinter(this, QStringLiteral("Report"));
     if (!printer) return;
     BusyCursor busy;
     const auto& p = parts_;

@@ -270,7 +270,7 @@ void WheelWindow::ShowFileMessages(const std::vector<std::string>& messages) {
 }
 
 bool WheelWindow::BeginPrint(std::unique_ptr<QPrinter>& printer, QPainter& painter) {
-    printer = ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
+    printer = services_.ChoosePrinter(this, QString::fromLatin1(WheelCaptionText));
     if (!printer) return false;
     if (!painter.begin(printer.get())) {
         services_.Messages().Show("The chart wheel cannot be printed: the printer did not start.", MsgIcon::Critical,

@@ -249,7 +249,7 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
     EXPECT_FALSE(print->PrintSmallFont());
 
     const std::string pdf = Pdf("page.pdf");
-    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    PrintToPdf(pdf);
     Child<QPlainTextEdit>(print, "textBox")->appendPlainText("an edited line");
     QTest::mouseClick(Child<QPushButton>(print, "printButton"), Qt::LeftButton);
     // 119 lines, the edit and one more line end: 121 printed lines.
@@ -301,7 +301,7 @@ TEST_F(DataWindowTest, PrintHelpFilesPagesLazily) {
         State().Options.Opt[30] = c.perPage;
         const std::string pdf = Pdf("help.pdf");
         std::filesystem::remove(pdf);
-        SetPrintToPdfForTests(QString::fromStdString(pdf));
+        PrintToPdf(pdf);
         main->mnuHelpPrintHelp_Click();
         EXPECT_EQ(PdfPages(pdf), c.pages);
     }
@@ -311,7 +311,7 @@ TEST_F(DataWindowTest, PrintHelpFilesPagesLazily) {
 
 TEST_F(DataWindowTest, DeliveredHelpFilePrints) {
     const std::string pdf = Pdf("delivered.pdf");
-    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    PrintToPdf(pdf);
     main->mnuHelpPrintHelp_Click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_GE(PdfPages(pdf), 2);

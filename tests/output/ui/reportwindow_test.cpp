@@ -218,7 +218,7 @@ TEST_F(ReportWindowTest, PrintsThePageModelToPdf) {
         FillStore(c.lines);
         ShowReportWindow();
         const std::string pdf = JoinPath(dir, std::string("report-") + std::to_string(c.lines) + ".pdf");
-        SetPrintToPdfForTests(QString::fromStdString(pdf));
+        PrintToPdf(pdf);
         Win()->btnPrint_Click();
         EXPECT_EQ(PdfPages(pdf), c.pages);
         EXPECT_EQ(ReportPages(State().Report, ReportPageModelOf(o)).size(), static_cast<std::size_t>(c.pages));

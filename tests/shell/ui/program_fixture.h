@@ -99,7 +99,14 @@ public:
         return saveAsAnswer(setup);
     }
 
+    std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& documentName) override {
+        if (printToPdf.empty()) return Application::ChoosePrinter(parent, documentName);
+        return PdfFilePrinter(documentName, QString::fromStdString(printToPdf));
+    }
+
     PickerAnswer pickerAnswer;
+    // Sends every print to this PDF file without a dialog when set.
+    std::string printToPdf;
     // Answers every Save As without a dialog when set.
     std::function<std::optional<std::string>(const SaveAsSetup&)> saveAsAnswer;
     // Answers the one-line questions without a box when set.
@@ -143,7 +150,6 @@ protected:
         FlushDeletes();
         app.reset();
         SetAvailableScreenAreaForTests(std::nullopt);
-        SetPrintToPdfForTests({});
         folder.Remove();
     }
 
@@ -151,6 +157,9 @@ protected:
     void AnswerSaveAs(std::function<std::optional<std::string>(const SaveAsSetup&)> answer) {
         app->saveAsAnswer = std::move(answer);
     }
+
+    // Sends every following print to the PDF file at `path`.
+    void PrintToPdf(const std::string& path) { app->printToPdf = path; }
 
     // Starts the program from a fresh state; false when start-up ended.
     bool Start() {

@@ -408,7 +408,7 @@ TEST_F(WheelPicture, HalfPageIsDrawnAsVectorsScaledLikeTheFullPage) {
 
     // The printed file holds the heading as text.
     const std::string pdf = dir + "/half.pdf";
-    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    PrintToPdf(pdf);
     messages.answers.push_back(MsgAnswer::No);
     Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     std::string text;

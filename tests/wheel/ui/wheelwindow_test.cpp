@@ -156,7 +156,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
     const int16_t normal = State().Config.StartScale;
     const std::string pdf = Out("wheel-full.pdf");
     State().Options.Opt[188] = 11;  // the grid fully on the page
-    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    PrintToPdf(pdf);
     messages.answers.push_back(MsgAnswer::Yes);
     Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     ASSERT_FALSE(messages.shown.empty());
@@ -176,7 +176,7 @@ TEST_F(WheelsWindow, FullPagePrintIsOnePageWithTheGridAndRestoresTheScale) {
 TEST_F(WheelsWindow, HalfPagePrintIsTheWindowOnWhite) {
     WheelWindow* w = Open();
     const std::string pdf = Out("wheel-half.pdf");
-    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    PrintToPdf(pdf);
     messages.answers.push_back(MsgAnswer::No);
     Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     EXPECT_FALSE(w->WhitePrint());
@@ -193,7 +193,7 @@ TEST_F(WheelsWindow, AMissingOrbFileIsToldAfterThePrintedGrid) {
     WheelWindow* w = Open();
     State().Paths.OrbFilePath = Out("GONE.ORB");
     const std::string pdf = Out("wheel-gone.pdf");
-    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    PrintToPdf(pdf);
     messages.answers.push_back(MsgAnswer::Yes);
     Child<QAction>(w, "mnuPrintChartwheel")->trigger();
     EXPECT_EQ(PdfPages(pdf), 1) << "the grid is judged with the orbs held";
@@ -204,7 +204,7 @@ TEST_F(WheelsWindow, AMissingOrbFileIsToldAfterThePrintedGrid) {
 TEST_F(WheelsWindow, CancelPrintsNothing) {
     WheelWindow* w = Open();
     const std::string pdf = Out("wheel-none.pdf");
-    SetPrintToPdfForTests(QString::fromStdString(pdf));
+    PrintToPdf(pdf);
     messages.answers.push_back(MsgAnswer::Cancel);
     const int16_t normal = State().Config.StartScale;
     Child<QAction>(w, "mnuPrintChartwheel")->trigger();
