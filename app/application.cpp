@@ -8,7 +8,10 @@
 
 namespace korventa {
 
-Application::Application() : dataWindow_(*this) {}
+Application::Application(std::unique_ptr<ScreenPlacement> placement)
+    : placement_(placement ? std::move(placement) : std::make_unique<ScreenPlacement>()),
+      registry_(*placement_),
+      dataWindow_(*this) {}
 
 Application::~Application() { registry_.UnloadAll(); }
 

@@ -1,7 +1,8 @@
 // The application: it owns the program's state, the registry of
 // one-instance windows and the message box, creates the windows with the
 // parts of the state each one needs, and links windows of different folders.
-// Tests derive from it to replace the message box or the file picker.
+// Tests derive from it to replace the message box, the file picker or the
+// glyph font's answer, and give it a screen placement of their own.
 #pragma once
 
 #include <memory>
@@ -9,8 +10,10 @@
 
 #include "app/datawindowlink.h"
 #include "app/programstate.h"
+#include "platform/glyphfont.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 #include "platform/windowregistry.h"
 #include "shell/ui/listlinks.h"
 #include "wheel/ui/wheelwindow.h"
@@ -23,7 +26,8 @@ class MainWindow;
 
 class Application : public WindowServices, public ListWindowLinks {
 public:
-    Application();
+    // Windows are placed on the primary screen, or by `placement` when given.
+    explicit Application(std::unique_ptr<ScreenPlacement> placement = nullptr);
     ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -49,6 +53,7 @@ public:
     void FocusMainWindow() override;
     void ActivateMainWindow() override;
     void TitlePrefixChanged() override;
+    bool GlyphFontInstalled() override { return IsGlyphFontInstalled(); }
     std::string ChooseFile(const std::string& pattern, const std::string& preset) override;
     std::optional<std::string> AskSaveAs(QWidget* parent, const SaveAsSetup& setup) override {
         return SaveAsDialog(parent, setup);
@@ -73,6 +78,7 @@ public:
 
 private:
     ProgramState state_;
+    std::unique_ptr<ScreenPlacement> placement_;
     WindowRegistry registry_;
     QtMessageBox qtMessages_;
     DataWindowLink dataWindow_;

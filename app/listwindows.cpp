@@ -23,16 +23,18 @@ namespace {
 // Keeps where the user closed the input window, so that it opens there again.
 class InputPlaceKeeper : public QObject {
 public:
-    InputPlaceKeeper(QObject* parent, std::optional<ScreenRect>& place) : QObject(parent), place_(place) {}
+    InputPlaceKeeper(QObject* parent, const ScreenPlacement& placement, std::optional<ScreenRect>& place)
+        : QObject(parent), placement_(placement), place_(place) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Close)
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isVisible()) place_ = OuterRect(w);
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isVisible()) place_ = placement_.OuterRect(w);
         return false;
     }
 
 private:
+    const ScreenPlacement& placement_;
     std::optional<ScreenRect>& place_;
 };
 
@@ -95,8 +97,9 @@ InputWindow* LoadInputWindow(Application& app) {
         QObject::connect(w, &InputWindow::saveToDiskClicked, w, [&app, w] { SaveInputToNamesFile(app, w); });
         QObject::connect(w, &InputWindow::tzHelpClicked, w, [&app, w] { ShowTimeZoneWindow(app, w); });
         QObject::connect(w, &InputWindow::atlasClicked, w, [&app, w] { app.Atlas().RunAtlasProgram(w); });
-        w->installEventFilter(new InputPlaceKeeper(w, app.State().InputWindowPlace));
-        if (const std::optional<ScreenRect>& place = app.State().InputWindowPlace) MoveToOuterRect(w, *place);
+        const ScreenPlacement& placement = app.Windows().Placement();
+        w->installEventFilter(new InputPlaceKeeper(w, placement, app.State().InputWindowPlace));
+        if (const std::optional<ScreenRect>& place = app.State().InputWindowPlace) placement.MoveToOuterRect(w, *place);
         return w;
     });
     // Loading runs after the window is known, so a locked Names entry that

@@ -109,7 +109,7 @@ QAction* Separator(QMenu* menu, const char* name) {
 
 MainWindow::MainWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     app_.SetMainWindow(this);
-    SetMainWindowForPlacement(this);
+    app_.Windows().Placement().SetMainWindow(this);
     setObjectName(QStringLiteral("KORVENTA"));
     setWindowTitle(QStringLiteral("Korventa"));
     BuildMenus();
@@ -246,11 +246,11 @@ bool MainWindow::Form_Load(const std::string& appDir) {
     const ScreenRect place = KeepInsideArea(
         {TwipsToPixelsX(p.Config.MainLeft), TwipsToPixelsY(p.Config.MainTop), TwipsToPixelsX(p.Config.MainWidth),
          menuBar()->sizeHint().height()},
-        AvailableScreenArea(), menuBar()->minimumSizeHint().width(), menuBar()->sizeHint().height());
+        app_.Windows().Placement().AvailableArea(), menuBar()->minimumSizeHint().width(), menuBar()->sizeHint().height());
     move(place.x, place.y);
     resize(place.width, place.height);
     // Settings from a larger screen still open the window inside this one.
-    FitMainWindowOnScreen(this);
+    app_.Windows().Placement().FitMainWindowOnScreen(this);
     SetStartupDateTimeFormat(p.Chart.Birth);
     p.Paths.InterpsDir = WithTrailingSeparator(p.Paths.InterpsDir);
 
@@ -274,7 +274,7 @@ bool MainWindow::Form_Load(const std::string& appDir) {
         app_.Messages().Show(problem, MsgIcon::Information, MsgButtons::Ok, "Warning!");
 
     show();
-    KeepFrameOnScreen(this);
+    app_.Windows().Placement().KeepFrameOnScreen(this);
     clockTimer->start();
     p.NamesLock.SkipLock = true;
     InputWindow* input = LoadInputWindow(app_);

@@ -1,13 +1,10 @@
 #include "platform/glyphfont.h"
 
 #include <QFontDatabase>
-#include <optional>
 
 namespace korventa {
 
 namespace {
-
-std::optional<bool> g_installedOverride;
 
 // Codes 224 to 236 take the points in Body order (common/bodies.h): the
 // Sun, the planets from Mercury out to Pluto, the Moon, the North and South
@@ -72,7 +69,6 @@ bool IsGlyphFontName(const std::string& name) {
 }
 
 bool IsGlyphFontInstalled() {
-    if (g_installedOverride) return *g_installedOverride;
     static const bool installed = [] {
         const QStringList families = QFontDatabase::families();
         for (const QString& f : GlyphFontFamilies())
@@ -80,13 +76,6 @@ bool IsGlyphFontInstalled() {
         return false;
     }();
     return installed;
-}
-
-void SetGlyphFontInstalledForTests(bool installed, bool reset) {
-    if (reset)
-        g_installedOverride.reset();
-    else
-        g_installedOverride = installed;
 }
 
 }  // namespace korventa

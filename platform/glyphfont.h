@@ -38,10 +38,6 @@ bool IsGlyphFontName(const std::string& name);
 // paint never asks the font database.
 bool IsGlyphFontInstalled();
 
-// Overrides the answer of IsGlyphFontInstalled (tests); `reset` true goes
-// back to the font database's answer.
-void SetGlyphFontInstalledForTests(bool installed, bool reset = false);
-
 inline constexpr const char* GlyphFontMissingMessage =
     "You must have the HORARY font installed in Windows. Please add this font through CONTROL PANEL - FONTS.";
 inline constexpr const char* GlyphFontMissingTitle = "Information!";

@@ -43,16 +43,19 @@ protected:
     }
 
     // A window given a position keeps it as far as the screen allows; one
-    // without opens centred in the available area.
+    // without opens centred in the available area. A window outside a
+    // registry is left where the window system puts it.
     virtual void PlaceOnFirstShow() {
+        if (!registry_) return;
         if (!this->testAttribute(Qt::WA_Resized)) this->adjustSize();
-        if (this->testAttribute(Qt::WA_Moved)) {
-            PlaceOnScreen(this, this->x(), this->y());
-        } else {
-            const ScreenRect area = AvailableScreenArea(), outer = OuterRect(this);
-            PlaceOnScreen(this, area.x + (area.width - outer.width) / 2, area.y + (area.height - outer.height) / 2);
-        }
+        if (this->testAttribute(Qt::WA_Moved))
+            registry_->Placement().PlaceOnScreen(this, this->x(), this->y());
+        else
+            registry_->Placement().CentreOnScreen(this);
     }
+
+    // The registry that made this window; nullptr for one made outside it.
+    WindowRegistry* Registry() const { return registry_; }
 
 private:
     bool placed_ = false;

@@ -2,8 +2,6 @@
 // inch) per pixel, from the primary screen's logical density.
 #pragma once
 
-class QWidget;
-
 namespace korventa {
 
 // Width of the primary screen in pixels (device-independent).
@@ -12,10 +10,6 @@ int ScreenWidthPixels();
 // Twips per pixel: 1440 / logical DPI of the primary screen (15 at 96 DPI).
 double TwipsPerPixelX();
 double TwipsPerPixelY();
-
-// Moves (and if need be narrows) a shown top-level window so that its
-// frame, title bar included, lies inside the available area.
-void KeepFrameOnScreen(QWidget* window);
 
 // Conversions for window positions and sizes, rounded to whole units. A
 // twips value beyond any screen gives a pixel value clamped far outside

@@ -1,23 +1,14 @@
 #include "platform/windowplacement.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace korventa {
 
 namespace {
-
-std::optional<ScreenRect>& AreaForTests() {
-    static std::optional<ScreenRect> area;
-    return area;
-}
-
-QPointer<QWidget>& MainWindow() {
-    static QPointer<QWidget> main;
-    return main;
-}
 
 FrameMargins MarginsOf(const QWidget* w) {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
@@ -25,21 +16,34 @@ FrameMargins MarginsOf(const QWidget* w) {
             outer.bottom() - inner.bottom()};
 }
 
-// A window not yet framed by the window manager reports no frame; the main
-// window's frame is the best guess for the frame it will get.
-FrameMargins ExpectedMargins(const QWidget* w) {
-    FrameMargins m = MarginsOf(w);
-    if (m.top > 0 || m.left > 0) return m;
-    if (QWidget* main = MainWindow(); main && main != w && main->isVisible()) return MarginsOf(main);
-    return m;
-}
-
 bool Framed(const QWidget* w) {
     const FrameMargins m = MarginsOf(w);
     return w->isVisible() && (m.top > 0 || m.left > 0);
 }
 
-void Apply(QWidget* w, const ScreenRect& outer) {
+// Before anything is framed the frames' widths are unknown; this many
+// pixels are left beside a window for the borders both frames will get.
+constexpr int UnknownBordersGap = 4;
+
+}  // namespace
+
+ScreenRect ScreenPlacement::AvailableArea() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {0, 0, 1024, 768};
+    const QRect r = s->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// A window not yet framed by the window manager reports no frame; the main
+// window's frame is the best guess for the frame it will get.
+FrameMargins ScreenPlacement::ExpectedMargins(const QWidget* w) const {
+    FrameMargins m = MarginsOf(w);
+    if (m.top > 0 || m.left > 0) return m;
+    if (QWidget* main = main_; main && main != w && main->isVisible()) return MarginsOf(main);
+    return m;
+}
+
+void ScreenPlacement::Apply(QWidget* w, const ScreenRect& outer) const {
     const ScreenRect inner = InnerOf(outer, ExpectedMargins(w));
     if (Framed(w)) {
         // A framed window moves by its outer corner.
@@ -52,37 +56,19 @@ void Apply(QWidget* w, const ScreenRect& outer) {
     }
 }
 
-// Before anything is framed the frames' widths are unknown; this many
-// pixels are left beside a window for the borders both frames will get.
-constexpr int UnknownBordersGap = 4;
-
-ScreenRect AnchorRect(const QWidget* anchor) {
+ScreenRect ScreenPlacement::AnchorRect(const QWidget* anchor) const {
     ScreenRect r = OuterRect(anchor);
     if (ExpectedMargins(anchor).IsZero()) r.width += UnknownBordersGap;
     return r;
 }
 
-ScreenRect MainRect(const QWidget* except) {
-    QWidget* main = MainWindow();
+ScreenRect ScreenPlacement::MainRect(const QWidget* except) const {
+    QWidget* main = main_;
     if (!main || main == except || !main->isVisible()) return {};
     return OuterRect(main);
 }
 
-}  // namespace
-
-ScreenRect AvailableScreenArea() {
-    if (AreaForTests()) return *AreaForTests();
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return {0, 0, 1024, 768};
-    const QRect r = s->availableGeometry();
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
-void SetAvailableScreenAreaForTests(std::optional<ScreenRect> area) { AreaForTests() = area; }
-
-void SetMainWindowForPlacement(QWidget* mainWindow) { MainWindow() = mainWindow; }
-
-ScreenRect OuterRect(const QWidget* w) {
+ScreenRect ScreenPlacement::OuterRect(const QWidget* w) const {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
     // Without a frame yet, the window stands where it was placed, inside the
     // frame it is expected to get.
@@ -92,45 +78,72 @@ ScreenRect OuterRect(const QWidget* w) {
         // frame (FitMainWindowOnScreen); the others are placed by their
         // inner rectangle (Apply).
         const ScreenRect around = OuterAround({inner.x(), inner.y(), inner.width(), inner.height()}, m);
-        if (w == MainWindow()) return {inner.x(), inner.y(), around.width, around.height};
+        if (w == main_) return {inner.x(), inner.y(), around.width, around.height};
         return around;
     }
     return {outer.x(), outer.y(), outer.width(), outer.height()};
 }
 
-void PlaceOnScreen(QWidget* w, int x, int y) {
+void ScreenPlacement::PlaceOnScreen(QWidget* w, int x, int y) const {
     ScreenRect wanted = OuterRect(w);
     wanted.x = x;
     wanted.y = y;
-    Apply(w, PlaceWindow(wanted, MainRect(w), AvailableScreenArea()));
+    Apply(w, PlaceWindow(wanted, MainRect(w), AvailableArea()));
 }
 
-void FitMainWindowOnScreen(QWidget* mainWindow) {
+void ScreenPlacement::CentreOnScreen(QWidget* w) const {
+    const ScreenRect area = AvailableArea(), outer = OuterRect(w);
+    PlaceOnScreen(w, area.x + (area.width - outer.width) / 2, area.y + (area.height - outer.height) / 2);
+}
+
+void ScreenPlacement::FitMainWindowOnScreen(QWidget* mainWindow) const {
     // Placed by its outer corner, framed or not, as the stored settings are.
     const ScreenRect outer = OuterRect(mainWindow);
-    const ScreenRect fitted = FitInside(outer, AvailableScreenArea());
+    const ScreenRect fitted = FitInside(outer, AvailableArea());
     if (fitted.width != outer.width || fitted.height != outer.height)
         mainWindow->resize(mainWindow->width() - (outer.width - fitted.width),
                            mainWindow->height() - (outer.height - fitted.height));
     mainWindow->move(fitted.x, fitted.y);
 }
 
-void PlaceBesideWindow(QWidget* w, const QWidget* anchor) { PlaceBesideWindows(w, {anchor}); }
+void ScreenPlacement::PlaceBesideWindow(QWidget* w, const QWidget* anchor) const { PlaceBesideWindows(w, {anchor}); }
 
-void PlaceBesideWindows(QWidget* w, const std::vector<const QWidget*>& anchors) {
+void ScreenPlacement::PlaceBesideWindows(QWidget* w, const std::vector<const QWidget*>& anchors) const {
     const ScreenRect size = OuterRect(w);
     const FrameMargins m = ExpectedMargins(w);
     const int minWidth = w->minimumSizeHint().width() + m.left + m.right;
     std::vector<ScreenRect> rects;
     for (const QWidget* a : anchors) rects.push_back(AnchorRect(a));
     Apply(w, PlaceBesideClearOf(size.width, size.height, std::min(minWidth, size.width), rects, MainRect(w),
-                                AvailableScreenArea()));
+                                AvailableArea()));
 }
 
-void MoveToOuterRect(QWidget* w, const ScreenRect& outer) {
+void ScreenPlacement::MoveToOuterRect(QWidget* w, const ScreenRect& outer) const {
     const ScreenRect inner = InnerOf(outer, ExpectedMargins(w));
     w->resize(inner.width, inner.height);
     w->move(outer.x, outer.y);
+}
+
+void ScreenPlacement::KeepFrameOnScreen(QWidget* window) const {
+    QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    // A window manager frames a new window a moment after it is shown; until
+    // then the frame is taken to be a title bar and thin borders, so that a
+    // window moved to the bottom edge keeps its menu on the screen.
+    if (frame == inner) {
+        const int title = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 24) + 8;
+        const int border = 4;
+        frame = inner.adjusted(-border, -title, border, border);
+        frame.moveTopLeft(window->pos());
+    }
+    const ScreenRect area = AvailableArea();
+    const int extraWidth = frame.width() - inner.width();
+    const int extraHeight = frame.height() - inner.height();
+    const ScreenRect kept = KeepInsideArea({frame.x(), frame.y(), frame.width(), frame.height()}, area,
+                                          frame.width(), frame.height());
+    if (kept.width != frame.width() || kept.height != frame.height())
+        window->resize(std::max(1, kept.width - extraWidth), std::max(1, kept.height - extraHeight));
+    if (kept.x != frame.x() || kept.y != frame.y()) window->move(kept.x, kept.y);
 }
 
 }  // namespace korventa

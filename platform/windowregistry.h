@@ -1,6 +1,8 @@
 // One instance per window class. A window is created on first use (hidden),
 // found by its class through the application's registry, and forgotten when
-// it is unloaded or the user closes it; the next use creates it anew.
+// it is unloaded or the user closes it; the next use creates it anew. The
+// registry hands its windows the screen placement they take their first
+// place from.
 #pragma once
 
 #include <QObject>
@@ -13,8 +15,17 @@ class QWidget;
 
 namespace korventa {
 
+class ScreenPlacement;
+
 class WindowRegistry {
 public:
+    explicit WindowRegistry(ScreenPlacement& placement) : placement_(placement) {}
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // Where the windows are placed on the screen.
+    ScreenPlacement& Placement() const { return placement_; }
+
     // The open window of class W, or a new one from make() (a W*), which is
     // remembered and left hidden.
     template <class W, class Make>
@@ -63,6 +74,7 @@ public:
     void UnloadAll();
 
 private:
+    ScreenPlacement& placement_;
     std::map<std::type_index, QPointer<QObject>> windows_;
 };
 

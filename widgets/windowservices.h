@@ -1,5 +1,5 @@
 // What the application hands every window: the registry of one-instance
-// windows, the message box, and the few links to windows that live in
+// windows (and through it the screen placement), the message box, and the few links to windows that live in
 // another folder. The application implements it; a test derives from the
 // application to replace a part of it.
 #pragma once
@@ -40,6 +40,9 @@ public:
     // The caption prefix was read anew; open windows that show it in their
     // caption refresh it.
     virtual void TitlePrefixChanged() = 0;
+
+    // Whether a font that draws the wheel's glyphs is installed.
+    virtual bool GlyphFontInstalled() = 0;
 
     // A one-line question with OK and Cancel (the desktop's input box).
     virtual InputBoxResult AskText(const std::string& prompt, const std::string& title,

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     korventa::testsupport::SetOptionLine(dir, 48, "0");  // no title window
     korventa::testsupport::SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
     RecordingMessages messages;
-    korventa::testsupport::TestApplication korventaApp(messages);
+    korventa::testsupport::TestApplication korventaApp(messages, korventa::ScreenPlacement().AvailableArea());
 
     std::vector<Timing> first, next;
     {

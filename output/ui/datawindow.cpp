@@ -76,13 +76,14 @@ DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, Q
 void DataWindow::Form_Load() {
     const Settings& s = parts_.Config;
     dataLoading_ = true;
+    const ScreenPlacement& placement = services_.Windows().Placement();
     // The stored place and size are the outer rectangle, frame included;
     // it is brought inside the screen.
     const ScreenRect place =
         KeepInsideArea({TwipsToPixelsX(s.DataLeft), TwipsToPixelsY(s.DataTop), TwipsToPixelsX(s.DataWidth),
                         TwipsToPixelsY(s.DataHeight)},
-                       AvailableScreenArea(), minimumSizeHint().width(), minimumSizeHint().height());
-    MoveToOuterRect(this, place);
+                       placement.AvailableArea(), minimumSizeHint().width(), minimumSizeHint().height());
+    placement.MoveToOuterRect(this, place);
     dataLoading_ = false;
     ApplyFont();
     mnuFontsBold->setChecked(s.DataFontBold != 0);
@@ -133,7 +134,7 @@ void DataWindow::Form_Resize() {
     // Clamped into the settings' 16-bit range, so a very large desktop
     // cannot end the program or spoil the settings file.
     // The outer rectangle, as the load reads it back.
-    const ScreenRect outer = OuterRect(this);
+    const ScreenRect outer = services_.Windows().Placement().OuterRect(this);
     s.DataTop = RoundToInt16Clamped(PixelsToTwipsY(outer.y));
     s.DataLeft = RoundToInt16Clamped(PixelsToTwipsX(outer.x));
     s.DataWidth = RoundToInt16Clamped(PixelsToTwipsX(outer.width));

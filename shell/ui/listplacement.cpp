@@ -31,7 +31,7 @@ bool PlaceBesideInputWindow(WindowRegistry& windows, QWidget* window) {
     std::vector<const QWidget*> anchors{input};
     for (QWidget* list : ListWindows(windows))
         if (list != window && list->isVisible()) anchors.push_back(list);
-    PlaceBesideWindows(window, anchors);
+    windows.Placement().PlaceBesideWindows(window, anchors);
     return true;
 }
 

@@ -38,7 +38,8 @@ ProbeWindow* Probe(WindowRegistry& windows) {
 void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 TEST(WindowRegistry, OneInstanceCreatedOnFirstUse) {
-    WindowRegistry windows;
+    ScreenPlacement placement;
+    WindowRegistry windows(placement);
     ProbeWindow::made = 0;
     EXPECT_FALSE(windows.IsOpen<ProbeWindow>());
     windows.HideIfOpen<ProbeWindow>();

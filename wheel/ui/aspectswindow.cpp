@@ -38,7 +38,7 @@ void AspectsWindow::PlaceOnFirstShow() {
         OneInstanceWindow<QWidget>::PlaceOnFirstShow();
         return;
     }
-    PlaceBesideWindow(this, wheel);
+    services_.Windows().Placement().PlaceBesideWindow(this, wheel);
 }
 
 void AspectsWindow::Form_Load() {

@@ -158,7 +158,7 @@ WheelPaintInput WheelWindow::PaintInput(bool whitePrint) {
     auto& p = parts_;
     const std::string orbs = p.Paths.OrbFilePath.empty() ? DefaultOrbFilePath(p.Paths.AppDir) : p.Paths.OrbFilePath;
     WheelPaintInput in{p.Wheel,        p.Options, p.HouseStartAngle, p.Config.TypeChart, whitePrint,
-                       IsGlyphFontInstalled(), p.Paths.AppDir, orbs, {}};
+                       services_.GlyphFontInstalled(), p.Paths.AppDir, orbs, {}};
     return in;
 }
 
@@ -172,7 +172,7 @@ bool WheelWindow::Form_Paint(QPainter& painter, const QRectF& area, bool whitePr
 void WheelWindow::RefreshCaption() {
     // Without the glyph font the wheel stops after its frame, and the window
     // keeps its first caption.
-    if (!IsGlyphFontInstalled()) return;
+    if (!services_.GlyphFontInstalled()) return;
     const QString caption = QString::fromStdString(parts_.TitlePrefix) + QString::fromLatin1(WheelCaptionText);
     if (windowTitle() != caption) setWindowTitle(caption);
 }
@@ -354,7 +354,7 @@ WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& p
     w->show();
     w->raise();
     w->activateWindow();
-    if (!IsGlyphFontInstalled())
+    if (!services.GlyphFontInstalled())
         services.Messages().Show(GlyphFontMissingMessage, MsgIcon::Critical, MsgButtons::Ok, GlyphFontMissingTitle);
     return w;
 }

@@ -217,7 +217,7 @@ TEST_F(DataWindowTest, StoredPlaceAndSizeComeBackExactlyRunAfterRun) {
         ShowBlock(1);
         ASSERT_NE(Data(), nullptr);
         if (Data()->frameGeometry() == Data()->geometry()) GTEST_SKIP() << "this platform draws no frames";
-        EXPECT_EQ(OuterRect(Data()), (ScreenRect{60, 63, 640, 550}));
+        EXPECT_EQ(Placement().OuterRect(Data()), (ScreenRect{60, 63, 640, 550}));
         EXPECT_EQ(s.DataLeft, 900);
         EXPECT_EQ(s.DataTop, 945);
         EXPECT_EQ(s.DataWidth, 9600);

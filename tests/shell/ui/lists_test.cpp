@@ -231,7 +231,7 @@ TEST_F(ListWindowsTest, AClosedInputWindowReopensWhereItWasAndTheClickedListStay
     ASSERT_NE(names, nullptr);
     Input()->move(100, 200);  // the user moves both
     names->move(700, 500);
-    const ScreenRect inputBefore = OuterRect(Input());
+    const ScreenRect inputBefore = Placement().OuterRect(Input());
     const QRect namesBefore = names->geometry();
     Input()->close();
     FlushDeletes();
@@ -239,7 +239,7 @@ TEST_F(ListWindowsTest, AClosedInputWindowReopensWhereItWasAndTheClickedListStay
 
     ClickEntry(Child<QListWidget>(names, "namesList"), "Jane Doe");
     ASSERT_NE(Input(), nullptr);
-    EXPECT_EQ(OuterRect(Input()), inputBefore);
+    EXPECT_EQ(Placement().OuterRect(Input()), inputBefore);
     EXPECT_EQ(names->geometry(), namesBefore);
     EXPECT_EQ(Child<QLineEdit>(Input(), "nameBox")->text(), "Jane Doe");
 }

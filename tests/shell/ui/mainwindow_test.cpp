@@ -537,8 +537,8 @@ TEST_F(MainWindowTest, HostileSettingsKeepTheWindowOnTheScreenAndExitWrites) {
         }
         ASSERT_TRUE(Start());
         // The screen as the program sees it (the fixture's screen in tests).
-        const ScreenRect screen = AvailableScreenArea();
-        const QRect area(screen.x, screen.y, screen.width, screen.height);
+        const ScreenRect available = Placement().AvailableArea();
+        const QRect area(available.x, available.y, available.width, available.height);
         EXPECT_TRUE(area.contains(main->frameGeometry())) << main->x() << "," << main->y() << " " << main->width() << "x" << main->height();
         EXPECT_GE(main->width(), main->menuBar()->minimumSizeHint().width()) << "the menu is in reach";
         main->mnuFileExit_Click();
@@ -577,8 +577,6 @@ TEST_F(MainWindowTest, StartUpRemovesStaleTemporaryFiles) {
 namespace korventa::testsupport {
 namespace {
 
-ScreenRect RectOf(const QWidget* w) { return OuterRect(w); }
-
 // The windows of a start and a chart on a small and a large screen.
 TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar) {
     struct Case {
@@ -593,17 +591,17 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetAvailableScreenAreaForTests(c.screen);
+        screen = c.screen;
         ASSERT_TRUE(Start());
         // The wheel window's size as this screen's width gives it.
         State().Geometry = ChooseWindowGeometry(c.screenWidthForTable, 15);
-        const ScreenRect mainRect = RectOf(main.get());
+        const ScreenRect mainRect = Placement().OuterRect(main.get());
         EXPECT_TRUE(c.screen.Contains(mainRect));
 
         NamesWindow* names = Windows().Find<NamesWindow>();
         ASSERT_NE(names, nullptr);
         ASSERT_NE(Input(), nullptr);
-        const ScreenRect input = RectOf(Input()), list = RectOf(names);
+        const ScreenRect input = Placement().OuterRect(Input()), list = Placement().OuterRect(names);
         for (const ScreenRect& r : {input, list}) {
             EXPECT_TRUE(c.screen.Contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
             EXPECT_FALSE(r.Intersects(mainRect));
@@ -615,7 +613,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         ShowTimeZoneWindow(*app, Input());
         TimeZoneWindow* zones = Windows().Find<TimeZoneWindow>();
         ASSERT_NE(zones, nullptr);
-        const ScreenRect zonesRect = RectOf(zones);
+        const ScreenRect zonesRect = Placement().OuterRect(zones);
         EXPECT_TRUE(c.screen.Contains(zonesRect));
         EXPECT_FALSE(zonesRect.Intersects(mainRect));
         if (c.roomForTheZonesBesideTheNames) {
@@ -631,7 +629,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         WheelWindow* wheel = Windows().Find<WheelWindow>();
         ASSERT_NE(wheel, nullptr);
         for (const QWidget* w : {static_cast<const QWidget*>(Data()), static_cast<const QWidget*>(wheel)}) {
-            const ScreenRect r = RectOf(w);
+            const ScreenRect r = Placement().OuterRect(w);
             EXPECT_TRUE(c.screen.Contains(r)) << w->objectName().toStdString() << " " << r.x << "," << r.y << " "
                                               << r.width << "x" << r.height;
             EXPECT_FALSE(r.Intersects(mainRect)) << w->objectName().toStdString();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,15 +73,31 @@ inline void SetOptionLine(const std::string& dir, int k, const std::string& valu
     WriteTextLines(path, lines);
 }
 
-// The application with the message box replaced by a recorder and the file
-// picker, when a test sets an answer, answered without a window.
+// A screen whose available area the test chooses.
+class FixedScreenPlacement : public ScreenPlacement {
+public:
+    explicit FixedScreenPlacement(const ScreenRect& area) : area_(area) {}
+    ScreenRect AvailableArea() const override { return area_; }
+
+private:
+    ScreenRect area_;
+};
+
+// The application on a screen of the test's size, with the message box
+// replaced by a recorder and the file picker, when a test sets an answer,
+// answered without a window.
 class TestApplication : public Application {
 public:
     using PickerAnswer = std::function<std::string(const std::string& pattern, const std::string& preset)>;
 
-    explicit TestApplication(RecordingMessages& messages) : messages_(messages) {}
+    TestApplication(RecordingMessages& messages, const ScreenRect& screen)
+        : Application(std::make_unique<FixedScreenPlacement>(screen)), messages_(messages) {}
 
     MessageBoxPort& Messages() override { return messages_; }
+
+    bool GlyphFontInstalled() override {
+        return glyphFontInstalled ? *glyphFontInstalled : Application::GlyphFontInstalled();
+    }
 
     std::string ChooseFile(const std::string& pattern, const std::string& preset) override {
         if (!pickerAnswer) return Application::ChooseFile(pattern, preset);
@@ -105,6 +122,8 @@ public:
     }
 
     PickerAnswer pickerAnswer;
+    // The answer to whether the glyph font is installed, when set.
+    std::optional<bool> glyphFontInstalled;
     // Sends every print to this PDF file without a dialog when set.
     std::string printToPdf;
     // Answers every Save As without a dialog when set.
@@ -138,10 +157,7 @@ protected:
             if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
         SetOptionLine(dir, 48, "0");  // no title window
         SetOptionLine(dir, 48, "0", "OPTIONS.MAS");
-        app = std::make_unique<TestApplication>(messages);
-        // A screen larger than the offscreen one, so that stored window
-        // places are kept as they are; placement tests set their own.
-        SetAvailableScreenAreaForTests(ScreenRect{0, 0, 1600, 1200});
+        app = std::make_unique<TestApplication>(messages, screen);
     }
 
     void TearDown() override {
@@ -149,7 +165,6 @@ protected:
         app->Windows().UnloadAll();
         FlushDeletes();
         app.reset();
-        SetAvailableScreenAreaForTests(std::nullopt);
         folder.Remove();
     }
 
@@ -167,7 +182,7 @@ protected:
         app->Windows().UnloadAll();
         FlushDeletes();
         app.reset();
-        app = std::make_unique<TestApplication>(messages);
+        app = std::make_unique<TestApplication>(messages, screen);
         main = std::make_unique<MainWindow>(*app);
         main->SetEndProgram([this] {
             ++ends;
@@ -177,6 +192,7 @@ protected:
     }
 
     ProgramState& State() { return app->State(); }
+    const ScreenPlacement& Placement() { return app->Windows().Placement(); }
     WindowRegistry& Windows() { return app->Windows(); }
     // Answers every following file picker without showing it; an empty
     // function brings the window back.
@@ -208,6 +224,10 @@ protected:
 
     fixtures::TempFolder folder;
     std::string dir;
+    // The screen's available area for the next Start(): larger than the
+    // offscreen one, so that stored window places are kept as they are;
+    // placement tests set their own.
+    ScreenRect screen{0, 0, 1600, 1200};
     RecordingMessages messages;
     std::unique_ptr<TestApplication> app;
     std::unique_ptr<MainWindow> main;

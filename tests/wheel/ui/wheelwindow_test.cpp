@@ -314,20 +314,18 @@ TEST_F(WheelsWindow, CaptionFollowsTheTitlePrefixAndNotThePaint) {
 }
 
 TEST_F(WheelsWindow, WithoutTheGlyphFontTheCaptionStaysTheFirstOne) {
-    SetGlyphFontInstalledForTests(false);
+    app->glyphFontInstalled = false;
     WheelWindow* w = Open();
     app->TitlePrefixChanged();
     const std::string caption = w->windowTitle().toStdString();
-    SetGlyphFontInstalledForTests(true, true);
     EXPECT_EQ(caption, "Chartwheels");
 }
 
 TEST_F(WheelsWindow, MissingGlyphFontIsToldOnceOutsideThePaint) {
-    SetGlyphFontInstalledForTests(false);
+    app->glyphFontInstalled = false;
     WheelWindow* w = Open();
     Child<WheelCanvas>(w, "WheelCanvas")->repaint();
     Child<WheelCanvas>(w, "WheelCanvas")->repaint();
-    SetGlyphFontInstalledForTests(true, true);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "You must have the HORARY font installed in Windows. Please add this font through CONTROL PANEL - "
