@@ -11,7 +11,7 @@ DataWindow* DataWindowLink::Window() {
     DataWindow* w = app_.Windows().GetOrCreate<DataWindow>([this] {
         ProgramState& s = app_.State();
         auto* made = new DataWindow(app_, {s.Config, s.Output, s.Paths, s.Options, s.Chart, s.Geometry, s.DataFontName});
-        made->Form_Load();
+        made->Load();
         return made;
     });
     if (w->IsRetired()) w->Reuse();

@@ -43,7 +43,7 @@ W* ReloadAndShow(Application& app, Make&& make) {
     app.Windows().Unload<W>();
     W* w = app.Windows().GetOrCreate<W>([&] {
         W* made = make();
-        made->Form_Load();
+        made->Load();
         return made;
     });
     w->show();
@@ -104,7 +104,7 @@ InputWindow* LoadInputWindow(Application& app) {
     });
     // Loading runs after the window is known, so a locked Names entry that
     // the load selects fills this window instead of making another one.
-    if (made) input->Form_Load();
+    if (made) input->Load();
     return input;
 }
 
@@ -142,7 +142,7 @@ void SaveInputToNamesFile(Application& app, InputWindow* input) {
 void ShowTimeZoneWindow(Application& app, InputWindow* input) {
     TimeZoneWindow* tz = app.Windows().GetOrCreate<TimeZoneWindow>([&] {
         auto* w = new TimeZoneWindow(app, app, app.State().Paths);
-        w->Form_Load();
+        w->Load();
         return w;
     });
     // An open window goes beside the input window again; a new one is put

@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     korventa::Application app;
     korventa::MainWindow window(app);
-    if (!window.Form_Load(QCoreApplication::applicationDirPath().toStdString())) return 1;
+    if (!window.Load(QCoreApplication::applicationDirPath().toStdString())) return 1;
     return qtApp.exec();
 }

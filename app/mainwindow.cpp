@@ -147,11 +147,11 @@ void MainWindow::BuildMenus() {
     mnuFile = addMenu("mnuFile", "&File");
     mnuFileExit = NewMenuItem(this, "mnuFileExit", "E&xit", "F12");
     mnuFile->addAction(mnuFileExit);
-    connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
+    connect(mnuFileExit, &QAction::triggered, this, [this] { FileExitChosen(); });
 
     mnuInputData = NewMenuItem(this, "mnuInputData", "&Input");
     bar->addAction(mnuInputData);
-    connect(mnuInputData, &QAction::triggered, this, [this] { mnuInputData_Click(); });
+    connect(mnuInputData, &QAction::triggered, this, [this] { InputDataChosen(); });
 
     mnuChanges = addMenu("mnuChanges", "&Change");
     mnuHouseSystem = mnuChanges->addMenu(QStringLiteral("Hou&ses"));
@@ -162,37 +162,37 @@ void MainWindow::BuildMenus() {
         a->setCheckable(true);
         mnuHouse[k] = a;
         mnuHouseSystem->addAction(a);
-        connect(a, &QAction::triggered, this, [this, k] { mnuHouse_Click(static_cast<HouseMenuItem>(k)); });
+        connect(a, &QAction::triggered, this, [this, k] { HouseSystemChosen(static_cast<HouseMenuItem>(k)); });
     }
     mnuOptions = NewMenuItem(this, "mnuOptions", "&Options");
     mnuHeader = NewMenuItem(this, "mnuHeader", "&Header");
     mnuChanges->addAction(mnuOptions);
     mnuChanges->addAction(mnuHeader);
-    connect(mnuOptions, &QAction::triggered, this, [this] { mnuOptions_Click(); });
-    connect(mnuHeader, &QAction::triggered, this, [this] { mnuHeader_Click(); });
+    connect(mnuOptions, &QAction::triggered, this, [this] { OptionsChosen(); });
+    connect(mnuHeader, &QAction::triggered, this, [this] { HeaderChosen(); });
 
     mnuData = addMenu("mnuData", "&Data");
     mnuDataNatalData = NewMenuItem(this, "mnuDataNatalData", "Natal &Data and Aspects", "F2");
     mnuDataMeanings = NewMenuItem(this, "mnuDataMeanings", "&Meanings", "F3");
     mnuData->addAction(mnuDataNatalData);
     mnuData->addAction(mnuDataMeanings);
-    connect(mnuDataNatalData, &QAction::triggered, this, [this] { mnuDataNatalData_Click(); });
-    connect(mnuDataMeanings, &QAction::triggered, this, [this] { mnuDataMeanings_Click(); });
+    connect(mnuDataNatalData, &QAction::triggered, this, [this] { NatalDataChosen(); });
+    connect(mnuDataMeanings, &QAction::triggered, this, [this] { MeaningsChosen(); });
 
     mnuWheels = NewMenuItem(this, "mnuWheels", "&Wheel");
     mnuReportNatal = NewMenuItem(this, "mnuReportNatal", "&Report");
     bar->addAction(mnuWheels);
     bar->addAction(mnuReportNatal);
-    connect(mnuWheels, &QAction::triggered, this, [this] { mnuWheels_Click(); });
-    connect(mnuReportNatal, &QAction::triggered, this, [this] { mnuReportNatal_Click(); });
+    connect(mnuWheels, &QAction::triggered, this, [this] { WheelsChosen(); });
+    connect(mnuReportNatal, &QAction::triggered, this, [this] { ReportNatalChosen(); });
 
     mnuKeywordTitle = addMenu("mnuKeywordTitle", "&Keywords");
     mnuKeywordS = NewMenuItem(this, "mnuKeywordS", "&General Information", "F5");
     mnuKeywordSystem = NewMenuItem(this, "mnuKeywordSystem", "&Keyword System", "F6");
     mnuKeywordTitle->addAction(mnuKeywordS);
     mnuKeywordTitle->addAction(mnuKeywordSystem);
-    connect(mnuKeywordS, &QAction::triggered, this, [this] { mnuKeywords_Click(); });
-    connect(mnuKeywordSystem, &QAction::triggered, this, [this] { mnuKeywordSystem_Click(); });
+    connect(mnuKeywordS, &QAction::triggered, this, [this] { KeywordsChosen(); });
+    connect(mnuKeywordSystem, &QAction::triggered, this, [this] { KeywordSystemChosen(); });
 
     mnuPhilosophy = addMenu("mnuPhilosophy", "&Philosophy");
     addTextItems(mnuPhilosophy, EssayItems, EssayItems + 12);
@@ -214,8 +214,8 @@ void MainWindow::BuildMenus() {
     Separator(mnuHelp, "mnuSplit5");
     mnuHelpPrintHelp = NewMenuItem(this, "mnuHelpPrintHelp", "Print Help Files");
     mnuHelp->addAction(mnuHelpPrintHelp);
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
-    connect(mnuHelpPrintHelp, &QAction::triggered, this, [this] { mnuHelpPrintHelp_Click(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { AboutChosen(); });
+    connect(mnuHelpPrintHelp, &QAction::triggered, this, [this] { PrintHelpChosen(); });
 
     // These wait for a chart: they appear once the first one is done.
     mnuInputData->setVisible(false);
@@ -224,7 +224,7 @@ void MainWindow::BuildMenus() {
     mnuReportNatal->setVisible(false);
 }
 
-bool MainWindow::Form_Load(const std::string& appDir) {
+bool MainWindow::Load(const std::string& appDir) {
     ProgramState& p = app_.State();
     p.Paths.AppDir = appDir;
     // Saves cut short by a kill or a power loss leave their temporary files.
@@ -298,7 +298,7 @@ void MainWindow::StoreMainWindowGeometry() {
     // The height stays as read: the window is only its menu bar.
 }
 
-void MainWindow::mnuFileExit_Click() {
+void MainWindow::FileExitChosen() {
     if (exited_) return;
     exited_ = true;
     clockTimer->stop();
@@ -312,11 +312,11 @@ void MainWindow::mnuFileExit_Click() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    mnuFileExit_Click();
+    FileExitChosen();
     event->accept();
 }
 
-void MainWindow::mnuInputData_Click() {
+void MainWindow::InputDataChosen() {
     ProgramState& p = app_.State();
     EmptyOutputAll(p.Output);
     if (p.Chart.Birth.NatalName != "Now") p.NamesLock.SkipLock = false;
@@ -337,13 +337,13 @@ void MainWindow::RecalculateChart() {
     // until the checks have passed: a rejected input loses nothing.
     ProgramState& p = app_.State();
     const OutputBuffers kept = p.Output;
-    mnuInputData_Click();
+    InputDataChosen();
     CloseTimeZoneWindow(app_);
     p.Output = kept;
     RunNatalCalculation(app_);
 }
 
-void MainWindow::mnuHouse_Click(HouseMenuItem item) {
+void MainWindow::HouseSystemChosen(HouseMenuItem item) {
     UncheckHouseMenus();
     mnuHouse[item]->setChecked(true);
     RecalculateChart();
@@ -366,7 +366,7 @@ void MainWindow::ShowChartMenus() {
     mnuInputData->setVisible(true);
 }
 
-void MainWindow::mnuOptions_Click() {
+void MainWindow::OptionsChosen() {
     if (!ReadWholeFile(FindFileNoCase(app_.State().Paths.AppDir, OptionsFileName))) {
         app_.Messages().Show("File Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
@@ -374,7 +374,7 @@ void MainWindow::mnuOptions_Click() {
     ShowOptionsEditor(app_);
 }
 
-void MainWindow::mnuHeader_Click() {
+void MainWindow::HeaderChosen() {
     if (!ReadWholeFile(FindFileNoCase(app_.State().Paths.AppDir, "PERSONAL.NAM"))) {
         app_.Messages().Show("PERSONAL.NAM file Not Found", MsgIcon::Information, MsgButtons::Ok, "Warning!");
         return;
@@ -382,30 +382,30 @@ void MainWindow::mnuHeader_Click() {
     ShowPersonalNamesEditor(app_, app_.State().Paths);
 }
 
-void MainWindow::mnuDataNatalData_Click() {
+void MainWindow::NatalDataChosen() {
     ProgramState& p = app_.State();
     DataOutput out = app_.DataWindowOutput();
     ListNatalDataAndAspects(p.Chart, p.Options, out);
 }
 
-void MainWindow::mnuDataMeanings_Click() { OpenMeaningsWindow(app_, app_.State().Paths); }
-void MainWindow::mnuWheels_Click() { OpenWheelWindow(app_, app_.WheelParts()); }
-void MainWindow::mnuReportNatal_Click() {
+void MainWindow::MeaningsChosen() { OpenMeaningsWindow(app_, app_.State().Paths); }
+void MainWindow::WheelsChosen() { OpenWheelWindow(app_, app_.WheelParts()); }
+void MainWindow::ReportNatalChosen() {
     ProgramState& s = app_.State();
     ReportNatalCommand(app_, {s.Report, s.Paths, s.Options, s.Chart, s.TitlePrefix});
 }
-void MainWindow::mnuKeywords_Click() { OpenKeywordsWindow(app_); }
-void MainWindow::mnuKeywordSystem_Click() { OpenKeywordSystemWindow(app_, app_.State().Paths, app_.State().Report); }
+void MainWindow::KeywordsChosen() { OpenKeywordsWindow(app_); }
+void MainWindow::KeywordSystemChosen() { OpenKeywordSystemWindow(app_, app_.State().Paths, app_.State().Report); }
 
 void MainWindow::ShowTextFileItem(const std::string& textFileName) {
     DataOutput out = app_.DataWindowOutput();
     ShowTextFile(out, app_.State().Paths.AppDir, textFileName);
 }
 
-void MainWindow::mnuHelpAbout_Click() {
+void MainWindow::AboutChosen() {
     AboutWindow* about = app_.Windows().GetOrCreate<AboutWindow>([] {
         auto* w = new AboutWindow;
-        w->Form_Load();
+        w->Load();
         return w;
     });
     about->show();
@@ -413,7 +413,7 @@ void MainWindow::mnuHelpAbout_Click() {
     about->activateWindow();
 }
 
-void MainWindow::mnuHelpPrintHelp_Click() {
+void MainWindow::PrintHelpChosen() {
     const ProgramState& p = app_.State();
     const std::string path = FindFileNoCase(p.Paths.AppDir, "HELPFILE");
     auto lines = ReadTextLines(path);

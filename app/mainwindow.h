@@ -26,25 +26,25 @@ public:
 
     // The start-up sequence, with appDir as the program folder. False when
     // the program cannot go on (no options file); the message has been shown.
-    bool Form_Load(const std::string& appDir);
+    bool Load(const std::string& appDir);
 
     // File > Exit and the close box: writes the settings once and ends.
-    void mnuFileExit_Click();
+    void FileExitChosen();
     // What ends the program after the settings are written (tests replace it).
     void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
-    void mnuInputData_Click();
-    void mnuHouse_Click(HouseMenuItem item);
-    void mnuOptions_Click();
-    void mnuHeader_Click();
-    void mnuDataNatalData_Click();
-    void mnuDataMeanings_Click();
-    void mnuWheels_Click();
-    void mnuReportNatal_Click();
-    void mnuKeywords_Click();
-    void mnuKeywordSystem_Click();
-    void mnuHelpAbout_Click();
-    void mnuHelpPrintHelp_Click();
+    void InputDataChosen();
+    void HouseSystemChosen(HouseMenuItem item);
+    void OptionsChosen();
+    void HeaderChosen();
+    void NatalDataChosen();
+    void MeaningsChosen();
+    void WheelsChosen();
+    void ReportNatalChosen();
+    void KeywordsChosen();
+    void KeywordSystemChosen();
+    void AboutChosen();
+    void PrintHelpChosen();
     void UpdateClock();
 
     // Shows the text file of a help or essay item ("/KORVENTA.HLP").

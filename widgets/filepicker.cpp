@@ -62,14 +62,14 @@ FilePicker::FilePicker(FilePaths& paths, std::function<void()> beforeSelect, QWi
     layout->addLayout(lists);
     layout->addLayout(buttons);
 
-    connect(driveList, &QComboBox::activated, this, [this] { drvList_Change(); });
-    connect(folderList, &QListWidget::itemActivated, this, [this] { dirList_Change(); });
-    connect(fileList, &QListWidget::itemDoubleClicked, this, [this] { filList_DblClick(); });
-    connect(selectButton, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(driveList, &QComboBox::activated, this, [this] { DriveChanged(); });
+    connect(folderList, &QListWidget::itemActivated, this, [this] { FolderChanged(); });
+    connect(fileList, &QListWidget::itemDoubleClicked, this, [this] { FileDoubleClicked(); });
+    connect(selectButton, &QPushButton::clicked, this, [this] { SelectClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
 }
 
-void FilePicker::Form_Load(const std::string& appDir) {
+void FilePicker::Load(const std::string& appDir) {
     QString dir = QDir(Q(appDir.empty() ? "." : appDir)).absolutePath();
     for (int k = 0; k < driveList->count(); ++k)
         if (dir.startsWith(QDir::fromNativeSeparators(driveList->itemText(k)))) driveList->setCurrentIndex(k);
@@ -117,17 +117,17 @@ void FilePicker::PositionOn(const std::string& presetPath) {
 void FilePicker::Prepare(const std::string& pattern, const std::string& presetPath) {
     const std::string folder = ParentFolder(presetPath);
     const bool folderExists = !folder.empty() && QFileInfo(Q(folder)).isDir();
-    Form_Load(folderExists ? folder : paths_.AppDir);
+    Load(folderExists ? folder : paths_.AppDir);
     SetPattern(pattern);
     PositionOn(presetPath);
 }
 
-void FilePicker::drvList_Change() {
+void FilePicker::DriveChanged() {
     if (driveList->currentIndex() < 0) return;
     SetFolder(QDir::fromNativeSeparators(driveList->currentText()).toStdString());
 }
 
-void FilePicker::dirList_Change() {
+void FilePicker::FolderChanged() {
     QListWidgetItem* item = folderList->currentItem();
     if (!item) return;
     QDir dir(Q(folder_));
@@ -138,9 +138,9 @@ void FilePicker::dirList_Change() {
     SetFolder(dir.absolutePath().toStdString());
 }
 
-void FilePicker::filList_DblClick() { cmdSelect_Click(); }
+void FilePicker::FileDoubleClicked() { SelectClicked(); }
 
-void FilePicker::cmdSelect_Click() {
+void FilePicker::SelectClicked() {
     // Without a file chosen in the folder shown, Select would hand back a
     // file from another folder: the picker stays open instead.
     QListWidgetItem* item = fileList->currentItem();
@@ -152,13 +152,13 @@ void FilePicker::cmdSelect_Click() {
     accept();
 }
 
-void FilePicker::cmdCancel_Click() {
+void FilePicker::CancelClicked() {
     paths_.SelectedFile.clear();
     closing_ = true;
     QDialog::reject();
 }
 
-void FilePicker::reject() { cmdCancel_Click(); }
+void FilePicker::reject() { CancelClicked(); }
 
 void FilePicker::closeEvent(QCloseEvent* event) {
     // The close box is a Cancel.

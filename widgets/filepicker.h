@@ -27,7 +27,7 @@ public:
     explicit FilePicker(FilePaths& paths, std::function<void()> beforeSelect = {}, QWidget* parent = nullptr);
 
     // The drive and folder lists start at appDir.
-    void Form_Load(const std::string& appDir);
+    void Load(const std::string& appDir);
     // The file list's pattern ("*.FIL"), matched in either letter case.
     void SetPattern(const std::string& pattern);
     // Moves the folder list to a folder (the file list follows).
@@ -40,11 +40,11 @@ public:
     // the preset names no folder that exists), with the preset file chosen.
     void Prepare(const std::string& pattern, const std::string& presetPath);
 
-    void drvList_Change();
-    void dirList_Change();  // the entry of the folder list that was opened
-    void filList_DblClick();
-    void cmdSelect_Click();
-    void cmdCancel_Click();
+    void DriveChanged();
+    void FolderChanged();  // the entry of the folder list that was opened
+    void FileDoubleClicked();
+    void SelectClicked();
+    void CancelClicked();
 
 public slots:
     void reject() override;  // Esc

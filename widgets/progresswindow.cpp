@@ -45,7 +45,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : OneInstanceWindow<QDialog>(par
     setModal(false);
 }
 
-void ProgressWindow::Form_Load() { show(); }
+void ProgressWindow::Load() { show(); }
 
 void ProgressWindow::ClearBar() { progressBar->Clear(); }
 
@@ -56,7 +56,7 @@ void ProgressWindow::ShowProgress(int16_t done, int16_t total) {
 ProgressWindow* OpenStatusDlg(WindowRegistry& windows) {
     ProgressWindow* dlg = windows.GetOrCreate<ProgressWindow>([] {
         auto* w = new ProgressWindow;
-        w->Form_Load();
+        w->Load();
         return w;
     });
     dlg->ClearBar();

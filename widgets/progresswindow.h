@@ -32,7 +32,7 @@ public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
     // Shows the window, not modal.
-    void Form_Load();
+    void Load();
     // Draws the bar for done of total (total more than 0); done beyond total
     // fills the whole strip.
     void ShowProgress(int16_t done, int16_t total);

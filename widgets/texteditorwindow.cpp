@@ -46,8 +46,8 @@ TextEditorWindow::TextEditorWindow(WindowServices& services, const char* objectN
     layout->addLayout(buttons);
     resize(560, 420);
 
-    connect(saveButton, &QPushButton::clicked, this, [this] { btnSave_Click(); });
-    connect(quitButton, &QPushButton::clicked, this, [this] { btnQuit_Click(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { SaveClicked(); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { QuitClicked(); });
 }
 
 bool TextEditorWindow::LoadFile(const std::string& path, const std::string& caption, bool hourglass) {
@@ -74,11 +74,11 @@ bool TextEditorWindow::SaveText(const std::string& text) {
     return false;
 }
 
-void TextEditorWindow::btnSave_Click() {
+void TextEditorWindow::SaveClicked() {
     if (SaveText(textBox->toPlainText().toStdString())) AfterSave();
 }
 
-void TextEditorWindow::btnQuit_Click() { Quit(); }
+void TextEditorWindow::QuitClicked() { Quit(); }
 
 void TextEditorWindow::keyPressEvent(QKeyEvent* event) {
     // Esc would throw the edited text away without a word.

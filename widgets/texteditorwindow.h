@@ -27,8 +27,8 @@ public:
     // window rather than offer an empty text for saving.
     bool LoadFile(const std::string& path, const std::string& caption, bool hourglass);
 
-    void btnSave_Click();
-    void btnQuit_Click();
+    void SaveClicked();
+    void QuitClicked();
 
     // The file loaded, the only one Save writes.
     const std::string& FilePath() const { return path_; }

@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
     {
         MainWindow main(korventaApp);
         main.SetEndProgram([&] { korventaApp.Windows().UnloadAll(); });
-        if (!main.Form_Load(dir)) return 1;
+        if (!main.Load(dir)) return 1;
         main.show();
         QCoreApplication::processEvents();
         first.push_back(TimeOkToPainted(korventaApp.Windows()));
         for (int k = 1; k < charts; ++k) {
-            main.mnuInputData_Click();
+            main.InputDataChosen();
             korventa::testsupport::FlushDeletes();
             next.push_back(TimeOkToPainted(korventaApp.Windows()));
         }

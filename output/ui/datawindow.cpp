@@ -61,19 +61,19 @@ DataWindow::DataWindow(WindowServices& services, const DataWindowParts& parts, Q
     mnuHelp = NewMenuItem(this, "mnuHelp", "&Help");
     for (QAction* a : {mnuClearBuffer, mnuPrint, mnuPrintData, mnuHelp}) bar->addAction(a);
 
-    connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { mnuFileSaveAs_Click(); });
-    connect(mnuFontsIncrease, &QAction::triggered, this, [this] { mnuFontsIncrease_Click(); });
-    connect(mnuFontsDecrease, &QAction::triggered, this, [this] { mnuFontsDecrease_Click(); });
-    connect(mnuFontsBold, &QAction::triggered, this, [this] { mnuFontsBold_Click(); });
-    connect(mnuFontsItalic, &QAction::triggered, this, [this] { mnuFontsItalic_Click(); });
-    connect(mnuClearBuffer, &QAction::triggered, this, [this] { mnuClearBuffer_Click(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
-    connect(mnuPrintData, &QAction::triggered, this, [this] { mnuPrintData_Click(); });
-    connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { FileSaveChosen(); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { FileSaveAsChosen(); });
+    connect(mnuFontsIncrease, &QAction::triggered, this, [this] { FontsIncreaseChosen(); });
+    connect(mnuFontsDecrease, &QAction::triggered, this, [this] { FontsDecreaseChosen(); });
+    connect(mnuFontsBold, &QAction::triggered, this, [this] { FontsBoldChosen(); });
+    connect(mnuFontsItalic, &QAction::triggered, this, [this] { FontsItalicChosen(); });
+    connect(mnuClearBuffer, &QAction::triggered, this, [this] { ClearBufferChosen(); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { PrintChosen(); });
+    connect(mnuPrintData, &QAction::triggered, this, [this] { PrintDataChosen(); });
+    connect(mnuHelp, &QAction::triggered, this, [this] { HelpChosen(); });
 }
 
-void DataWindow::Form_Load() {
+void DataWindow::Load() {
     const Settings& s = parts_.Config;
     dataLoading_ = true;
     const ScreenPlacement& placement = services_.Windows().Placement();
@@ -100,7 +100,7 @@ void DataWindow::Reuse() {
     retired_ = false;
     setWindowState(Qt::WindowNoState);
     setWindowTitle(QStringLiteral("Data"));
-    Form_Load();
+    Load();
 }
 
 void DataWindow::ApplyFont() {
@@ -128,7 +128,7 @@ void DataWindow::SetText(const std::string& text) {
 
 std::string DataWindow::Text() const { return textBox->toPlainText().toStdString(); }
 
-void DataWindow::Form_Resize() {
+void DataWindow::Resized() {
     if (dataLoading_) return;
     Settings& s = parts_.Config;
     // Clamped into the settings' 16-bit range, so a very large desktop
@@ -143,15 +143,15 @@ void DataWindow::Form_Resize() {
 
 void DataWindow::resizeEvent(QResizeEvent* event) {
     OneInstanceWindow<QMainWindow>::resizeEvent(event);
-    Form_Resize();
+    Resized();
 }
 
 void DataWindow::moveEvent(QMoveEvent* event) {
     OneInstanceWindow<QMainWindow>::moveEvent(event);
-    Form_Resize();
+    Resized();
 }
 
-void DataWindow::mnuClearBuffer_Click() {
+void DataWindow::ClearBufferChosen() {
     EmptyOutputAll(parts_.Output);
     services_.Messages().Show(BufferClearedMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");
 }
@@ -174,17 +174,17 @@ SaveCommands DataWindow::SaveSetup() {
             NoDataToWriteMessage, setup, [this](const std::string& path) { return WriteDataFile(path); }};
 }
 
-void DataWindow::mnuFileSave_Click() {
+void DataWindow::FileSaveChosen() {
     SaveToRememberedFile(SaveSetup(), DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
-void DataWindow::mnuFileSaveAs_Click() {
+void DataWindow::FileSaveAsChosen() {
     SaveAsWithSuggestion(DefaultSaveFileName(parts_.Chart.Birth.NatalName));
 }
 
 void DataWindow::SaveAsWithSuggestion(const std::string& suggestion) { SaveToChosenFile(SaveSetup(), suggestion); }
 
-void DataWindow::mnuFontsIncrease_Click() {
+void DataWindow::FontsIncreaseChosen() {
     Settings& s = parts_.Config;
     if (s.DataFontSize < 12) {
         s.DataFontSize = IncreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
@@ -195,7 +195,7 @@ void DataWindow::mnuFontsIncrease_Click() {
     RefreshAfterFontChange();
 }
 
-void DataWindow::mnuFontsDecrease_Click() {
+void DataWindow::FontsDecreaseChosen() {
     Settings& s = parts_.Config;
     if (s.DataFontSize > 8) {
         s.DataFontSize = DecreasedFontSize(s.DataFontSize, parts_.Geometry.FontStep);
@@ -206,7 +206,7 @@ void DataWindow::mnuFontsDecrease_Click() {
     RefreshAfterFontChange();
 }
 
-void DataWindow::mnuFontsBold_Click() {
+void DataWindow::FontsBoldChosen() {
     QFont f = textBox->font();
     f.setBold(!f.bold());
     textBox->setFont(f);
@@ -215,7 +215,7 @@ void DataWindow::mnuFontsBold_Click() {
     RefreshAfterFontChange();
 }
 
-void DataWindow::mnuFontsItalic_Click() {
+void DataWindow::FontsItalicChosen() {
     QFont f = textBox->font();
     f.setItalic(!f.italic());
     textBox->setFont(f);
@@ -248,7 +248,7 @@ void DataWindow::WritePrintFileAndShow(const std::vector<std::string>& lines) {
     services_.Windows().Unload<PrintFileWindow>();
     PrintFileWindow* w = services_.Windows().GetOrCreate<PrintFileWindow>([this] {
         auto* p = new PrintFileWindow(services_, {parts_.Paths, parts_.Options});
-        p->Form_Load();
+        p->Load();
         return p;
     });
     w->show();
@@ -256,13 +256,13 @@ void DataWindow::WritePrintFileAndShow(const std::vector<std::string>& lines) {
     w->activateWindow();
 }
 
-void DataWindow::mnuPrint_Click() {
+void DataWindow::PrintChosen() {
     const OutputBuffers& b = parts_.Output;
     if (b.OutputCurrentCount == 0) return;
     WritePrintFileAndShow(BufferLines(b.OutputCurrent, b.OutputCurrentCount));
 }
 
-void DataWindow::mnuPrintData_Click() {
+void DataWindow::PrintDataChosen() {
     const OutputBuffers& b = parts_.Output;
     if (b.OutputAllCount == 0) {
         services_.Messages().Show(NoDataToPrintMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information");
@@ -271,7 +271,7 @@ void DataWindow::mnuPrintData_Click() {
     WritePrintFileAndShow(BufferLines(b.OutputAll, b.OutputAllCount));
 }
 
-void DataWindow::mnuHelp_Click() {
+void DataWindow::HelpChosen() {
     DataOutput out = services_.DataWindowOutput();
     ShowTextFile(out, parts_.Paths.AppDir, DataHelpFileName);
 }

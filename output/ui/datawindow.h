@@ -38,7 +38,7 @@ public:
 
     // Geometry from the settings, then the font (with a message for each
     // setting that cannot be applied), then an empty text.
-    void Form_Load();
+    void Load();
 
     // The Input command puts the window aside for the next chart instead of
     // destroying it: refilling it is much quicker than building it again.
@@ -52,18 +52,18 @@ public:
     void SetText(const std::string& text);
     std::string Text() const;
 
-    void mnuClearBuffer_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
+    void ClearBufferChosen();
+    void FileSaveChosen();
+    void FileSaveAsChosen();
     // Save As with the dialog offering `suggestion` as the file name.
     void SaveAsWithSuggestion(const std::string& suggestion);
-    void mnuFontsIncrease_Click();
-    void mnuFontsDecrease_Click();
-    void mnuFontsBold_Click();
-    void mnuFontsItalic_Click();
-    void mnuPrint_Click();
-    void mnuPrintData_Click();
-    void mnuHelp_Click();
+    void FontsIncreaseChosen();
+    void FontsDecreaseChosen();
+    void FontsBoldChosen();
+    void FontsItalicChosen();
+    void PrintChosen();
+    void PrintDataChosen();
+    void HelpChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,7 +84,7 @@ private:
     QAction* mnuPrint = nullptr;
     QAction* mnuPrintData = nullptr;
     QAction* mnuHelp = nullptr;
-    void Form_Resize();
+    void Resized();
     void ApplyFont();
     void RefreshAfterFontChange();
     // Writes OutputAll to the file; a failure says so in an "Error!" message.

@@ -13,7 +13,7 @@ namespace korventa {
 HeadingEditor::HeadingEditor(WindowServices& services, const FilePaths& paths, QWidget* parent)
     : TextEditorWindow(services, "P_Name", false, parent), paths_(paths) {}
 
-void HeadingEditor::Form_Load() {
+void HeadingEditor::Load() {
     path_ = FindFileNoCase(paths_.AppDir, PersonalFileName);
     std::optional<std::string> text = LoadEditorText(path_);
     textBox->setPlainText(QString::fromStdString(text.value_or(std::string())));
@@ -31,7 +31,7 @@ bool HeadingEditor::SaveText(const std::string& text) {
 void ShowPersonalNamesEditor(WindowServices& services, const FilePaths& paths) {
     HeadingEditor* w = services.Windows().GetOrCreate<HeadingEditor>([&] {
         auto* e = new HeadingEditor(services, paths);
-        e->Form_Load();
+        e->Load();
         return e;
     });
     w->show();

@@ -16,7 +16,7 @@ public:
 
     // Loads PERSONAL.NAM from the program folder; a missing or unreadable
     // file gives an empty text box (Save then creates the file).
-    void Form_Load();
+    void Load();
 
 protected:
     bool SaveText(const std::string& text) override;

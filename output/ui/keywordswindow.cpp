@@ -59,11 +59,11 @@ KeywordsWindow::KeywordsWindow(WindowServices& services, QWidget* parent)
 
     connect(keywordGrid, &QTableWidget::cellClicked, this, [this](int row, int col) {
         keywordGrid->setCurrentCell(row, col);
-        grdOutput_Click();
+        KeywordCellClicked();
     });
 }
 
-void KeywordsWindow::Form_Load() {
+void KeywordsWindow::Load() {
     for (int r = 0; r < KeywordGridRows; ++r) keywordGrid->setRowHeight(r, TwipsToPixelsY(KeywordRowHeightTwips));
     for (int c = 0; c < KeywordGridCols; ++c) keywordGrid->setColumnWidth(c, TwipsToPixelsX(KeywordColWidthTwips));
     for (int c = 0; c < KeywordGridCols; ++c)
@@ -81,7 +81,7 @@ std::string KeywordsWindow::CurrentCellText() const {
     return item ? item->text().toStdString() : std::string();
 }
 
-void KeywordsWindow::grdOutput_Click() {
+void KeywordsWindow::KeywordCellClicked() {
     auto text = ComposeKeywordText(CurrentCellText());
     if (!text) return;
     KeywordText = *text;
@@ -107,7 +107,7 @@ KeywordsWindow* OpenKeywordsWindow(WindowServices& services) {
     services.Windows().Unload<KeywordsWindow>();
     return services.Windows().GetOrCreate<KeywordsWindow>([&] {
         auto* w = new KeywordsWindow(services);
-        w->Form_Load();
+        w->Load();
         return w;
     });
 }

@@ -20,10 +20,10 @@ public:
     explicit KeywordsWindow(WindowServices& services, QWidget* parent = nullptr);
 
     // Row heights and column widths, the cells column by column, then shown.
-    void Form_Load();
+    void Load();
     // The current cell's topic text, shown by DisplayMsgBox; an empty cell
     // does nothing.
-    void grdOutput_Click();
+    void KeywordCellClicked();
     // KeywordText in an information box titled with the current cell's text.
     void DisplayMsgBox();
 

@@ -52,17 +52,17 @@ KeywordSystemWindow::KeywordSystemWindow(WindowServices& services, FilePaths& pa
     connect(houseList, &QComboBox::activated, this, [this](int i) { HouseChosen(i); });
     connect(planetList, &QComboBox::activated, this, [this](int i) { PlanetChosen(i); });
 
-    connect(introButton, &QPushButton::clicked, this, [this] { OKIntro1_Click(); });
-    connect(stepsButton, &QPushButton::clicked, this, [this] { OKIntro2_Click(); });
-    connect(keyButton, &QPushButton::clicked, this, [this] { OKKey1_Click(); });
-    connect(generalButton, &QPushButton::clicked, this, [this] { OKGeneral1_Click(); });
-    connect(exampleButton, &QPushButton::clicked, this, [this] { OKExample1_Click(); });
-    connect(summaryButton, &QPushButton::clicked, this, [this] { OKExample2_Click(); });
-    connect(aspectsButton, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
+    connect(introButton, &QPushButton::clicked, this, [this] { Intro1Clicked(); });
+    connect(stepsButton, &QPushButton::clicked, this, [this] { Intro2Clicked(); });
+    connect(keyButton, &QPushButton::clicked, this, [this] { KeyClicked(); });
+    connect(generalButton, &QPushButton::clicked, this, [this] { GeneralClicked(); });
+    connect(exampleButton, &QPushButton::clicked, this, [this] { Example1Clicked(); });
+    connect(summaryButton, &QPushButton::clicked, this, [this] { Example2Clicked(); });
+    connect(aspectsButton, &QPushButton::clicked, this, [this] { AspectsClicked(); });
     connect(quitButton, &QPushButton::clicked, this, [this] { Quit(); });
 }
 
-void KeywordSystemWindow::Form_Load() {
+void KeywordSystemWindow::Load() {
     UseProgramFolderForInterps(paths_);
     Fill(signList, KeywordSystemSigns);
     Fill(houseList, KeywordSystemHouses);
@@ -102,7 +102,7 @@ KeywordSystemWindow* OpenKeywordSystemWindow(WindowServices& services, FilePaths
     services.Windows().Unload<KeywordSystemWindow>();
     return services.Windows().GetOrCreate<KeywordSystemWindow>([&] {
         auto* w = new KeywordSystemWindow(services, paths, report);
-        w->Form_Load();
+        w->Load();
         return w;
     });
 }

@@ -26,18 +26,18 @@ public:
     KeywordSystemWindow(WindowServices& services, FilePaths& paths, ReportStore& report, QWidget* parent = nullptr);
 
     // InterpsDir = the program folder, the three lists filled, shown.
-    void Form_Load();
+    void Load();
 
     void SignChosen(int index);
     void HouseChosen(int index);
     void PlanetChosen(int index);
-    void OKIntro1_Click() { ShowButtonFile(KeywordButton::Intro); }
-    void OKIntro2_Click() { ShowButtonFile(KeywordButton::Steps); }
-    void OKKey1_Click() { ShowButtonFile(KeywordButton::Key); }
-    void OKGeneral1_Click() { ShowButtonFile(KeywordButton::General); }
-    void OKExample1_Click() { ShowButtonFile(KeywordButton::Example); }
-    void OKExample2_Click() { ShowButtonFile(KeywordButton::Summary); }
-    void OKAspects_Click() { ShowButtonFile(KeywordButton::Aspects); }
+    void Intro1Clicked() { ShowButtonFile(KeywordButton::Intro); }
+    void Intro2Clicked() { ShowButtonFile(KeywordButton::Steps); }
+    void KeyClicked() { ShowButtonFile(KeywordButton::Key); }
+    void GeneralClicked() { ShowButtonFile(KeywordButton::General); }
+    void Example1Clicked() { ShowButtonFile(KeywordButton::Example); }
+    void Example2Clicked() { ShowButtonFile(KeywordButton::Summary); }
+    void AspectsClicked() { ShowButtonFile(KeywordButton::Aspects); }
     void Quit();
 
 private:

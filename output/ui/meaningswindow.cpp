@@ -94,14 +94,14 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
     watch(aspectChoices, &MeaningsWindow::PickAspect);
     watch(secondPlanetChoices, &MeaningsWindow::PickSecondPlanet);
 
-    connect(signButton, &QPushButton::clicked, this, [this] { OKSigns_Click(); });
-    connect(houseButton, &QPushButton::clicked, this, [this] { OKHouses_Click(); });
-    connect(risingSignButton, &QPushButton::clicked, this, [this] { OKRisingSign_Click(); });
-    connect(aspectsButton, &QPushButton::clicked, this, [this] { OKAspects_Click(); });
+    connect(signButton, &QPushButton::clicked, this, [this] { SignsClicked(); });
+    connect(houseButton, &QPushButton::clicked, this, [this] { HousesClicked(); });
+    connect(risingSignButton, &QPushButton::clicked, this, [this] { RisingSignClicked(); });
+    connect(aspectsButton, &QPushButton::clicked, this, [this] { AspectsClicked(); });
     connect(helpButton, &QPushButton::clicked, this, [this] { ShowHints(); });
 }
 
-void MeaningsWindow::Form_Load() {
+void MeaningsWindow::Load() {
     Selection = MeaningsSelection{};
     signChoices[static_cast<std::size_t>(Selection.MeanSign)]->setChecked(true);
     houseChoices[static_cast<std::size_t>(Selection.MeanHouse)]->setChecked(true);
@@ -151,10 +151,10 @@ void MeaningsWindow::Lookup(MeaningKind kind) {
     ShowMeaning(kind, Selection, paths_.InterpsDir, out);
 }
 
-void MeaningsWindow::OKSigns_Click() { Lookup(MeaningKind::PlanetInSign); }
-void MeaningsWindow::OKHouses_Click() { Lookup(MeaningKind::PlanetInHouse); }
-void MeaningsWindow::OKRisingSign_Click() { Lookup(MeaningKind::RisingSign); }
-void MeaningsWindow::OKAspects_Click() { Lookup(MeaningKind::Aspect); }
+void MeaningsWindow::SignsClicked() { Lookup(MeaningKind::PlanetInSign); }
+void MeaningsWindow::HousesClicked() { Lookup(MeaningKind::PlanetInHouse); }
+void MeaningsWindow::RisingSignClicked() { Lookup(MeaningKind::RisingSign); }
+void MeaningsWindow::AspectsClicked() { Lookup(MeaningKind::Aspect); }
 
 void MeaningsWindow::ShowHints() {
     services_.Messages().Show(MeaningsHintsText(), MsgIcon::Information, MsgButtons::Ok, MeaningsHintsTitle);
@@ -164,7 +164,7 @@ MeaningsWindow* OpenMeaningsWindow(WindowServices& services, const FilePaths& pa
     services.Windows().Unload<MeaningsWindow>();
     return services.Windows().GetOrCreate<MeaningsWindow>([&] {
         auto* w = new MeaningsWindow(services, paths);
-        w->Form_Load();
+        w->Load();
         return w;
     });
 }

@@ -25,7 +25,7 @@ public:
     MeaningsWindow(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
 
     // Defaults selected and the window shown.
-    void Form_Load();
+    void Load();
 
     // The option of each group that receives the focus becomes its pick.
     void PickSign(int index) { Selection.MeanSign = static_cast<int16_t>(index); }
@@ -33,14 +33,14 @@ public:
     void PickPlanet(int index) { Selection.MeanPlanet = static_cast<int16_t>(index); }
     void PickAspect(int index) { Selection.MeanAspect = static_cast<int16_t>(index); }
     void PickSecondPlanet(int index) { Selection.MeanPlanet2 = static_cast<int16_t>(index); }
-    void SignDoubleClicked() { OKRisingSign_Click(); }
-    void HouseDoubleClicked() { OKHouses_Click(); }
-    void AspectDoubleClicked() { OKAspects_Click(); }
+    void SignDoubleClicked() { RisingSignClicked(); }
+    void HouseDoubleClicked() { HousesClicked(); }
+    void AspectDoubleClicked() { AspectsClicked(); }
 
-    void OKSigns_Click();
-    void OKHouses_Click();
-    void OKRisingSign_Click();
-    void OKAspects_Click();
+    void SignsClicked();
+    void HousesClicked();
+    void RisingSignClicked();
+    void AspectsClicked();
     void ShowHints();
 
     MeaningsSelection Selection;

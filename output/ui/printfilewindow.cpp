@@ -46,11 +46,11 @@ PrintFileWindow::PrintFileWindow(WindowServices& services, const PrintFileParts&
     lay->addLayout(buttons);
     resize(760, 520);
 
-    connect(printButton, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { PrintClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
 }
 
-void PrintFileWindow::Form_Load() {
+void PrintFileWindow::Load() {
     printSmallFont_ = false;
     const auto& p = parts_;
     auto lines = ReadTextLines(JoinPath(p.Paths.AppDir, PrintFileName));
@@ -66,7 +66,7 @@ void PrintFileWindow::Form_Load() {
     textBox->setPlainText(text);
 }
 
-void PrintFileWindow::btnPrint_Click() {
+void PrintFileWindow::PrintClicked() {
     const auto& p = parts_;
     std::unique_ptr<QPrinter> printer = services_.ChoosePrinter(this, QStringLiteral("Data To Be Printed"));
     if (!printer) return;  // the user cancelled the print dialog
@@ -92,6 +92,6 @@ void PrintFileWindow::btnPrint_Click() {
     services_.Windows().UnloadWidget(this);
 }
 
-void PrintFileWindow::btnCancel_Click() { services_.Windows().UnloadWidget(this); }
+void PrintFileWindow::CancelClicked() { services_.Windows().UnloadWidget(this); }
 
 }  // namespace korventa

@@ -29,10 +29,10 @@ public:
 
     // Reads the print file into the text box and notes whether any line is
     // longer than the options' small-font width.
-    void Form_Load();
+    void Load();
 
-    void btnPrint_Click();
-    void btnCancel_Click();
+    void PrintClicked();
+    void CancelClicked();
 
     bool PrintSmallFont() const { return printSmallFont_; }
 

@@ -81,17 +81,17 @@ ReportWindow::ReportWindow(WindowServices& services, const ReportWindowParts& pa
     for (QPushButton* b : {pageDownButton, pageUpButton, lineDownButton, lineUpButton, printButton, saveButton, saveAsButton, cancelButton})
         b->installEventFilter(this);
 
-    connect(pageDownButton, &QPushButton::clicked, this, [this] { cmdPageDOWN_Click(); });
-    connect(pageUpButton, &QPushButton::clicked, this, [this] { cmdPageUP_Click(); });
-    connect(lineDownButton, &QPushButton::clicked, this, [this] { cmdDown1_Click(); });
-    connect(lineUpButton, &QPushButton::clicked, this, [this] { cmdUp1_Click(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { btnPrint_Click(); });
-    connect(saveButton, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(saveAsButton, &QPushButton::clicked, this, [this] { cmdSaveAs_Click(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(pageDownButton, &QPushButton::clicked, this, [this] { PageDownClicked(); });
+    connect(pageUpButton, &QPushButton::clicked, this, [this] { PageUpClicked(); });
+    connect(lineDownButton, &QPushButton::clicked, this, [this] { LineDownClicked(); });
+    connect(lineUpButton, &QPushButton::clicked, this, [this] { LineUpClicked(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { PrintClicked(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { SaveClicked(); });
+    connect(saveAsButton, &QPushButton::clicked, this, [this] { SaveAsClicked(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
 }
 
-void ReportWindow::Form_Load() {
+void ReportWindow::Load() {
     ReportStore& store = parts_.Report;
     store.ReportPageLines = ReportScreenLines;
     store.ReportTopLine = 0;
@@ -113,18 +113,18 @@ void ReportWindow::ShowReportPage() {
 
 std::string ReportWindow::Text() const { return textBox->toPlainText().toStdString(); }
 
-void ReportWindow::cmdPageDOWN_Click() {
+void ReportWindow::PageDownClicked() {
     if (korventa::ReportPageDown(parts_.Report)) ShowReportPage();
 }
 
-void ReportWindow::cmdPageUP_Click() {
+void ReportWindow::PageUpClicked() {
     korventa::ReportPageUp(parts_.Report);
     ShowReportPage();
     pageUpButton->setFocus();
 }
 
-void ReportWindow::cmdDown1_Click() { ScrollReportDown(); }
-void ReportWindow::cmdUp1_Click() { ScrollReportUp(); }
+void ReportWindow::LineDownClicked() { ScrollReportDown(); }
+void ReportWindow::LineUpClicked() { ScrollReportUp(); }
 
 void ReportWindow::ScrollReportDown() {
     if (korventa::ScrollReportDown(parts_.Report)) ShowReportPage();
@@ -137,8 +137,8 @@ void ReportWindow::ScrollReportUp() {
 
 bool ReportWindow::PagingKey(int key) {
     switch (key) {
-        case Qt::Key_PageUp: cmdPageUP_Click(); return true;
-        case Qt::Key_PageDown: cmdPageDOWN_Click(); return true;
+        case Qt::Key_PageUp: PageUpClicked(); return true;
+        case Qt::Key_PageDown: PageDownClicked(); return true;
         case Qt::Key_End: ScrollReportDown(); return true;
         case Qt::Key_Home: ScrollReportUp(); return true;
         default: return false;
@@ -161,7 +161,7 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
     return OneInstanceWindow<QWidget>::eventFilter(watched, event);
 }
 
-void ReportWindow::btnPrint_Click() {
+void ReportWindow::PrintClicked() {
     std::unique_ptr<QPrinter> printer = services_.ChoosePrinter(this, QStringLiteral("Report"));
     if (!printer) return;
     BusyCursor busy;
@@ -198,15 +198,15 @@ SaveCommands ReportWindow::SaveSetup() {
             NoDataMessage, setup, [this](const std::string& path) { return WriteReportFile(path); }};
 }
 
-void ReportWindow::cmdSave_Click() {
+void ReportWindow::SaveClicked() {
     SaveToRememberedFile(SaveSetup(), DefaultReportFileName(parts_.Chart.Birth.NatalName));
 }
 
-void ReportWindow::cmdSaveAs_Click() { SaveAsWithSuggestion(DefaultReportFileName(parts_.Chart.Birth.NatalName)); }
+void ReportWindow::SaveAsClicked() { SaveAsWithSuggestion(DefaultReportFileName(parts_.Chart.Birth.NatalName)); }
 
 void ReportWindow::SaveAsWithSuggestion(const std::string& suggestion) { SaveToChosenFile(SaveSetup(), suggestion); }
 
-void ReportWindow::btnCancel_Click() { close(); }
+void ReportWindow::CancelClicked() { close(); }
 
 void ShowReportWindow(WindowServices& services, const ReportWindowParts& parts) {
     if (ReportWindow* open = services.Windows().Find<ReportWindow>()) {
@@ -220,7 +220,7 @@ void ShowReportWindow(WindowServices& services, const ReportWindowParts& parts) 
     }
     services.Windows().GetOrCreate<ReportWindow>([&] {
         auto* w = new ReportWindow(services, parts);
-        w->Form_Load();
+        w->Load();
         return w;
     });
 }

@@ -35,23 +35,23 @@ public:
     ReportWindow(WindowServices& services, const ReportWindowParts& parts, QWidget* parent = nullptr);
 
     // 23 lines per screen page, the first page shown.
-    void Form_Load();
+    void Load();
     // Shows the lines from the top line on (nothing for an empty store),
     // sets the caption, shows the window and focuses Page Down.
     void ShowReportPage();
 
-    void cmdPageDOWN_Click();
-    void cmdPageUP_Click();
-    void cmdDown1_Click();
-    void cmdUp1_Click();
+    void PageDownClicked();
+    void PageUpClicked();
+    void LineDownClicked();
+    void LineUpClicked();
     void ScrollReportDown();
     void ScrollReportUp();
-    void btnPrint_Click();
-    void cmdSave_Click();
-    void cmdSaveAs_Click();
+    void PrintClicked();
+    void SaveClicked();
+    void SaveAsClicked();
     // Save As with the dialog offering `suggestion` as the file name.
     void SaveAsWithSuggestion(const std::string& suggestion);
-    void btnCancel_Click();
+    void CancelClicked();
 
     std::string Text() const;
 

@@ -21,13 +21,13 @@ CitiesWindow::CitiesWindow(WindowServices& services, ListWindowLinks& links, Fil
     : ListFileWindow(services, links, paths,
                      {"Geograph", "Cities", "citiesFileLabel", "citiesList", "namesButton", "Click here for names"},
                      parent) {
-    ConnectListClick(list, this, [this] { CitiesOnFile_Click(); });
+    ConnectListClick(list, this, [this] { CityClicked(); });
     connect(otherListButton, &QPushButton::clicked, this, [this] { SwitchToNamesList(); });
-    connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
-    connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
+    connect(editListButton, &QPushButton::clicked, this, [this] { EditListClicked(); });
+    connect(changeListButton, &QPushButton::clicked, this, [this] { NewFileListClicked(); });
 }
 
-void CitiesWindow::Form_Load() {
+void CitiesWindow::Load() {
     ShowCitiesFileLabel();
     LoadCitiesList(links_.CurrentCitiesFile());
 }
@@ -49,7 +49,7 @@ void CitiesWindow::LoadCitiesList(const std::string& path) {
                         "Error!");
 }
 
-void CitiesWindow::CitiesOnFile_Click() {
+void CitiesWindow::CityClicked() {
     QListWidgetItem* item = list->currentItem();
     if (!item) return;
     const int i = FindCity(cities_, item->text().toStdString());
@@ -62,9 +62,9 @@ void CitiesWindow::CitiesOnFile_Click() {
     links_.FillInputWindow(*fill);
 }
 
-void CitiesWindow::cmdEditList_Click() { links_.ShowCitiesEditor(); }
+void CitiesWindow::EditListClicked() { links_.ShowCitiesEditor(); }
 
-void CitiesWindow::cmdNewFileList_Click() {
+void CitiesWindow::NewFileListClicked() {
     std::string chosen = links_.ChooseCitiesFile("*.LL");
     if (chosen.empty()) return;
     paths_.CitiesFilePath = chosen;

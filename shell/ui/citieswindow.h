@@ -19,15 +19,15 @@ public:
 
     // Reads the current cities file; one that cannot be read gives a
     // message and an empty list.
-    void Form_Load();
+    void Load();
     void ShowCitiesFileLabel();
     // Empties the list before it is read from a new file.
     void EmptyList();
     void LoadCitiesList(const std::string& path);
 
-    void CitiesOnFile_Click();
-    void cmdEditList_Click();
-    void cmdNewFileList_Click();
+    void CityClicked();
+    void EditListClicked();
+    void NewFileListClicked();
     void SwitchToNamesList();
 
     const std::vector<CityRecord>& Cities() const { return cities_; }

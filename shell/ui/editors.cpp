@@ -14,7 +14,7 @@ namespace korventa {
 NamesEditor::NamesEditor(WindowServices& services, ListWindowLinks& links, NamesListLock& lock, QWidget* parent)
     : TextEditorWindow(services, "NameEdit", true, parent), links_(links), lock_(lock) {}
 
-bool NamesEditor::Form_Load() {
+bool NamesEditor::Load() {
     const std::string path = links_.CurrentNamesFile();
     return LoadFile(path, "Edit: " + path, true);
 }
@@ -29,7 +29,7 @@ void NamesEditor::Quit() {
 CitiesEditor::CitiesEditor(WindowServices& services, ListWindowLinks& links, QWidget* parent)
     : TextEditorWindow(services, "LongLat", true, parent), links_(links) {}
 
-bool CitiesEditor::Form_Load() {
+bool CitiesEditor::Load() {
     const std::string path = links_.CurrentCitiesFile();
     return LoadFile(path, "Edit: " + path, true);
 }
@@ -46,10 +46,10 @@ OptionsEditor::OptionsEditor(WindowServices& services, const FilePaths& paths, O
     restoreDefaultsButton->setObjectName(QStringLiteral("restoreDefaultsButton"));
     restoreDefaultsButton->setAutoDefault(false);
     if (auto* buttons = findChild<QHBoxLayout*>(QStringLiteral("buttons"))) buttons->addWidget(restoreDefaultsButton);
-    connect(restoreDefaultsButton, &QPushButton::clicked, this, [this] { cmdRestoreDefault_Click(); });
+    connect(restoreDefaultsButton, &QPushButton::clicked, this, [this] { RestoreDefaultClicked(); });
 }
 
-bool OptionsEditor::Form_Load() {
+bool OptionsEditor::Load() {
     return LoadFile(FindFileNoCase(paths_.AppDir, OptionsFileName), "Edit: OPTIONS.OPT", false);
 }
 
@@ -59,7 +59,7 @@ bool OptionsEditor::SaveText(const std::string& text) {
     return true;
 }
 
-void OptionsEditor::cmdRestoreDefault_Click() {
+void OptionsEditor::RestoreDefaultClicked() {
     std::optional<std::string> text = RestoreDefaultOptions(paths_.AppDir, services_.Messages());
     if (text) textBox->setPlainText(QString::fromStdString(*text));
 }

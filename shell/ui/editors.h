@@ -16,7 +16,7 @@ class NamesEditor : public TextEditorWindow {
     Q_OBJECT
 public:
     NamesEditor(WindowServices& services, ListWindowLinks& links, NamesListLock& lock, QWidget* parent = nullptr);
-    bool Form_Load();
+    bool Load();
 
 protected:
     void AfterSave() override;
@@ -32,7 +32,7 @@ class CitiesEditor : public TextEditorWindow {
     Q_OBJECT
 public:
     CitiesEditor(WindowServices& services, ListWindowLinks& links, QWidget* parent = nullptr);
-    bool Form_Load();
+    bool Load();
 
 protected:
     void Quit() override;
@@ -49,8 +49,8 @@ public:
     // Save reads the options anew into `options` and `titlePrefix`.
     OptionsEditor(WindowServices& services, const FilePaths& paths, OptionValues& options, std::string& titlePrefix,
             QWidget* parent = nullptr);
-    bool Form_Load();
-    void cmdRestoreDefault_Click();
+    bool Load();
+    void RestoreDefaultClicked();
 
 protected:
     bool SaveText(const std::string& text) override;
@@ -76,7 +76,7 @@ void OpenEditor(WindowRegistry& windows, Make&& make) {
     bool loaded = false;
     W* w = windows.GetOrCreate<W>([&] {
         W* e = make();
-        loaded = e->Form_Load();
+        loaded = e->Load();
         return e;
     });
     if (!loaded) {

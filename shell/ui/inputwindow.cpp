@@ -193,24 +193,24 @@ InputWindow::InputWindow(WindowServices& services, ListWindowLinks& links, const
                         saveButton,  nowButton};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    connect(hourBox, &QLineEdit::textChanged, this, [this] { txtBirthHour_Change(); });
+    connect(hourBox, &QLineEdit::textChanged, this, [this] { HourChanged(); });
     connect(eastButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optEast_Click();
+        if (on) EastClicked();
     });
     connect(westButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optWest_Click();
+        if (on) WestClicked();
     });
     // At the left screen edge, below the main window, so that the lists
     // opened from it can stand beside it.
     move(0, TwipsToPixelsY(1350));
 
-    connect(okButton, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(nowButton, &QPushButton::clicked, this, [this] { cmdNow_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
+    connect(nowButton, &QPushButton::clicked, this, [this] { NowClicked(); });
     connect(saveButton, &QPushButton::clicked, this, &InputWindow::saveToDiskClicked);
 }
 
-void InputWindow::Form_Load() {
-    cmdNow_Click();
+void InputWindow::Load() {
+    NowClicked();
     // An open Names window is only shown: it may be the one whose click is
     // loading this window. Lists already on the screen stay where they are,
     // under the user's pointer.
@@ -218,7 +218,7 @@ void InputWindow::Form_Load() {
     links_.ShowNamesWindow();
 }
 
-void InputWindow::cmdNow_Click() {
+void InputWindow::NowClicked() {
     const QDateTime now = QDateTime::currentDateTime();
     FillPresentMoment(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                       now.time().minute());
@@ -254,7 +254,7 @@ void InputWindow::FillPresentMoment(int year, int month, int day, int hour, int 
     // never leaves a positive zone beside E.
     if (f.East) {
         if (eastButton->isChecked())
-            optEast_Click();
+            EastClicked();
         else
             eastButton->setChecked(true);
     } else {
@@ -266,7 +266,7 @@ void InputWindow::FillPresentMoment(int year, int month, int day, int hour, int 
         northButton->setChecked(true);
 }
 
-void InputWindow::cmdOK_Click() {
+void InputWindow::OkClicked() {
     links_.CloseTimeZoneWindow();
     // The buffers are emptied by the calculation once the checks have passed.
     links_.CalculateChart();
@@ -313,7 +313,7 @@ void InputWindow::Apply(const InputFormFill& fill) {
     set(zoneBox, fill.Zone);
 }
 
-void InputWindow::txtBirthHour_Change() {
+void InputWindow::HourChanged() {
     HourConversion c = ConvertBirthHour(Text(hourBox));
     switch (c.kind) {
         case HourConversion::Empty:
@@ -332,11 +332,11 @@ void InputWindow::txtBirthHour_Change() {
     }
 }
 
-void InputWindow::optEast_Click() {
+void InputWindow::EastClicked() {
     zoneBox->setText(QString::fromStdString(ZoneTextForSide(Text(zoneBox), true)));
 }
 
-void InputWindow::optWest_Click() {
+void InputWindow::WestClicked() {
     zoneBox->setText(QString::fromStdString(ZoneTextForSide(Text(zoneBox), false)));
 }
 

@@ -29,10 +29,10 @@ public:
 
     // Fills the present moment and the default place, then shows the names
     // list.
-    void Form_Load();
+    void Load();
 
-    void cmdNow_Click();
-    void cmdOK_Click();
+    void NowClicked();
+    void OkClicked();
 
     // The present moment's date and time (0..23 hour) into the date and time
     // boxes; the zone and place are left alone.
@@ -92,9 +92,9 @@ private:
     ListWindowLinks& links_;
     const OptionValues& options_;
 
-    void txtBirthHour_Change();
-    void optEast_Click();
-    void optWest_Click();
+    void HourChanged();
+    void EastClicked();
+    void WestClicked();
     QLabel* AddLabel(const char* name, const QString& caption);
 
     QList<QLabel*> framedLabels_;

@@ -32,15 +32,15 @@ NamesWindow::NamesWindow(WindowServices& services, ListWindowLinks& links, FileP
     lockList->setObjectName(QStringLiteral("lockList"));
     AddBelowList(lockList);
 
-    ConnectListClick(list, this, [this] { NamesOnFile_Click(); });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this] { NamesOnFile_DblClick(); });
+    ConnectListClick(list, this, [this] { NameClicked(); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { NameDoubleClicked(); });
     connect(lockList, &QCheckBox::toggled, this, [this] { LockListToggled(); });
     connect(otherListButton, &QPushButton::clicked, this, [this] { SwitchToCitiesList(); });
-    connect(editListButton, &QPushButton::clicked, this, [this] { cmdEditList_Click(); });
-    connect(changeListButton, &QPushButton::clicked, this, [this] { cmdNewFileList_Click(); });
+    connect(editListButton, &QPushButton::clicked, this, [this] { EditListClicked(); });
+    connect(changeListButton, &QPushButton::clicked, this, [this] { NewFileListClicked(); });
 }
 
-void NamesWindow::Form_Load() {
+void NamesWindow::Load() {
     std::string path = links_.CurrentNamesFile();
     if (!ReadWholeFile(path)) {
         paths_.NamesFilePath.clear();
@@ -92,7 +92,7 @@ void NamesWindow::LockListToggled() {
     }
 }
 
-void NamesWindow::NamesOnFile_Click() {
+void NamesWindow::NameClicked() {
     lock_.SkipLock = false;
     QListWidgetItem* item = list->currentItem();
     if (!item) return;
@@ -107,9 +107,9 @@ void NamesWindow::NamesOnFile_Click() {
     links_.FillInputWindow(*fill);
 }
 
-void NamesWindow::NamesOnFile_DblClick() {
+void NamesWindow::NameDoubleClicked() {
     lock_.SkipLock = false;
-    NamesOnFile_Click();
+    NameClicked();
     close();
     if (InputWindow* input = services_.Windows().Find<InputWindow>()) {
         input->activateWindow();
@@ -118,9 +118,9 @@ void NamesWindow::NamesOnFile_DblClick() {
     links_.CalculateChart();
 }
 
-void NamesWindow::cmdEditList_Click() { links_.ShowNamesEditor(); }
+void NamesWindow::EditListClicked() { links_.ShowNamesEditor(); }
 
-void NamesWindow::cmdNewFileList_Click() {
+void NamesWindow::NewFileListClicked() {
     std::string chosen = links_.ChooseNamesFile("*.FIL");
     if (chosen.empty()) return;
     lock_.SkipLock = false;

@@ -25,17 +25,17 @@ public:
 
     // Reads the current names file (the default file when it cannot be
     // read) and fills the list.
-    void Form_Load();
+    void Load();
     void ShowNamesFileLabel();
     // Empties the list before it is read from a new file.
     void EmptyList();
     void LoadNamesList(const std::string& path);
 
     void LockListToggled();
-    void NamesOnFile_Click();
-    void NamesOnFile_DblClick();
-    void cmdEditList_Click();
-    void cmdNewFileList_Click();
+    void NameClicked();
+    void NameDoubleClicked();
+    void EditListClicked();
+    void NewFileListClicked();
     void SwitchToCitiesList();
 
     // The records of the list, in file order.

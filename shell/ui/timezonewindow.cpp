@@ -31,11 +31,11 @@ TimeZoneWindow::TimeZoneWindow(WindowServices& services, ListWindowLinks& links,
     layout->addWidget(zoneList);
     layout->addWidget(quitButton);
 
-    ConnectListClick(zoneList, this, [this] { lstTimeZones_Click(); });
+    ConnectListClick(zoneList, this, [this] { ZoneClicked(); });
     connect(quitButton, &QPushButton::clicked, this, [this] { Quit(); });
 }
 
-void TimeZoneWindow::Form_Load() {
+void TimeZoneWindow::Load() {
     std::string path = FindFileNoCase(paths_.AppDir, "TZ.DAT");
     TimeZoneFileData data = ReadTimeZoneFile(path);
     zones_ = data.Zones;
@@ -47,7 +47,7 @@ void TimeZoneWindow::Form_Load() {
                         "Error!");
 }
 
-void TimeZoneWindow::lstTimeZones_Click() {
+void TimeZoneWindow::ZoneClicked() {
     QListWidgetItem* item = zoneList->currentItem();
     if (!item) return;
     const int i = FindZone(zones_, ZoneKeyOfLine(item->text().toStdString()));

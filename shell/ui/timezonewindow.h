@@ -24,8 +24,8 @@ public:
 
     // Fills the list from TZ.DAT in the program folder; a missing file gives
     // a message and an empty list.
-    void Form_Load();
-    void lstTimeZones_Click();
+    void Load();
+    void ZoneClicked();
     void Quit();
 
     const std::vector<ZoneRecord>& Zones() const { return zones_; }

@@ -95,7 +95,7 @@ TitleWindow::TitleWindow(QWidget* parent) : QDialog(parent) {
     lay->addSpacing(10);
     lay->addWidget(okButton, 0, Qt::AlignHCenter);
     setMinimumWidth(560);
-    connect(okButton, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
 }
 
 std::vector<AboutTitlePrint> AboutTitlePrints() {
@@ -123,7 +123,7 @@ AboutWindow::AboutWindow(QWidget* parent) : OneInstanceWindow<QWidget>(parent) {
     versionLabel->move(TwipsToPixelsX(1300), TwipsToPixelsY(1250));
 }
 
-void AboutWindow::Form_Load() {
+void AboutWindow::Load() {
     versionLabel->setText(QString::fromLatin1(VersionText));
     versionLabel->adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -19,7 +19,7 @@ class TitleWindow : public QDialog {
 
 public:
     explicit TitleWindow(QWidget* parent = nullptr);
-    void cmdOK_Click() { accept(); }
+    void OkClicked() { accept(); }
 
 private:
     QLabel* titleLabel = nullptr;
@@ -47,7 +47,7 @@ class AboutWindow : public OneInstanceWindow<QWidget> {
 
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
-    void Form_Load();
+    void Load();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

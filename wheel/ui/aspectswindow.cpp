@@ -41,7 +41,7 @@ void AspectsWindow::PlaceOnFirstShow() {
     services_.Windows().Placement().PlaceBesideWindow(this, wheel);
 }
 
-void AspectsWindow::Form_Load() {
+void AspectsWindow::Load() {
     BusyCursor busy;
     show();
     textBox->clear();
@@ -69,14 +69,14 @@ void AspectsWindow::resizeEvent(QResizeEvent* event) {
 AspectsWindow* ReopenAspectsWindow(WindowServices& services, const AspectsWindowParts& parts) {
     services.Windows().Unload<AspectsWindow>();
     AspectsWindow* w = services.Windows().GetOrCreate<AspectsWindow>([&] { return new AspectsWindow(services, parts); });
-    w->Form_Load();
+    w->Load();
     return w;
 }
 
 OrbEditor::OrbEditor(WindowServices& services, const FilePaths& paths, QWidget* parent)
     : TextEditorWindow(services, "OrbsEdit", false, parent), paths_(paths) {}
 
-bool OrbEditor::Form_Load() {
+bool OrbEditor::Load() {
     const std::string path = paths_.OrbFilePath;
     return LoadFile(path, "Edit: " + path, false);
 }
@@ -92,7 +92,7 @@ bool OrbEditor::SaveText(const std::string& text) {
 
 OrbEditor* ShowOrbsEditor(WindowServices& services, const FilePaths& paths) {
     OrbEditor* w = services.Windows().GetOrCreate<OrbEditor>([&] { return new OrbEditor(services, paths); });
-    if (!w->isVisible() && !w->Form_Load()) {
+    if (!w->isVisible() && !w->Load()) {
         services.Windows().Unload<OrbEditor>();
         return nullptr;
     }

@@ -28,7 +28,7 @@ public:
     AspectsWindow(WindowServices& services, const AspectsWindowParts& parts, QWidget* parent = nullptr);
 
     // Shows the window, reads the orb file and builds the list.
-    void Form_Load();
+    void Load();
     void BuildAspectList();
 
 protected:
@@ -52,7 +52,7 @@ class OrbEditor : public TextEditorWindow {
     Q_OBJECT
 public:
     OrbEditor(WindowServices& services, const FilePaths& paths, QWidget* parent = nullptr);
-    bool Form_Load();
+    bool Load();
 
 protected:
     bool SaveText(const std::string& text) override;

@@ -46,7 +46,7 @@ void WheelCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    owner_->Form_Paint(painter, QRectF(rect()), owner_->whitePrint_, owner_->parts_.Config.StartScale);
+    owner_->Paint(painter, QRectF(rect()), owner_->whitePrint_, owner_->parts_.Config.StartScale);
 }
 
 void WheelCanvas::resizeEvent(QResizeEvent* event) {
@@ -56,7 +56,7 @@ void WheelCanvas::resizeEvent(QResizeEvent* event) {
 
 void WheelCanvas::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    owner_->Form_MouseUp(event->button());
+    owner_->MouseReleased(event->button());
 }
 
 WheelWindow::WheelWindow(WindowServices& services, const WheelWindowParts& parts, QWidget* parent)
@@ -96,17 +96,17 @@ WheelWindow::WheelWindow(WindowServices& services, const WheelWindowParts& parts
     // has the focus.
     for (QAction* a : {mnuOrbsChange, mnuOrbsEdit, mnuCTAmerican, mnuCTEuropean}) addAction(a);
 
-    connect(mnuAsciiChart, &QAction::triggered, this, [this] { mnuAsciiChart_Click(); });
-    connect(mnuAspects, &QAction::triggered, this, [this] { mnuAspects_Click(); });
-    connect(mnuOrbsChange, &QAction::triggered, this, [this] { mnuOrbsChange_Click(); });
-    connect(mnuOrbsEdit, &QAction::triggered, this, [this] { mnuOrbsEdit_Click(); });
-    connect(mnuPrintChartwheel, &QAction::triggered, this, [this] { mnuPrintChartwheel_Click(); });
-    connect(mnuCTAmerican, &QAction::triggered, this, [this] { mnuCTAmerican_Click(); });
-    connect(mnuCTEuropean, &QAction::triggered, this, [this] { mnuCTEuropean_Click(); });
-    connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+    connect(mnuAsciiChart, &QAction::triggered, this, [this] { AsciiChartChosen(); });
+    connect(mnuAspects, &QAction::triggered, this, [this] { AspectsChosen(); });
+    connect(mnuOrbsChange, &QAction::triggered, this, [this] { OrbsChangeChosen(); });
+    connect(mnuOrbsEdit, &QAction::triggered, this, [this] { OrbsEditChosen(); });
+    connect(mnuPrintChartwheel, &QAction::triggered, this, [this] { PrintChartwheelChosen(); });
+    connect(mnuCTAmerican, &QAction::triggered, this, [this] { AmericanWheelChosen(); });
+    connect(mnuCTEuropean, &QAction::triggered, this, [this] { EuropeanWheelChosen(); });
+    connect(mnuHelp, &QAction::triggered, this, [this] { HelpChosen(); });
 }
 
-void WheelWindow::Form_Load() {
+void WheelWindow::Load() {
     auto& p = parts_;
     p.Wheel.Snapshot = TakeWheelSnapshot(p.Chart);
     move(x(), 0);
@@ -140,10 +140,10 @@ void WheelWindow::CanvasResized(QSize size) {
         scaleH_ *= static_cast<double>(size.height()) / areaPx_.height();
     }
     areaPx_ = size;
-    Form_Resize();
+    Resized();
 }
 
-void WheelWindow::Form_Resize() {
+void WheelWindow::Resized() {
     const int16_t startScale = StartScaleForArea(scaleW_, scaleH_);
     parts_.Config.StartScale = startScale;
     // The wheel is drawn on the scale (-S, S r)-(S, -S r) of the area's
@@ -162,7 +162,7 @@ WheelPaintInput WheelWindow::PaintInput(bool whitePrint) {
     return in;
 }
 
-bool WheelWindow::Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale) {
+bool WheelWindow::Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale) {
     PainterWheelSurface surface(painter, area);
     surface.SetScale(-scaleW_ / 2, scaleH_ / 2, scaleW_ / 2, -scaleH_ / 2);
     WheelPaintInput in = PaintInput(whitePrint);
@@ -198,37 +198,37 @@ void WheelWindow::RenderWindowOn(QPainter& painter, QSize size, bool whitePrint)
     const QSize a0 = areaPx_.isValid() && !areaPx_.isEmpty() ? areaPx_ : size;
     scaleW_ = w0 * size.width() / a0.width();
     scaleH_ = h0 * size.height() / a0.height();
-    Form_Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint, StartScaleForArea(scaleW_, scaleH_));
+    Paint(painter, QRectF(0, 0, size.width(), size.height()), whitePrint, StartScaleForArea(scaleW_, scaleH_));
     scaleW_ = w0;
     scaleH_ = h0;
 }
 
-void WheelWindow::Form_KeyPress(int keyAscii) {
+void WheelWindow::KeyTyped(int keyAscii) {
     if (keyAscii == 27) services_.FocusMainWindow();
 }
 
 void WheelWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        Form_KeyPress(27);
+        KeyTyped(27);
         event->accept();
         return;
     }
     OneInstanceWindow<QMainWindow>::keyPressEvent(event);
 }
 
-void WheelWindow::Form_MouseUp(Qt::MouseButton button) {
+void WheelWindow::MouseReleased(Qt::MouseButton button) {
     if (button == Qt::RightButton) services_.FocusMainWindow();
 }
 
-void WheelWindow::mnuAsciiChart_Click() {
+void WheelWindow::AsciiChartChosen() {
     auto& p = parts_;
     DataOutput out = services_.DataWindowOutput();
     ShowAsciiChart(p.Wheel.WheelTitle, p.Wheel.Snapshot, p.Wheel.Points, out);
 }
 
-void WheelWindow::mnuAspects_Click() { ReopenAspectsWindow(services_, AspectsParts()); }
+void WheelWindow::AspectsChosen() { ReopenAspectsWindow(services_, AspectsParts()); }
 
-void WheelWindow::mnuCTAmerican_Click() {
+void WheelWindow::AmericanWheelChosen() {
     BusyCursor busy;
     mnuCTEuropean->setChecked(false);
     mnuCTAmerican->setChecked(true);
@@ -236,7 +236,7 @@ void WheelWindow::mnuCTAmerican_Click() {
     canvas->update();
 }
 
-void WheelWindow::mnuCTEuropean_Click() {
+void WheelWindow::EuropeanWheelChosen() {
     BusyCursor busy;
     mnuCTAmerican->setChecked(false);
     mnuCTEuropean->setChecked(true);
@@ -244,12 +244,12 @@ void WheelWindow::mnuCTEuropean_Click() {
     canvas->update();
 }
 
-void WheelWindow::mnuHelp_Click() {
+void WheelWindow::HelpChosen() {
     DataOutput out = services_.DataWindowOutput();
     ShowTextFile(out, parts_.Paths.AppDir, "\\WHEELS.HLP");
 }
 
-void WheelWindow::mnuOrbsChange_Click() {
+void WheelWindow::OrbsChangeChosen() {
     auto& p = parts_;
     std::string current = p.Paths.OrbFilePath.empty() ? DefaultOrbFilePath(p.Paths.AppDir) : p.Paths.OrbFilePath;
     if (!ReadTextLines(current)) {
@@ -263,7 +263,7 @@ void WheelWindow::mnuOrbsChange_Click() {
     ReopenAspectsWindow(services_, AspectsParts());
 }
 
-void WheelWindow::mnuOrbsEdit_Click() { ShowOrbsEditor(services_, parts_.Paths); }
+void WheelWindow::OrbsEditChosen() { ShowOrbsEditor(services_, parts_.Paths); }
 
 void WheelWindow::ShowFileMessages(const std::vector<std::string>& messages) {
     for (const std::string& m : messages) services_.Messages().Show(m, MsgIcon::Exclamation, MsgButtons::Ok, "Warning!");
@@ -331,7 +331,7 @@ void WheelWindow::DrawHalfPage(QPainter& painter, const QRectF& page, const QRec
     PaintWheelWindow(surface, in, startScale);
 }
 
-void WheelWindow::mnuPrintChartwheel_Click() {
+void WheelWindow::PrintChartwheelChosen() {
     const MsgAnswer answer =
         services_.Messages().Show(PrintQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, PrintQuestionTitle, MsgAnswer::Cancel);
     if (answer == MsgAnswer::Yes)
@@ -341,7 +341,7 @@ void WheelWindow::mnuPrintChartwheel_Click() {
     // Back to the window's own size and colours.
     printing_ = false;
     whitePrint_ = false;
-    Form_Resize();
+    Resized();
     canvas->update();
 }
 
@@ -350,7 +350,7 @@ WheelWindow* OpenWheelWindow(WindowServices& services, const WheelWindowParts& p
     p.Paths.OrbFilePath = DefaultOrbFilePath(p.Paths.AppDir);
     services.Windows().Unload<WheelWindow>();
     WheelWindow* w = services.Windows().GetOrCreate<WheelWindow>([&] { return new WheelWindow(services, p); });
-    w->Form_Load();
+    w->Load();
     w->show();
     w->raise();
     w->activateWindow();

@@ -68,28 +68,28 @@ public:
 
     // Takes the snapshot, sets the size and the Type marks, closes an
     // Aspects window left open.
-    void Form_Load();
+    void Load();
     // New StartScale from the drawing area; a repaint unless
     // the load's own resize.
-    void Form_Resize();
+    void Resized();
     // Draws the window copy on a painter over the drawing area (the canvas
     // or an image of it). False when it stopped after the frame.
-    bool Form_Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale);
+    bool Paint(QPainter& painter, const QRectF& area, bool whitePrint, int16_t startScale);
     // The caption: the title prefix and the wheel's name, once the glyph
     // font lets the wheel be drawn whole. The load sets it, and the
     // application calls it again when the title prefix changes.
     void RefreshCaption();
-    void Form_KeyPress(int keyAscii);
-    void Form_MouseUp(Qt::MouseButton button);
+    void KeyTyped(int keyAscii);
+    void MouseReleased(Qt::MouseButton button);
 
-    void mnuAsciiChart_Click();
-    void mnuAspects_Click();
-    void mnuCTAmerican_Click();
-    void mnuCTEuropean_Click();
-    void mnuHelp_Click();
-    void mnuOrbsChange_Click();
-    void mnuOrbsEdit_Click();
-    void mnuPrintChartwheel_Click();
+    void AsciiChartChosen();
+    void AspectsChosen();
+    void AmericanWheelChosen();
+    void EuropeanWheelChosen();
+    void HelpChosen();
+    void OrbsChangeChosen();
+    void OrbsEditChosen();
+    void PrintChartwheelChosen();
 
     // The window copy as an image of `size` pixels (the half-page print, and
     // tests). whitePrint: on white, black spokes, sextiles and trines.

@@ -63,7 +63,7 @@ TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
         EXPECT_EQ(QtNameFilter(s.filter), "Data Files (*.DOC *.doc)");
         return target;
     });
-    Data()->mnuFileSave_Click();  // no file chosen yet: Save As
+    Data()->FileSaveChosen();  // no file chosen yet: Save As
     EXPECT_EQ(suggested, "Jane.DOC");
     EXPECT_EQ(State().Paths.SaveFileName, target);
     auto bytes = ReadWholeFile(target);
@@ -82,7 +82,7 @@ TEST_F(DataWindowTest, SaveWritesTheDocWithPageBreaks) {
         return std::nullopt;
     });
     ShowBlock(2);
-    Data()->mnuFileSave_Click();
+    Data()->FileSaveChosen();
     EXPECT_NE(ReadWholeFile(target)->find("line 25\r\n\r\nline 1\r\nline 2\r\n"), std::string::npos)
         << "OutputAll holds both blocks";
 }
@@ -91,13 +91,13 @@ TEST_F(DataWindowTest, SaveAsCancelledOrFailedKeepsTheName) {
     ShowBlock(3);
     State().Paths.SaveFileName = JoinPath(dir, "kept.DOC");
     AnswerSaveAs([](const SaveAsSetup&) { return std::optional<std::string>(); });
-    Data()->mnuFileSaveAs_Click();
+    Data()->FileSaveAsChosen();
     EXPECT_EQ(State().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
     EXPECT_TRUE(messages.shown.empty());
 
     const std::string bad = JoinPath(dir, "no-such-folder/x.DOC");
     AnswerSaveAs([&](const SaveAsSetup&) { return std::optional<std::string>(bad); });
-    Data()->mnuFileSaveAs_Click();
+    Data()->FileSaveAsChosen();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error!") << "a failed write says so";
     EXPECT_EQ(State().Paths.SaveFileName, JoinPath(dir, "kept.DOC"));
@@ -106,7 +106,7 @@ TEST_F(DataWindowTest, SaveAsCancelledOrFailedKeepsTheName) {
 TEST_F(DataWindowTest, ClearKeepsTheScreenAndEmptiesTheBuffer) {
     ShowBlock(3);
     const std::string shown = Data()->Text();
-    Data()->mnuClearBuffer_Click();
+    Data()->ClearBufferChosen();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "All data cleared from buffer.");
     EXPECT_EQ(messages.shown[0].title, "Information!");
@@ -115,8 +115,8 @@ TEST_F(DataWindowTest, ClearKeepsTheScreenAndEmptiesTheBuffer) {
     EXPECT_EQ(State().Output.OutputAllCount, 0);
 
     messages.shown.clear();
-    Data()->mnuFileSave_Click();
-    Data()->mnuPrintData_Click();
+    Data()->FileSaveChosen();
+    Data()->PrintDataChosen();
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].text, "No data to write to file.");
     EXPECT_EQ(messages.shown[0].title, "Information");
@@ -124,7 +124,7 @@ TEST_F(DataWindowTest, ClearKeepsTheScreenAndEmptiesTheBuffer) {
 
     // A font command changes nothing while OutputAll is empty.
     const int current = State().Output.OutputCurrentCount;
-    Data()->mnuFontsBold_Click();
+    Data()->FontsBoldChosen();
     EXPECT_EQ(State().Output.OutputAllCount, 0);
     EXPECT_EQ(State().Output.OutputCurrentCount, current);
     EXPECT_EQ(Data()->Text(), shown);
@@ -135,19 +135,19 @@ TEST_F(DataWindowTest, FontCommands) {
     State().Config.DataFontSize = 11.5;
     ShowBlock(3);
     const int all = State().Output.OutputAllCount;
-    Data()->mnuFontsIncrease_Click();
+    Data()->FontsIncreaseChosen();
     EXPECT_EQ(State().Config.DataFontSize, 12.25);
     EXPECT_EQ(Child<QPlainTextEdit>(Data(), "textBox")->font().pointSizeF(), 12.25);
     EXPECT_FALSE(Child<QAction>(Data(), "mnuFontsIncrease")->isEnabled());
     EXPECT_TRUE(Child<QAction>(Data(), "mnuFontsDecrease")->isEnabled());
     EXPECT_EQ(State().Output.OutputAllCount, all + 1) << "every font command adds an empty line";
 
-    Data()->mnuFontsBold_Click();
+    Data()->FontsBoldChosen();
     EXPECT_TRUE(Child<QPlainTextEdit>(Data(), "textBox")->font().bold());
     EXPECT_TRUE(Child<QAction>(Data(), "mnuFontsBold")->isChecked());
     EXPECT_EQ(State().Config.DataFontBold, -1);
-    Data()->mnuFontsItalic_Click();
-    Data()->mnuFontsItalic_Click();
+    Data()->FontsItalicChosen();
+    Data()->FontsItalicChosen();
     EXPECT_FALSE(Child<QPlainTextEdit>(Data(), "textBox")->font().italic());
     EXPECT_EQ(State().Config.DataFontItalic, 0);
 }
@@ -172,8 +172,8 @@ TEST_F(DataWindowTest, UnshapedFontDrawsTheListingAsShapedTextDoes) {
     EXPECT_EQ(text->viewport()->grab().toImage(), unshaped);
 
     Data()->Reuse();
-    Data()->mnuFontsBold_Click();
-    Data()->mnuFontsIncrease_Click();
+    Data()->FontsBoldChosen();
+    Data()->FontsIncreaseChosen();
     EXPECT_TRUE(text->font().styleStrategy() & QFont::PreferNoShaping) << "the font commands keep it";
 }
 
@@ -229,7 +229,7 @@ TEST_F(DataWindowTest, StoredPlaceAndSizeComeBackExactlyRunAfterRun) {
 
 TEST_F(DataWindowTest, HelpShowsItsFileAsTheNewBlock) {
     ShowBlock(1);
-    Data()->mnuHelp_Click();
+    Data()->HelpChosen();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_NE(Data()->Text().find("Data window"), std::string::npos);
 }
@@ -238,7 +238,7 @@ TEST_F(DataWindowTest, PrintPageWritesThePrintFileAndPrintsToPdf) {
     State().Options.Opt[30] = 60;
     State().Options.Opt[117] = 80;
     ShowBlock(117);  // 117 lines, the empty line and the spare: 119 lines
-    Data()->mnuPrint_Click();
+    Data()->PrintChosen();
     auto file = ReadTextLines(JoinPath(dir, "PRNTFILE.XXX"));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->size(), 119u);
@@ -267,7 +267,7 @@ TEST_F(DataWindowTest, LongLineGivesTheSmallFontAndCancelKeepsTheFile) {
     BeginOutput(out);
     AppendLine(out, std::string(81, 'x'));
     ShowDataWindow(out);
-    Data()->mnuPrintData_Click();
+    Data()->PrintDataChosen();
     PrintFileWindow* print = Windows().Find<PrintFileWindow>();
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->PrintSmallFont());
@@ -302,7 +302,7 @@ TEST_F(DataWindowTest, PrintHelpFilesPagesLazily) {
         const std::string pdf = Pdf("help.pdf");
         std::filesystem::remove(pdf);
         PrintToPdf(pdf);
-        main->mnuHelpPrintHelp_Click();
+        main->PrintHelpChosen();
         EXPECT_EQ(PdfPages(pdf), c.pages);
     }
     EXPECT_TRUE(messages.shown.empty());
@@ -312,7 +312,7 @@ TEST_F(DataWindowTest, PrintHelpFilesPagesLazily) {
 TEST_F(DataWindowTest, DeliveredHelpFilePrints) {
     const std::string pdf = Pdf("delivered.pdf");
     PrintToPdf(pdf);
-    main->mnuHelpPrintHelp_Click();
+    main->PrintHelpChosen();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_GE(PdfPages(pdf), 2);
 }

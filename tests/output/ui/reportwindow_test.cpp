@@ -163,15 +163,15 @@ TEST_F(ReportWindowTest, NewReportStartsAtPageOne) {
     ReportNatalCommand();
     ReportWindow* w = Win();
     ASSERT_NE(w, nullptr);
-    w->cmdPageDOWN_Click();
-    w->cmdPageDOWN_Click();
+    w->PageDownClicked();
+    w->PageDownClicked();
     ASSERT_EQ(Top(), 46);
     ReportNatalCommand();
     EXPECT_EQ(Win(), w) << "the open window is reused";
     EXPECT_EQ(Top(), 0);
     EXPECT_EQ(w->Text().substr(0, 5), "\n\n\n\n\n");
 
-    w->btnCancel_Click();
+    w->CancelClicked();
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<ReportWindow>());
     ReportNatalCommand();
@@ -194,7 +194,7 @@ TEST_F(ReportWindowTest, EveryPageFitsTheWindowWidth) {
         QCoreApplication::processEvents();
         SCOPED_TRACE("top line " + std::to_string(Top()));
         EXPECT_EQ(Child<QPlainTextEdit>(w, "textBox")->horizontalScrollBar()->maximum(), 0);
-        w->cmdPageDOWN_Click();
+        w->PageDownClicked();
     }
     EXPECT_GT(pages, 5);
 }
@@ -219,7 +219,7 @@ TEST_F(ReportWindowTest, PrintsThePageModelToPdf) {
         ShowReportWindow();
         const std::string pdf = JoinPath(dir, std::string("report-") + std::to_string(c.lines) + ".pdf");
         PrintToPdf(pdf);
-        Win()->btnPrint_Click();
+        Win()->PrintClicked();
         EXPECT_EQ(PdfPages(pdf), c.pages);
         EXPECT_EQ(ReportPages(State().Report, ReportPageModelOf(o)).size(), static_cast<std::size_t>(c.pages));
     }
@@ -232,8 +232,8 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     ShowReportWindow();
     ReportWindow* w = Windows().Find<ReportWindow>();
     ASSERT_NE(w, nullptr);
-    w->cmdSave_Click();
-    w->cmdSaveAs_Click();
+    w->SaveClicked();
+    w->SaveAsClicked();
     ASSERT_EQ(messages.shown.size(), 2u);
     for (const auto& m : messages.shown) {
         EXPECT_EQ(m.text, "No data to write to file.");
@@ -251,7 +251,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
         seen = s;
         return target;
     });
-    w->cmdSave_Click();  // no name yet: Save asks as Save As does
+    w->SaveClicked();  // no name yet: Save asks as Save As does
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(seen.defaultExt, "txt");
     EXPECT_EQ(seen.fileName, "Ann.TXT");
@@ -263,7 +263,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
     EXPECT_EQ(ReadWholeFile(target).value_or(""), want);
 
     FillStore(60);
-    w->cmdSave_Click();
+    w->SaveClicked();
     EXPECT_EQ(asked, 1) << "Save writes to the saved name without asking";
     EXPECT_NE(ReadWholeFile(target).value_or(""), want);
 
@@ -279,7 +279,7 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
         seen = s;
         return std::nullopt;
     });
-    Windows().Find<DataWindow>()->mnuFileSave_Click();
+    Windows().Find<DataWindow>()->FileSaveChosen();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(seen.fileName, target);
     EXPECT_EQ(ReadWholeFile(target).value_or(""), reportBytes) << "cancelled: the report is untouched";
@@ -287,24 +287,24 @@ TEST_F(ReportWindowTest, SaveAsSaveAndTheSharedName) {
         ++asked;
         return target;
     });
-    Windows().Find<DataWindow>()->mnuFileSave_Click();
+    Windows().Find<DataWindow>()->FileSaveChosen();
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(ReadWholeFile(target).value_or("").substr(0, 11), "data line\r\n");
-    Windows().Find<DataWindow>()->mnuFileSave_Click();
+    Windows().Find<DataWindow>()->FileSaveChosen();
     EXPECT_EQ(asked, 3) << "its own file again: Save writes without asking";
 
     // A file that cannot be written: "Error!", and the name stays.
     AnswerSaveAs([&](const SaveAsSetup&) -> std::optional<std::string> {
         return JoinPath(dir, "no/such/folder/X.TXT");
     });
-    w->cmdSaveAs_Click();
+    w->SaveAsClicked();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Error!");
     EXPECT_EQ(State().Paths.SaveFileName, target);
 
     // Cancel writes nothing and says nothing.
     AnswerSaveAs([](const SaveAsSetup&) -> std::optional<std::string> { return std::nullopt; });
-    w->cmdSaveAs_Click();
+    w->SaveAsClicked();
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
@@ -316,7 +316,7 @@ TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
     ShowDataWindow(out);
     const std::string trap = JoinPath(dir, "trap.DOC");
     AnswerSaveAs([&](const SaveAsSetup&) -> std::optional<std::string> { return trap; });
-    Windows().Find<DataWindow>()->mnuFileSaveAs_Click();
+    Windows().Find<DataWindow>()->FileSaveAsChosen();
     const std::string data = ReadWholeFile(trap).value_or("");
     ASSERT_EQ(data.substr(0, 11), "data line\r\n");
 
@@ -331,7 +331,7 @@ TEST_F(ReportWindowTest, SaveDoesNotReplaceTheFileTheDataWindowWrote) {
         seen = s;
         return std::nullopt;
     });
-    w->cmdSave_Click();
+    w->SaveClicked();
     EXPECT_EQ(asked, 1) << "Save asks instead of replacing the data file";
     EXPECT_EQ(seen.fileName, trap);
     EXPECT_EQ(ReadWholeFile(trap).value_or(""), data);
@@ -349,12 +349,12 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
 
     // A last line typed without a line break keeps every character.
     Child<QPlainTextEdit>(e, "textBox")->setPlainText(QStringLiteral("Line one\nLine two"));
-    e->btnSave_Click();
+    e->SaveClicked();
     EXPECT_EQ(ReadWholeFile(path).value_or(""), "Line one\r\nLine two\r\n");
     EXPECT_TRUE(e->isVisible()) << "Save keeps the window open";
 
     Child<QPlainTextEdit>(e, "textBox")->setPlainText(QStringLiteral("changed"));
-    e->btnQuit_Click();
+    e->QuitClicked();
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<HeadingEditor>());
     EXPECT_EQ(ReadWholeFile(path).value_or(""), "Line one\r\nLine two\r\n") << "Quit does not save";
@@ -369,7 +369,7 @@ TEST_F(ReportWindowTest, PersonalHeadingEditor) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(Child<QPlainTextEdit>(e, "textBox")->toPlainText().toStdString(), "") << "a missing file gives an empty editor";
     Child<QPlainTextEdit>(e, "textBox")->setPlainText(QStringLiteral("New heading\n"));
-    e->btnSave_Click();
+    e->SaveClicked();
     EXPECT_EQ(ReadWholeFile(path).value_or(""), "New heading\r\n");
     EXPECT_TRUE(messages.shown.empty());
 }

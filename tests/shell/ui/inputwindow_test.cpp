@@ -152,13 +152,13 @@ TEST_F(InputDTest, DefaultPlaceEastGetsANegativeZone) {
     State().Options.Opt[18] = 1;
     State().Options.Opt[21] = 1;
     Child<QRadioButton>(in, "westButton")->setChecked(true);
-    in->cmdNow_Click();
+    in->NowClicked();
     EXPECT_TRUE(Child<QRadioButton>(in, "eastButton")->isChecked());
     EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-1");
 
     State().Options.Opt[21] = 0;
     State().Options.Opt[18] = -2;
-    in->cmdNow_Click();
+    in->NowClicked();
     EXPECT_TRUE(Child<QRadioButton>(in, "westButton")->isChecked());
     EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "2") << "the west handler makes the zone positive";
 }
@@ -168,10 +168,10 @@ TEST_F(InputDTest, NowWithEastAlreadySelectedKeepsTheEastSign) {
     State().Options.Opt[21] = 1;
     Child<QRadioButton>(in, "eastButton")->setChecked(true);
     Child<QLineEdit>(in, "zoneBox")->setText("-3");
-    in->cmdNow_Click();
+    in->NowClicked();
     EXPECT_TRUE(Child<QRadioButton>(in, "eastButton")->isChecked());
     EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-1");
-    in->cmdNow_Click();
+    in->NowClicked();
     EXPECT_EQ(Child<QLineEdit>(in, "zoneBox")->text(), "-1");
 }
 

@@ -539,7 +539,7 @@ TEST_F(ListWindowsTest, SaveToDiskStoresThePersonWithItsBackup) {
 TEST_F(ListWindowsTest, ThePickersListsStandWhereItsHelpSaysTheyDo) {
     ASSERT_TRUE(Start());
     FilePicker picker(State().Paths);
-    picker.Form_Load(dir);
+    picker.Load(dir);
     picker.show();
     const QRect files(Child<QListWidget>(&picker, "fileList")->mapTo(&picker, QPoint(0, 0)), Child<QListWidget>(&picker, "fileList")->size());
     const QRect folders(Child<QListWidget>(&picker, "folderList")->mapTo(&picker, QPoint(0, 0)), Child<QListWidget>(&picker, "folderList")->size());
@@ -550,7 +550,7 @@ TEST_F(ListWindowsTest, ThePickersListsStandWhereItsHelpSaysTheyDo) {
     const std::string help = ReadWholeFile(JoinPath(KORVENTA_DATA_DIR, "SELECT.HLP")).value_or("");
     for (const char* said : {"File list     At the left", "Folder list   At the right", "Drive list    At the bottom right"})
         EXPECT_NE(help.find(said), std::string::npos) << said;
-    picker.cmdCancel_Click();
+    picker.CancelClicked();
 }
 
 TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
@@ -560,7 +560,7 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     fs::create_directory(JoinPath(dir, "sub folder"));
     State().Paths.SelectedFile = "/preset/NAMES.FIL";
     FilePicker picker(State().Paths);
-    picker.Form_Load(dir);
+    picker.Load(dir);
     EXPECT_EQ(picker.windowTitle(), "Select a File");
     EXPECT_EQ(picker.Folder(), dir);
     picker.SetPattern("*.FIL");
@@ -571,7 +571,7 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->currentRow(), 0);
     picker.PositionOn("/somewhere/OTHER.FIL");
     EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->currentRow(), 1);
-    picker.cmdSelect_Click();
+    picker.SelectClicked();
     EXPECT_EQ(State().Paths.SelectedFile, JoinPath(dir, "other.fil"));
 
     // A folder with no matching file shows an empty list; Select then does
@@ -579,19 +579,19 @@ TEST_F(ListWindowsTest, TheFilePickerListsMatchingFilesAndItsCloseBoxCancels) {
     auto items = Child<QListWidget>(&picker, "folderList")->findItems("sub folder", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     Child<QListWidget>(&picker, "folderList")->setCurrentItem(items.first());
-    picker.dirList_Change();
+    picker.FolderChanged();
     EXPECT_EQ(picker.Folder(), JoinPath(dir, "sub folder"));
     EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->count(), 0);
     State().Paths.SelectedFile = "/preset/NAMES.FIL";
     picker.show();
-    picker.cmdSelect_Click();
+    picker.SelectClicked();
     EXPECT_EQ(State().Paths.SelectedFile, "/preset/NAMES.FIL");
     EXPECT_TRUE(picker.isVisible()) << "Select without a file leaves the picker open";
 
     picker.close();  // the close box
     EXPECT_EQ(State().Paths.SelectedFile, "") << "closing the picker is a Cancel";
     State().Paths.SelectedFile = "x";
-    picker.cmdCancel_Click();
+    picker.CancelClicked();
     EXPECT_EQ(State().Paths.SelectedFile, "");
 }
 
@@ -621,7 +621,7 @@ TEST_F(ListWindowsTest, ThePickerOpensInTheCurrentFilesFolderWithThatFileChosen)
         EXPECT_EQ(Child<QListWidget>(&picker, "fileList")->currentItem()->text().toStdString(), c.chosen);
         // Enter presses Select, which hands back the file shown chosen.
         State().Paths.SelectedFile = c.preset;
-        picker.cmdSelect_Click();
+        picker.SelectClicked();
         EXPECT_EQ(State().Paths.SelectedFile, JoinPath(c.folder, c.chosen));
     }
 }
@@ -636,11 +636,11 @@ TEST_F(ListWindowsTest, ChangeListLoadsTheChosenFile) {
         presetSeen = preset;
         return std::string();
     });
-    names->cmdNewFileList_Click();
+    names->NewFileListClicked();
     EXPECT_EQ(presetSeen, JoinPath(dir, "NAMES.FIL"));
     EXPECT_GT(Child<QListWidget>(names, "namesList")->count(), 1) << "a cancel changes nothing";
     SetPickerAnswer([&](const std::string&, const std::string&) { return other; });
-    names->cmdNewFileList_Click();
+    names->NewFileListClicked();
     EXPECT_EQ(State().Paths.NamesFilePath, other);
     EXPECT_EQ(Child<QLabel>(names, "namesFileLabel")->text(), "OTHER.FIL");
     ASSERT_EQ(Child<QListWidget>(names, "namesList")->count(), 1);
@@ -668,7 +668,7 @@ TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     ASSERT_TRUE(Start());
     WriteFile("NAMES.FIL", "Ann,05 Jul 1990,9.05,A,5,081.23,45.30\r\nBob,05 Jul 1990,9.05,A,5,081.23,45.30\r\n");
     ReloadNamesWindow(*app);
-    Windows().Find<NamesWindow>()->cmdEditList_Click();
+    Windows().Find<NamesWindow>()->EditListClicked();
     NamesEditor* ed = Windows().Find<NamesEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "NAMES.FIL"));
@@ -680,12 +680,12 @@ TEST_F(ListWindowsTest, TheNamesEditorSavesTheFileItLoaded) {
     State().Paths.NamesFilePath = JoinPath(dir, "ELSEWHERE.FIL");
     Child<QPlainTextEdit>(ed, "textBox")->setPlainText("Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52");  // no final Enter
     State().NamesLock.SkipLock = true;
-    ed->btnSave_Click();
+    ed->SaveClicked();
     EXPECT_EQ(ReadFile("NAMES.FIL"), "Cy,06 Jul 1991,10.30,P,-1,-002.20,-33.52\r\n");
     EXPECT_FALSE(fs::exists(JoinPath(dir, "ELSEWHERE.FIL")));
     EXPECT_FALSE(State().NamesLock.SkipLock);
     State().Paths.NamesFilePath.clear();
-    ed->btnQuit_Click();
+    ed->QuitClicked();
     FlushDeletes();
     EXPECT_FALSE(Windows().IsOpen<NamesEditor>());
     ASSERT_TRUE(Windows().IsOpen<NamesWindow>()) << "Quit shows the list again, read anew";
@@ -696,14 +696,14 @@ TEST_F(ListWindowsTest, TheCitiesEditorQuitsBackToAFreshList) {
     ASSERT_TRUE(Start());
     WriteFile("GA_MA.LL", "Atlanta,GA,84W23,33N45,5\r\n");
     ReloadCitiesWindow(*app);
-    Windows().Find<CitiesWindow>()->cmdEditList_Click();
+    Windows().Find<CitiesWindow>()->EditListClicked();
     CitiesEditor* ed = Windows().Find<CitiesEditor>();
     ASSERT_NE(ed, nullptr);
     EXPECT_EQ(ed->windowTitle().toStdString(), "Edit: " + JoinPath(dir, "GA_MA.LL"));
     Child<QPlainTextEdit>(ed, "textBox")->setPlainText("Atlanta,GA,84W23,33N45,5\nMacon,GA,83W38,32N50,5\n");
-    ed->btnSave_Click();
+    ed->SaveClicked();
     EXPECT_EQ(ReadFile("GA_MA.LL"), "Atlanta,GA,84W23,33N45,5\r\nMacon,GA,83W38,32N50,5\r\n");
-    ed->btnQuit_Click();
+    ed->QuitClicked();
     FlushDeletes();
     ASSERT_TRUE(Windows().IsOpen<CitiesWindow>());
     EXPECT_EQ(Child<QListWidget>(Windows().Find<CitiesWindow>(), "citiesList")->count(), 2);
@@ -731,13 +731,13 @@ TEST_F(ListWindowsTest, TheOptionsEditorSavesAndRereadsTheOptions) {
     ASSERT_GT(lines.size(), 20);
     lines[17] = "3      set in the editor";  // line 18: the default zone
     Child<QPlainTextEdit>(ed, "textBox")->setPlainText(lines.join('\n'));
-    ed->btnSave_Click();
+    ed->SaveClicked();
     EXPECT_FLOAT_EQ(State().Options.Opt[18], 3.0f);
     EXPECT_EQ(State().TitlePrefix, "KORVENTA - ");
     auto saved = ReadTextLines(JoinPath(dir, "OPTIONS.OPT"));
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)[17], "3      set in the editor");
-    ed->cmdRestoreDefault_Click();
+    ed->RestoreDefaultClicked();
     std::vector<std::string> master = ReadTextLines(JoinPath(dir, "OPTIONS.MAS")).value_or(std::vector<std::string>{});
     ASSERT_GT(master.size(), 17u);
     EXPECT_EQ(Child<QPlainTextEdit>(ed, "textBox")->toPlainText().split('\n')[17].toStdString(), master[17]);

@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, OkWithInvalidInputKeepsThePreviousChart) {
     const OutputBuffers before = State().Output;
     const double sun = State().Chart.Snapshot.PlanetLonSaved[1];
 
-    main->mnuInputData_Click();
+    main->InputDataChosen();
     Child<QLineEdit>(Input(), "nameBox")->setText("Nobody");
     Child<QLineEdit>(Input(), "monthBox")->setText("");
     messages.shown.clear();
@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, TheNextChartRefillsTheKeptDataWindowAsNew) {
     first->showMinimized();
     first->setWindowTitle("changed");
 
-    main->mnuInputData_Click();
+    main->InputDataChosen();
     FlushDeletes();
     ASSERT_EQ(Data(), first) << "the same window is kept";
     EXPECT_FALSE(first->isVisible());
@@ -371,7 +371,7 @@ TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
     ASSERT_TRUE(Start());
     TypeJane();
     QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
-    main->mnuInputData_Click();
+    main->InputDataChosen();
     ASSERT_NE(Data(), nullptr) << "the Input command keeps the Data window for the next chart";
     EXPECT_FALSE(Data()->isVisible()) << "but hides it";
     EXPECT_TRUE(Input()->isVisible());
@@ -381,7 +381,7 @@ TEST_F(MainWindowTest, InputCommandRefillsNowOnlyForNow) {
 
     Child<QLineEdit>(Input(), "nameBox")->setText("Now");
     Child<QLineEdit>(Input(), "zoneBox")->setText("7");
-    main->mnuInputData_Click();
+    main->InputDataChosen();
     EXPECT_NE(Child<QLineEdit>(Input(), "yearBox")->text(), "1950");
     EXPECT_EQ(Child<QLineEdit>(Input(), "zoneBox")->text(), "7") << "zone and place are left as they are";
 }
@@ -420,7 +420,7 @@ TEST_F(MainWindowTest, ChartWindowsOpenFromTheMenuAndCloseWithTheInputCommand) {
     EXPECT_GT(State().Report.ReportLineCount, 0);
     main->findChild<QAction*>("mnuDataMeanings")->trigger();
     ASSERT_TRUE(Windows().IsOpen<MeaningsWindow>());
-    main->mnuInputData_Click();
+    main->InputDataChosen();
     EXPECT_FALSE(Windows().IsOpen<WheelWindow>()) << "the Input command closes the wheel";
     EXPECT_FALSE(Windows().IsOpen<MeaningsWindow>()) << "and the Meanings window";
 }
@@ -436,7 +436,7 @@ TEST_F(MainWindowTest, MissingEditorFilesAreReported) {
 
     fs::remove(JoinPath(dir, "OPTIONS.OPT"));
     messages.shown.clear();
-    main->mnuOptions_Click();
+    main->OptionsChosen();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "File Not Found");
 }
@@ -503,7 +503,7 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsOnceAndTheNextStartReadsThem) {
     ASSERT_TRUE(lines);
     EXPECT_EQ((*lines)[0], "[Korventa] - Do NOT change the order of these variables.");
     fs::remove(ini);
-    main->mnuFileExit_Click();
+    main->FileExitChosen();
     EXPECT_FALSE(fs::exists(ini)) << "written once";
     EXPECT_EQ(ends, 1);
     WriteTextLines(ini, *lines);
@@ -541,7 +541,7 @@ TEST_F(MainWindowTest, HostileSettingsKeepTheWindowOnTheScreenAndExitWrites) {
         const QRect area(available.x, available.y, available.width, available.height);
         EXPECT_TRUE(area.contains(main->frameGeometry())) << main->x() << "," << main->y() << " " << main->width() << "x" << main->height();
         EXPECT_GE(main->width(), main->menuBar()->minimumSizeHint().width()) << "the menu is in reach";
-        main->mnuFileExit_Click();
+        main->FileExitChosen();
         auto lines = ReadTextLines(ini);
         ASSERT_TRUE(lines);
         ASSERT_GE(lines->size(), 8u);
@@ -625,7 +625,7 @@ TEST_F(MainWindowTest, WindowsOpenInsideTheScreenBesideEachOtherAndOffTheMenuBar
         TypeJane();
         QTest::mouseClick(Child<QPushButton>(Input(), "okButton"), Qt::LeftButton);
         ASSERT_NE(Data(), nullptr);
-        main->mnuWheels_Click();
+        main->WheelsChosen();
         WheelWindow* wheel = Windows().Find<WheelWindow>();
         ASSERT_NE(wheel, nullptr);
         for (const QWidget* w : {static_cast<const QWidget*>(Data()), static_cast<const QWidget*>(wheel)}) {

@@ -188,7 +188,7 @@ protected:
             ++ends;
             app->Windows().UnloadAll();
         });
-        return main->Form_Load(dir);
+        return main->Load(dir);
     }
 
     ProgramState& State() { return app->State(); }

@@ -301,7 +301,7 @@ TEST_F(WheelsWindow, CaptionFollowsTheTitlePrefixAndNotThePaint) {
     Child<QAction>(main, "mnuOptions")->trigger();
     OptionsEditor* editor = Windows().Find<OptionsEditor>();
     ASSERT_NE(editor, nullptr);
-    editor->btnSave_Click();
+    editor->SaveClicked();
     ASSERT_EQ(State().TitlePrefix, "KORVENTA - ");
     EXPECT_EQ(w->windowTitle().toStdString(), "KORVENTA - Natal Chartwheel");
 
