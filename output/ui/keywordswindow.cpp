@@ -84,7 +84,7 @@ std::string KeywordsWindow::CurrentCellText() const {
 void KeywordsWindow::KeywordCellClicked() {
     auto text = ComposeKeywordText(CurrentCellText());
     if (!text) return;
-    KeywordText = *text;
+    keywordText_ = *text;
     DisplayMsgBox();
 }
 
@@ -92,9 +92,9 @@ void KeywordsWindow::DisplayMsgBox() {
     const std::string title = CurrentCellText();
     // The aspect keywords stand in columns, which only a fixed-pitch font keeps.
     if (title == "Aspects")
-        services_.Messages().ShowFixedPitch(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
+        services_.Messages().ShowFixedPitch(keywordText_, MsgIcon::Information, MsgButtons::Ok, title);
     else
-        services_.Messages().Show(KeywordText, MsgIcon::Information, MsgButtons::Ok, title);
+        services_.Messages().Show(keywordText_, MsgIcon::Information, MsgButtons::Ok, title);
 }
 
 void KeywordsWindow::paintEvent(QPaintEvent* event) {

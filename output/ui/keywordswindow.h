@@ -24,10 +24,9 @@ public:
     // The current cell's topic text, shown by DisplayMsgBox; an empty cell
     // does nothing.
     void KeywordCellClicked();
-    // KeywordText in an information box titled with the current cell's text.
+    // The last topic text in an information box titled with the current
+    // cell's text.
     void DisplayMsgBox();
-
-    std::string KeywordText;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +36,7 @@ private:
     QLabel* noteLabel = nullptr;
     QLabel* columnTitles = nullptr;
     WindowServices& services_;
+    std::string keywordText_;
     std::string CurrentCellText() const;
 };
 

@@ -102,12 +102,12 @@ MeaningsWindow::MeaningsWindow(WindowServices& services, const FilePaths& paths,
 }
 
 void MeaningsWindow::Load() {
-    Selection = MeaningsSelection{};
-    signChoices[static_cast<std::size_t>(Selection.MeanSign)]->setChecked(true);
-    houseChoices[static_cast<std::size_t>(Selection.MeanHouse)]->setChecked(true);
-    planetChoices[static_cast<std::size_t>(Selection.MeanPlanet)]->setChecked(true);
-    aspectChoices[static_cast<std::size_t>(Selection.MeanAspect)]->setChecked(true);
-    secondPlanetChoices[static_cast<std::size_t>(Selection.MeanPlanet2)]->setChecked(true);
+    selection_ = MeaningsSelection{};
+    signChoices[static_cast<std::size_t>(selection_.MeanSign)]->setChecked(true);
+    houseChoices[static_cast<std::size_t>(selection_.MeanHouse)]->setChecked(true);
+    planetChoices[static_cast<std::size_t>(selection_.MeanPlanet)]->setChecked(true);
+    aspectChoices[static_cast<std::size_t>(selection_.MeanAspect)]->setChecked(true);
+    secondPlanetChoices[static_cast<std::size_t>(selection_.MeanPlanet2)]->setChecked(true);
     show();
 }
 
@@ -146,9 +146,9 @@ bool MeaningsWindow::eventFilter(QObject* watched, QEvent* event) {
 void MeaningsWindow::Lookup(MeaningKind kind) {
     // A refusal is only a message: no hourglass behind it.
     std::optional<BusyCursor> busy;
-    if (!MeaningRefusal(kind, Selection)) busy.emplace();
+    if (!MeaningRefusal(kind, selection_)) busy.emplace();
     DataOutput out = services_.DataWindowOutput();
-    ShowMeaning(kind, Selection, paths_.InterpsDir, out);
+    ShowMeaning(kind, selection_, paths_.InterpsDir, out);
 }
 
 void MeaningsWindow::SignsClicked() { Lookup(MeaningKind::PlanetInSign); }

@@ -28,11 +28,11 @@ public:
     void Load();
 
     // The option of each group that receives the focus becomes its pick.
-    void PickSign(int index) { Selection.MeanSign = static_cast<int16_t>(index); }
-    void PickHouse(int index) { Selection.MeanHouse = static_cast<int16_t>(index); }
-    void PickPlanet(int index) { Selection.MeanPlanet = static_cast<int16_t>(index); }
-    void PickAspect(int index) { Selection.MeanAspect = static_cast<int16_t>(index); }
-    void PickSecondPlanet(int index) { Selection.MeanPlanet2 = static_cast<int16_t>(index); }
+    void PickSign(int index) { selection_.MeanSign = static_cast<int16_t>(index); }
+    void PickHouse(int index) { selection_.MeanHouse = static_cast<int16_t>(index); }
+    void PickPlanet(int index) { selection_.MeanPlanet = static_cast<int16_t>(index); }
+    void PickAspect(int index) { selection_.MeanAspect = static_cast<int16_t>(index); }
+    void PickSecondPlanet(int index) { selection_.MeanPlanet2 = static_cast<int16_t>(index); }
     void SignDoubleClicked() { RisingSignClicked(); }
     void HouseDoubleClicked() { HousesClicked(); }
     void AspectDoubleClicked() { AspectsClicked(); }
@@ -43,12 +43,14 @@ public:
     void AspectsClicked();
     void ShowHints();
 
-    MeaningsSelection Selection;
+    // The option picked in each group.
+    const MeaningsSelection& Selection() const { return selection_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MeaningsSelection selection_;
     std::array<QRadioButton*, 12> signChoices{};
     std::array<QRadioButton*, 12> houseChoices{};
     std::array<QRadioButton*, 9> planetChoices{};

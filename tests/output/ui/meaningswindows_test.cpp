@@ -81,7 +81,7 @@ TEST_F(WindowsTest, MeaningsStartsWithTheDefaults) {
     Click(Choice(m, "planet", 4));
     m = OpenMeaningsWindow();
     FlushDeletes();
-    EXPECT_EQ(m->Selection.MeanPlanet, 0);
+    EXPECT_EQ(m->Selection().MeanPlanet, 0);
     EXPECT_TRUE(Choice(m, "planet", 0)->isChecked());
     Shot(m, "meanings.png");
 
@@ -97,17 +97,17 @@ TEST_F(WindowsTest, MeaningsArrowKeysMoveThePick) {
     Choice(m, "planet", 0)->setFocus();
     QTest::keyClick(Choice(m, "planet", 0), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(m->Selection.MeanPlanet, 2) << "the focus moved from the Sun to Mercury";
+    EXPECT_EQ(m->Selection().MeanPlanet, 2) << "the focus moved from the Sun to Mercury";
     EXPECT_TRUE(Choice(m, "planet", 2)->isChecked());
-    EXPECT_EQ(m->Selection.MeanPlanet2, 1) << "the other groups keep their picks";
+    EXPECT_EQ(m->Selection().MeanPlanet2, 1) << "the other groups keep their picks";
 }
 
 TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
     MeaningsWindow* m = OpenMeaningsWindow();
     Click(Choice(m, "planet", 4));  // Mars
     Click(Choice(m, "house", 4));  // 5th
-    EXPECT_EQ(m->Selection.MeanPlanet, 4);
-    EXPECT_EQ(m->Selection.MeanHouse, 4);
+    EXPECT_EQ(m->Selection().MeanPlanet, 4);
+    EXPECT_EQ(m->Selection().MeanHouse, 4);
     Click(Child<QPushButton>(m, "houseButton"));
     EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown[0].text);
     const std::string shown = DataText();
@@ -117,7 +117,7 @@ TEST_F(WindowsTest, MeaningsPlanetInHouseAndByDoubleClick) {
 
     // A double-click on a house reads that house for the picked planet.
     QTest::mouseDClick(Choice(m, "house", 9), Qt::LeftButton);
-    EXPECT_EQ(m->Selection.MeanHouse, 9);
+    EXPECT_EQ(m->Selection().MeanHouse, 9);
     EXPECT_EQ(DataText().rfind("\n  Mars in the 10th House\n", 0), 0u) << DataText().substr(0, 80);
 }
 
