@@ -3,6 +3,7 @@
 #include "app/calculation.h"
 #include "app/listwindows.h"
 #include "app/mainwindow.h"
+#include "platform/paintthreads.h"
 #include "shell/ui/atlas.h"
 #include "shell/ui/inputwindow.h"
 
@@ -11,7 +12,9 @@ namespace korventa {
 Application::Application(std::unique_ptr<ScreenPlacement> placement)
     : placement_(placement ? std::move(placement) : std::make_unique<ScreenPlacement>()),
       registry_(*placement_),
-      dataWindow_(*this) {}
+      dataWindow_(*this) {
+    KeepPaintFillsOnOneThread();
+}
 
 Application::~Application() { registry_.UnloadAll(); }
 

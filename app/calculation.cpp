@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "app/listwindows.h"
 #include "app/mainwindow.h"
+#include "output/outputbuffers.h"
+#include "platform/windowsystem.h"
 #include "shell/ui/citieswindow.h"
 #include "shell/ui/inputwindow.h"
 #include "shell/ui/nameswindow.h"
@@ -11,10 +13,18 @@ namespace korventa {
 
 void WindowDriverEvents::ChecksPassed() {
     busy_.emplace();
+    // The window manager takes milliseconds to put a window on the screen,
+    // and longer when it must first take the input windows down. The Data
+    // window, which the chart ends by showing, is asked for before they go,
+    // and the requests leave at once, so that this work overlaps the
+    // calculation and the listing.
+    DataOutput out = app_.DataWindowOutput();
+    const bool shownAhead = ShowDataWindowAhead(out, ChartListingLinesAtMost);
     // Only windows that are open are hidden; none is created for it.
     app_.Windows().HideIfOpen<InputWindow>();
     app_.Windows().HideIfOpen<NamesWindow>();
     app_.Windows().HideIfOpen<CitiesWindow>();
+    if (shownAhead) SendWindowRequestsNow();
 }
 
 void WindowDriverEvents::ChartReady() {

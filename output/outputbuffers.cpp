@@ -75,10 +75,24 @@ void ShowDataWindow(DataOutput& out) {
     if (out.buffers.OutputAllCount == 0) return;
     AppendBlankLine(out);
     out.window.SetText(CurrentBlockText(out.buffers));
-    if (out.buffers.OutputAllCount > 1000)
+    if (out.buffers.OutputAllCount > OutputNearlyFullLines)
         out.messages.Inform(BufferNearlyFullMessage, "Warning!");
     out.window.ShowWindow();
     out.window.SetCaption(out.titlePrefix + "Data");
+}
+
+bool OutputMayWarn(const OutputBuffers& b, int lines) {
+    // ShowDataWindow adds one blank line.
+    const int all = b.OutputAllCount + lines + 1, current = b.OutputCurrentCount + lines + 1;
+    return all > OutputNearlyFullLines || all >= OutputLineLimit || current >= OutputLineLimit;
+}
+
+bool ShowDataWindowAhead(DataOutput& out, int lines) {
+    if (OutputMayWarn(out.buffers, lines)) return false;
+    out.window.EnsureLoaded();
+    out.window.SetCaption(out.titlePrefix + "Data");
+    out.window.ShowWindow();
+    return true;
 }
 
 void ShowTextFile(DataOutput& out, const std::string& appDir, const std::string& textFileName) {

@@ -16,6 +16,8 @@ namespace korventa {
 
 inline constexpr const char* CrLf = "\r\n";
 inline constexpr int16_t OutputLineLimit = 32767;  // 16-bit counts
+// Above this many lines in OutputAll each show warns that it is nearly full.
+inline constexpr int OutputNearlyFullLines = 1000;
 
 inline constexpr const char* BufferFullMessage =
     "Buffer cannot hold any more data. Please print and/or clear data buffer before displaying any "
@@ -65,6 +67,21 @@ std::string CurrentBlockText(const OutputBuffers& b);
 // OutputAll holds more than 1000 lines, shows the window and sets its caption
 // to titlePrefix + "Data". A minimised window gets the new text too.
 void ShowDataWindow(DataOutput& out);
+
+// More lines than one chart's listing ever adds: the data, the aspect table
+// and their blank lines come to about 75.
+inline constexpr int ChartListingLinesAtMost = 200;
+
+// Whether writing up to `lines` more lines and showing them could bring up
+// one of the buffer warnings, full or nearly full.
+bool OutputMayWarn(const OutputBuffers& b, int lines);
+
+// Shows the Data window, with the caption ShowDataWindow gives it, before
+// the block of up to `lines` lines that is about to be written, so that
+// the window manager puts it on the screen while the block is made. Only
+// when no buffer warning can come in between, since a warning comes before
+// the window appears; true when the window was shown.
+bool ShowDataWindowAhead(DataOutput& out, int lines);
 
 // Shows the file appDir + textFileName ("\ESSAY01.TXT"; either separator) as
 // one block, followed by an empty line. A file that cannot be read gives

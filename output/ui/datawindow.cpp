@@ -1,10 +1,13 @@
 #include "output/ui/datawindow.h"
 
 #include <QAction>
+#include <QFont>
 #include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 
 #include "common/numtext.h"
@@ -103,17 +106,33 @@ void DataWindow::Reuse() {
     Load();
 }
 
-void DataWindow::ApplyFont() {
-    const auto& p = parts_;
-    QFont font(QString::fromStdString(p.DataFontName));
+QFont DataTextFont(const std::string& fontName, const Settings& config) {
+    QFont font(QString::fromStdString(fontName));
     font.setStyleHint(QFont::TypeWriter);
-    font.setPointSizeF(p.Config.DataFontSize);
-    font.setBold(p.Config.DataFontBold != 0);
-    font.setItalic(p.Config.DataFontItalic != 0);
+    font.setPointSizeF(config.DataFontSize);
+    font.setBold(config.DataFontBold != 0);
+    font.setItalic(config.DataFontItalic != 0);
     // Plain Latin text in a fixed-pitch font looks the same unshaped, and
     // shaping was most of the first paint of a listing.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    textBox->setFont(font);
+    return font;
+}
+
+void PrepareDataTextFont(const std::string& fontName, const Settings& config) {
+    QString printable;
+    for (char16_t c = 0x20; c < 0x7f; ++c) printable += QChar(c);
+    // Glyphs drawn once are kept by the font for every later raster paint,
+    // the window's included; black on white, as the window draws them.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(DataTextFont(fontName, config));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, 6), printable);
+}
+
+void DataWindow::ApplyFont() {
+    textBox->setFont(DataTextFont(parts_.DataFontName, parts_.Config));
     // The columns of every listing need a fixed-pitch font.
     if (!QFontInfo(textBox->font()).fixedPitch())
         services_.Messages().Show(MissingFontMessage, MsgIcon::Exclamation, MsgButtons::Ok, "Information!");

@@ -12,6 +12,7 @@
 #include "widgets/windowservices.h"
 
 class QAction;
+class QFont;
 class QMenu;
 class QPlainTextEdit;
 
@@ -98,5 +99,13 @@ private:
     bool dataLoading_ = false;
     bool retired_ = false;
 };
+
+// The font of the Data window's text for these settings.
+QFont DataTextFont(const std::string& fontName, const Settings& config);
+
+// Loads that font and draws every printable ASCII character in it once, off
+// the screen, so that the first listing's paint finds the glyphs ready
+// instead of rendering each one.
+void PrepareDataTextFont(const std::string& fontName, const Settings& config);
 
 }  // namespace korventa

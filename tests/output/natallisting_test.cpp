@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/chartstate.h"
+#include "common/housesystems.h"
+#include "output/chartrun.h"
 #include "output/natallisting.h"
+#include "output/outputbuffers.h"
+#include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
 namespace korventa {
@@ -115,6 +119,23 @@ TEST_F(Listing, BodyRowsAndColumns) {
     EXPECT_EQ(l[28], "");
     EXPECT_EQ(l[29], "  03 LEO 15m 00s   TRUE NORTH NODE                17 S 30");
     EXPECT_EQ(l[29].size(), 57u);
+}
+
+// The Data window may be shown ahead of a listing only because no listing
+// comes near ChartListingLinesAtMost lines: every house system, north and
+// south, with the delivered options' aspects.
+TEST(ChartListingLength, StaysWellBelowTheBoundTheDataWindowReliesOn) {
+    const InputForm births[] = {fixtures::GoldenInput(), fixtures::JaneInput()};
+    for (const InputForm& birth : births) {
+        for (const HouseSystemEntry& system : HouseSystems) {
+            SCOPED_TRACE(system.name);
+            fixtures::RecordingOutput rec;
+            ChartState chart = MakeStartupChartState();
+            ChartDriverEvents events;
+            ASSERT_TRUE(CalculateNatalChart(birth, system.code, chart, fixtures::GoldenOptions(), rec.out, events));
+            EXPECT_LT(rec.buffers.OutputAllCount, ChartListingLinesAtMost / 2);
+        }
+    }
 }
 
 }  // namespace

@@ -95,6 +95,37 @@ TEST_F(Buffers, FullBufferDropsEachLineWithOneMessage) {
     EXPECT_EQ(window.shows, 1);
 }
 
+// The Data window is shown before a chart's block is written only where no
+// buffer warning can come in between; otherwise it waits, so the warning
+// still comes before the window appears.
+TEST_F(Buffers, DataWindowShownAheadOnlyWhereNoWarningCanComeFirst) {
+    struct Case {
+        const char* name;
+        int16_t allLines;
+        int16_t currentLines;
+        bool shownAhead;
+    };
+    const Case cases[] = {
+        {"empty buffers", 0, 0, true},
+        {"room for a whole listing", 1000 - ChartListingLinesAtMost - 1, 0, true},
+        {"a listing could pass the nearly-full mark", 1000 - ChartListingLinesAtMost, 0, false},
+        {"already nearly full", 1500, 0, false},
+        {"current block at the 16-bit limit", 0, OutputLineLimit - 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDataWindow fresh;
+        DataOutput o{buffers, messages, fresh, prefix};
+        buffers.OutputAllCount = c.allLines;
+        buffers.OutputCurrentCount = c.currentLines;
+        EXPECT_EQ(ShowDataWindowAhead(o, ChartListingLinesAtMost), c.shownAhead);
+        EXPECT_EQ(fresh.shows, c.shownAhead ? 1 : 0);
+        EXPECT_EQ(fresh.caption, c.shownAhead ? "Korventa - Data" : "");
+        EXPECT_EQ(fresh.texts.size(), 0u) << "the text comes with the block";
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Buffers, EmptyOutputAllShowsNothing) {
     BeginOutput(out);
     AppendLine(out, "kept on screen");

@@ -231,5 +231,22 @@ TEST_F(InputDTest, AHugePastedHourIsConvertedAtOnce) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// OK asks for the Data window before the chart is computed; the window
+// still ends with the chart's text and caption, and the input window goes.
+TEST_F(InputDTest, OkShowsTheDataWindowWithTheChart) {
+    for (int chart = 0; chart < 2; ++chart) {
+        SCOPED_TRACE(chart == 0 ? "first chart" : "next chart");
+        if (chart > 0) main->InputDataChosen();
+        Child<QPushButton>(in, "okButton")->click();
+        DataWindow* data = Windows().Find<DataWindow>();
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(data->isVisible());
+        EXPECT_FALSE(in->isVisible());
+        EXPECT_EQ(data->windowTitle().toStdString(), State().TitlePrefix + "Data");
+        EXPECT_NE(data->Text().find("HOUSE CUSPS"), std::string::npos);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace korventa::testsupport
