@@ -1,6 +1,7 @@
 // Benchmark of one whole chart-wheel paint, both styles, at 1024 by 768 on
 // an image surface with the delivered options and drawing tables: frame,
-// cusp labels, point labels, aspect lines and heading.
+// cusp labels, point labels, aspect lines and heading; painted with the
+// program's one paint thread.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "calc/driver.h"
+#include "platform/paintthreads.h"
 #include "platform/wheelsurfaces.h"
 #include "shell/options.h"
 #include "shell/startup.h"
@@ -28,6 +30,7 @@ void EnsureGuiApplication() {
     static char name[] = "korventa_bench";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QGuiApplication>(argc, argv);
+    korventa::KeepPaintFillsOnOneThread();  // as the program paints
 }
 
 void BM_WheelPaint1024x768(benchmark::State& state) {
