@@ -1,6 +1,7 @@
 #include "output/aspecttable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -106,6 +107,7 @@ std::vector<std::string> AspectTableLines(const AspectFindings& f, const NameTab
 
     for (std::size_t i = 1; i <= BodyCount; ++i) {
         std::string line;
+        line.reserve(8 + 5 * BodyCount);  // the row title and five characters per column
         switch (i) {
             case AspectOrder::NorthNode: line = "  N.N  "; break;
             case AspectOrder::SouthNode: line = "  S.N  "; break;
@@ -121,7 +123,12 @@ std::vector<std::string> AspectTableLines(const AspectFindings& f, const NameTab
                 if (a.kind == NoAspect) {
                     line += "---  ";
                 } else {
-                    line += PadLeft(std::to_string(ExactAngle(a.kind)), 3) + "  ";
+                    // The exact angle right-aligned in three characters.
+                    char digits[12];  // any int
+                    const auto written = std::to_chars(digits, digits + sizeof digits, ExactAngle(a.kind));
+                    const std::size_t n = static_cast<std::size_t>(written.ptr - digits);
+                    if (n < 3) line.append(3 - n, ' ');
+                    line.append(digits, n).append("  ");
                     if (i != AspectOrder::SouthNode) AppendSeparationEntry(list, aspectNames[i], aspectNames[j], a);
                 }
             } else {
