@@ -8,8 +8,9 @@
 // It works in a temporary copy of the delivered program folder. Each chart
 // is typed and then left for a moment, as a user would, before OK. Set in
 // the environment:
-//   TIMING_EVENTS=1        prints every window-system event of each chart
-//                          with its time after the click;
+//   TIMING_EVENTS=1        prints every window-system event, paint and
+//                          repaint request of each chart with its time after
+//                          the click;
 //   TIMING_GRAB=1          also times whole paints of the Data window into a
 //                          pixmap (no window manager involved);
 //   TIMING_DEFAULT_POOL=1  paints with Qt's default thread pool instead of
@@ -106,6 +107,22 @@ public:
 };
 XEventLog eventLog;
 
+// With TIMING_EVENTS set, also prints the paints and repaint requests the
+// program's widgets receive, with the time they begin.
+class PaintLog : public QObject {
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QElapsedTimer* clock = eventLog.clock;
+        if (!clock || !clock->isValid()) return false;
+        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
+            std::fprintf(stderr, "  %6.2f ms %s to %s %s\n", static_cast<double>(clock->nsecsElapsed()) / 1e6,
+                         event->type() == QEvent::Paint ? "Paint" : "UpdateRequest",
+                         receiver->metaObject()->className(), receiver->objectName().toLatin1().constData());
+        return false;
+    }
+};
+PaintLog paintLog;
+
 struct Timing {
     double handled = -1;  // ms until the click's handler returned (calculation and showing)
     double exposed = -1;  // ms until the Data window was exposed; -1 when it was not seen
@@ -169,6 +186,7 @@ int main(int argc, char** argv) {
     const int charts = argc > 1 ? std::atoi(argv[1]) : 20;
     QApplication app(argc, argv);
     app.installNativeEventFilter(&eventLog);
+    if (std::getenv("TIMING_EVENTS")) app.installEventFilter(&paintLog);
     char templ[] = "/tmp/korventa-timing-XXXXXX";
     if (mkdtemp(templ) == nullptr) return 1;
     const std::string dir = templ;
