@@ -277,10 +277,11 @@ bool MainWindow::Load(const std::string& appDir) {
     app_.Windows().Placement().KeepFrameOnScreen(this);
     clockTimer->start();
     // While the user types the first birth, the Data window's font is loaded
-    // and its glyphs drawn, which the first listing would otherwise wait for.
+    // and a text box like it painted, which the first listing would
+    // otherwise wait for.
     QTimer::singleShot(0, this, [this] {
         const ProgramState& s = app_.State();
-        PrepareDataTextFont(s.DataFontName, s.Config);
+        PrepareDataWindowPaint(s.DataFontName, s.Config);
     });
     p.NamesLock.SkipLock = true;
     InputWindow* input = LoadInputWindow(app_);

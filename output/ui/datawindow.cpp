@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include "common/numtext.h"
@@ -118,17 +117,21 @@ QFont DataTextFont(const std::string& fontName, const Settings& config) {
     return font;
 }
 
-void PrepareDataTextFont(const std::string& fontName, const Settings& config) {
+void PrepareDataWindowPaint(const std::string& fontName, const Settings& config) {
     QString printable;
     for (char16_t c = 0x20; c < 0x7f; ++c) printable += QChar(c);
-    // Glyphs drawn once are kept by the font for every later raster paint,
-    // the window's included; black on white, as the window draws them.
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(DataTextFont(fontName, config));
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(0, 6), printable);
+    // A text box like the window's, never shown, painted once into an image:
+    // the glyphs drawn and the style's scroll-bar and frame pieces are kept
+    // for every later raster paint, the window's included.
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setFont(DataTextFont(fontName, config));
+    box.setPlainText(printable + '\n' + printable);
+    box.resize(320, 240);
+    QImage image(box.size(), QImage::Format_RGB32);
+    box.render(&image);
 }
 
 void DataWindow::ApplyFont() {

@@ -103,9 +103,10 @@ private:
 // The font of the Data window's text for these settings.
 QFont DataTextFont(const std::string& fontName, const Settings& config);
 
-// Loads that font and draws every printable ASCII character in it once, off
-// the screen, so that the first listing's paint finds the glyphs ready
-// instead of rendering each one.
-void PrepareDataTextFont(const std::string& fontName, const Settings& config);
+// Loads that font and paints a text box like the window's, with every
+// printable ASCII character, once off the screen, so that the first
+// listing's paint finds the glyphs and the style's pieces ready instead of
+// rendering each one.
+void PrepareDataWindowPaint(const std::string& fontName, const Settings& config);
 
 }  // namespace korventa
