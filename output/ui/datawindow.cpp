@@ -128,8 +128,12 @@ void PrepareDataWindowPaint(const std::string& fontName, const Settings& config)
     box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box.setFont(DataTextFont(fontName, config));
-    box.setPlainText(printable + '\n' + printable);
-    box.resize(320, 240);
+    // The listing's columns put a character at many fractions of a pixel;
+    // shifting the line by one to eight places draws it at each of them.
+    QString text;
+    for (int shift = 0; shift < 8; ++shift) text += QString(shift, ' ') + printable + '\n';
+    box.setPlainText(text);
+    box.resize(960, 240);
     QImage image(box.size(), QImage::Format_RGB32);
     box.render(&image);
 }
