@@ -12,19 +12,8 @@ namespace {
 
 // 7 March 1950, 10.30 A.M., zone 5 west, 73 deg 57 min W, 40 deg 45 min N.
 InputForm Good() {
-    InputForm f;
-    f.Name = "Test Person";
-    f.Month = "3";
-    f.Day = "7";
-    f.Year = "1950";
-    f.Hour = "10";
-    f.Minute = "30";
-    f.Zone = "5";
-    f.LongDeg = "73";
-    f.LongMin = "57";
-    f.LatDeg = "40";
-    f.LatMin = "45";
-    return f;
+    return {.Name = "Test Person", .Month = "3", .Day = "7", .Year = "1950", .Hour = "10", .Minute = "30",
+            .Zone = "5", .LongDeg = "73", .LongMin = "57", .LatDeg = "40", .LatMin = "45"};
 }
 
 constexpr int E = 0;  // input-error message

@@ -32,21 +32,9 @@ std::string Flowed(const std::string& text) {
 
 // The chart of the example's birth, as the Data window lists it.
 std::vector<std::string> ExampleListing() {
-    InputForm f;
-    f.Name = "Example";
-    f.Month = "1";
-    f.Day = "7";
-    f.Year = "1966";
-    f.Hour = "12";
-    f.Minute = "0";
-    f.PM = true;
-    f.Zone = "0";
-    f.LongDeg = "0";
-    f.LongMin = "10";
-    f.East = false;
-    f.LatDeg = "51";
-    f.LatMin = "30";
-    f.South = false;
+    const InputForm f{.Name = "Example", .Month = "1", .Day = "7", .Year = "1966", .Hour = "12", .Minute = "0",
+                      .PM = true, .Zone = "0", .LongDeg = "0", .LongMin = "10", .East = false, .LatDeg = "51",
+                      .LatMin = "30", .South = false};
     ChartState chart = MakeStartupChartState();
     fixtures::RecordingOutput rec;
     ChartDriverEvents events;

@@ -53,22 +53,9 @@ TEST(FileEncoding, CitiesReadTheSameInBothEncodings) {
 }
 
 InputForm Person(const std::string& name) {
-    InputForm f;
-    f.Name = name;
-    f.Month = "7";
-    f.Day = "5";
-    f.Year = "1990";
-    f.Hour = "9";
-    f.Minute = "5";
-    f.PM = false;
-    f.Zone = "4";
-    f.LongDeg = "84";
-    f.LongMin = "23";
-    f.East = false;
-    f.LatDeg = "33";
-    f.LatMin = "45";
-    f.South = false;
-    return f;
+    return {.Name = name, .Month = "7", .Day = "5", .Year = "1990", .Hour = "9", .Minute = "5", .PM = false,
+            .Zone = "4", .LongDeg = "84", .LongMin = "23", .East = false, .LatDeg = "33", .LatMin = "45",
+            .South = false};
 }
 
 class FileEncodingSave : public TempFolderTest {};

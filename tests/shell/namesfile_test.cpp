@@ -18,22 +18,9 @@ namespace korventa {
 namespace {
 
 InputForm JaneDoe() {
-    InputForm f;
-    f.Name = "Jane Doe";
-    f.Month = "7";
-    f.Day = "5";
-    f.Year = "1990";
-    f.Hour = "9";
-    f.Minute = "5";
-    f.PM = false;
-    f.Zone = "5";
-    f.LongDeg = "81";
-    f.LongMin = "23";
-    f.East = false;
-    f.LatDeg = "45";
-    f.LatMin = "30";
-    f.South = false;
-    return f;
+    return {.Name = "Jane Doe", .Month = "7", .Day = "5", .Year = "1990", .Hour = "9", .Minute = "5", .PM = false,
+            .Zone = "5", .LongDeg = "81", .LongMin = "23", .East = false, .LatDeg = "45", .LatMin = "30",
+            .South = false};
 }
 
 TEST(ListFields, SplitsLikeListInput) {

@@ -69,22 +69,9 @@ const Birth HardCharts[] = {
 };
 
 InputForm InputOf(const Birth& b) {
-    InputForm f;
-    f.Name = b.name;
-    f.Month = b.month;
-    f.Day = b.day;
-    f.Year = b.year;
-    f.Hour = b.hour;
-    f.Minute = b.minute;
-    f.PM = !b.am;
-    f.Zone = b.zone;
-    f.East = b.east;
-    f.LongDeg = b.longDeg;
-    f.LongMin = b.longMin;
-    f.LatDeg = b.latDeg;
-    f.LatMin = b.latMin;
-    f.South = b.south;
-    return f;
+    return {.Name = b.name, .Month = b.month, .Day = b.day, .Year = b.year, .Hour = b.hour, .Minute = b.minute,
+            .PM = !b.am, .Zone = b.zone, .LongDeg = b.longDeg, .LongMin = b.longMin, .East = b.east,
+            .LatDeg = b.latDeg, .LatMin = b.latMin, .South = b.south};
 }
 
 double Distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
