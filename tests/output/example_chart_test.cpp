@@ -8,27 +8,15 @@
 #include "output/chartrun.h"
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "tests/fixtures/delivered_text.h"
 #include "tests/fixtures/recording_output.h"
 #include "tests/fixtures/sample_chart.h"
 
 namespace korventa {
 namespace {
 
-std::string Delivered(const char* name) {
-    auto text = ReadWholeFile(JoinPath(KORVENTA_DATA_DIR, name));
-    return text ? *text : std::string();
-}
-
-// Line breaks and runs of blanks read as one blank, so a phrase may wrap.
-std::string Flowed(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\r' || c == '\n';
-        if (blank && (out.empty() || out.back() == ' ')) continue;
-        out += blank ? ' ' : c;
-    }
-    return out;
-}
+using fixtures::Delivered;
+using fixtures::Flowed;
 
 // The chart of the example's birth, as the Data window lists it.
 std::vector<std::string> ExampleListing() {

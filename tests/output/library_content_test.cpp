@@ -19,22 +19,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/library_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using korventa::fixtures::AspectRelations;
+using korventa::fixtures::HouseOrdinals;
+using korventa::fixtures::ReportBodies;
+using korventa::fixtures::SignNames;
 
-const std::vector<std::string> kSigns = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                                         "Libra", "Scorpio", "Sagittarius", "Capricorn",
-                                         "Aquarius", "Pisces"};
-const std::vector<std::string> kHouses = {"1st", "2nd", "3rd", "4th", "5th", "6th",
-                                          "7th", "8th", "9th", "10th", "11th", "12th"};
-// The bodies the report interprets, in its order.
-const std::vector<std::string> kBodies = {"Sun", "Moon", "Mercury", "Venus", "Mars",
-                                          "Jupiter", "Saturn", "Uranus", "Neptune"};
 const std::vector<std::string> kPlanetCards = {"SUN_SUN.TXT", "MOO.TXT", "MER.TXT", "VEN.TXT",
                                                "MAR.TXT", "JUP.TXT", "SAT.TXT", "URA.TXT",
                                                "NEP.TXT", "PLU.TXT"};
-const std::vector<std::string> kRelations = {"blending with", "harmonizing with", "discordant to"};
 
 // Aspects that the inner planets' distance from the Sun rules out. Their
 // sections stay a short explanation and must name the greatest separation
@@ -110,8 +107,8 @@ Section KeyedSection(const std::string& file, const std::string& key, const std:
 
 std::vector<Section> PlanetInSignSections() {
     std::vector<Section> out;
-    for (const auto& sign : kSigns)
-        for (const auto& body : kBodies)
+    for (const auto& sign : SignNames)
+        for (const auto& body : ReportBodies)
             out.push_back(KeyedSection("SIGN_" + Upper(sign.substr(0, 3)) + ".TXT", body + " in",
                                        body + " in " + sign));
     return out;
@@ -119,16 +116,16 @@ std::vector<Section> PlanetInSignSections() {
 
 std::vector<Section> PlanetInHouseSections() {
     std::vector<Section> out;
-    for (size_t h = 0; h < kHouses.size(); ++h)
-        for (const auto& body : kBodies)
+    for (size_t h = 0; h < HouseOrdinals.size(); ++h)
+        for (const auto& body : ReportBodies)
             out.push_back(KeyedSection("HOUSE_" + std::to_string(h + 1) + ".TXT", body + " in",
-                                       body + " in the " + kHouses[h] + " House"));
+                                       body + " in the " + HouseOrdinals[h] + " House"));
     return out;
 }
 
 std::vector<Section> RisingSections() {
     std::vector<Section> out;
-    for (const auto& sign : kSigns) {
+    for (const auto& sign : SignNames) {
         const std::string key = Upper(sign) + " rising";
         out.push_back(KeyedSection("RISING.TXT", key, key));
     }
@@ -144,12 +141,12 @@ bool IsImpossible(const std::string& key) {
 // earlier in the report's order.
 std::vector<Section> AspectSections(bool withImpossible) {
     std::vector<Section> out;
-    for (size_t i = 0; i < kBodies.size(); ++i)
-        for (size_t j = i + 1; j < kBodies.size(); ++j)
-            for (const auto& rel : kRelations) {
-                const std::string key = kBodies[i] + " " + rel + " " + kBodies[j];
+    for (size_t i = 0; i < ReportBodies.size(); ++i)
+        for (size_t j = i + 1; j < ReportBodies.size(); ++j)
+            for (const auto& rel : AspectRelations) {
+                const std::string key = ReportBodies[i] + " " + rel + " " + ReportBodies[j];
                 if (withImpossible || !IsImpossible(key))
-                    out.push_back(KeyedSection(kBodies[i] + ".TXT", key, key));
+                    out.push_back(KeyedSection(ReportBodies[i] + ".TXT", key, key));
             }
     return out;
 }
@@ -159,8 +156,8 @@ Section WholeFile(const std::string& name) { return {name, FileLines(name)}; }
 // The cards the Keyword System window shows from its three lists.
 std::vector<Section> KeywordCards() {
     std::vector<Section> out;
-    for (const auto& sign : kSigns) out.push_back(WholeFile(Upper(sign.substr(0, 3)) + ".TXT"));
-    for (const auto& house : kHouses) out.push_back(WholeFile(house + ".TXT"));
+    for (const auto& sign : SignNames) out.push_back(WholeFile(Upper(sign.substr(0, 3)) + ".TXT"));
+    for (const auto& house : HouseOrdinals) out.push_back(WholeFile(house + ".TXT"));
     for (const auto& card : kPlanetCards) out.push_back(WholeFile(card));
     return out;
 }

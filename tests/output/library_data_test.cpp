@@ -15,20 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/library_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using korventa::fixtures::AspectRelations;
+using korventa::fixtures::HouseOrdinals;
+using korventa::fixtures::ReportBodies;
+using korventa::fixtures::SignNames;
 
-const std::vector<std::string> kSigns = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                                         "Libra", "Scorpio", "Sagittarius", "Capricorn",
-                                         "Aquarius", "Pisces"};
-const std::vector<std::string> kHouseNames = {"1st", "2nd", "3rd", "4th", "5th", "6th",
-                                              "7th", "8th", "9th", "10th", "11th", "12th"};
-// The report's short names in its own order (Sun, Moon, then Mercury to
-// Neptune); the aspect names are the same words for these nine bodies.
-const std::vector<std::string> kBodies = {"Sun", "Moon", "Mercury", "Venus", "Mars",
-                                          "Jupiter", "Saturn", "Uranus", "Neptune"};
-const std::vector<std::string> kRelations = {"blending with", "harmonizing with", "discordant to"};
 
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -100,20 +96,20 @@ std::vector<Request> ReportRequests() {
     static const char* abbrevs[] = {"ARI", "TAU", "GEM", "CAN", "LEO", "VIR",
                                     "LIB", "SCO", "SAG", "CAP", "AQU", "PIS"};
     std::vector<Request> r;
-    for (size_t s = 0; s < kSigns.size(); ++s)
-        r.push_back({"RISING.TXT", Upper(kSigns[s]) + " rising", Upper(kSigns[s]) + " rising"});
-    for (const auto& b : kBodies) {
-        for (size_t s = 0; s < kSigns.size(); ++s)
-            r.push_back({std::string("SIGN_") + abbrevs[s] + ".TXT", b + " in", b + " in " + kSigns[s]});
-        for (size_t h = 0; h < kHouseNames.size(); ++h)
+    for (size_t s = 0; s < SignNames.size(); ++s)
+        r.push_back({"RISING.TXT", Upper(SignNames[s]) + " rising", Upper(SignNames[s]) + " rising"});
+    for (const auto& b : ReportBodies) {
+        for (size_t s = 0; s < SignNames.size(); ++s)
+            r.push_back({std::string("SIGN_") + abbrevs[s] + ".TXT", b + " in", b + " in " + SignNames[s]});
+        for (size_t h = 0; h < HouseOrdinals.size(); ++h)
             r.push_back({"HOUSE_" + std::to_string(h + 1) + ".TXT", b + " in",
-                         b + " in the " + kHouseNames[h] + " House"});
+                         b + " in the " + HouseOrdinals[h] + " House"});
     }
-    for (size_t i = 0; i < kBodies.size(); ++i)
-        for (size_t j = i + 1; j < kBodies.size(); ++j)
-            for (const auto& rel : kRelations) {
-                const std::string key = kBodies[i] + " " + rel + " " + kBodies[j];
-                r.push_back({kBodies[i] + ".TXT", key, key});
+    for (size_t i = 0; i < ReportBodies.size(); ++i)
+        for (size_t j = i + 1; j < ReportBodies.size(); ++j)
+            for (const auto& rel : AspectRelations) {
+                const std::string key = ReportBodies[i] + " " + rel + " " + ReportBodies[j];
+                r.push_back({ReportBodies[i] + ".TXT", key, key});
             }
     return r;
 }
@@ -122,15 +118,15 @@ std::vector<Request> ReportRequests() {
 // from the first three letters of the caption, Sun to Saturn only for signs.
 std::vector<Request> MeaningsRequests() {
     std::vector<Request> r;
-    for (size_t p = 0; p < kBodies.size(); ++p) {
-        for (size_t s = 0; s < kSigns.size() && p < 7; ++s)
-            r.push_back({"SIGN_" + kSigns[s].substr(0, 3) + ".TXT", Upper(kBodies[p]) + " in",
-                         kBodies[p] + " in " + kSigns[s]});
-        for (size_t h = 0; h < kHouseNames.size(); ++h)
-            r.push_back({"HOUSE_" + std::to_string(h + 1) + ".TXT", Upper(kBodies[p]) + " in",
-                         kBodies[p] + " in the " + kHouseNames[h] + " House"});
+    for (size_t p = 0; p < ReportBodies.size(); ++p) {
+        for (size_t s = 0; s < SignNames.size() && p < 7; ++s)
+            r.push_back({"SIGN_" + SignNames[s].substr(0, 3) + ".TXT", Upper(ReportBodies[p]) + " in",
+                         ReportBodies[p] + " in " + SignNames[s]});
+        for (size_t h = 0; h < HouseOrdinals.size(); ++h)
+            r.push_back({"HOUSE_" + std::to_string(h + 1) + ".TXT", Upper(ReportBodies[p]) + " in",
+                         ReportBodies[p] + " in the " + HouseOrdinals[h] + " House"});
     }
-    for (const auto& s : kSigns) r.push_back({"RISING.TXT", Upper(s) + " rising", Upper(s) + " rising"});
+    for (const auto& s : SignNames) r.push_back({"RISING.TXT", Upper(s) + " rising", Upper(s) + " rising"});
     return r;
 }
 
@@ -165,8 +161,8 @@ TEST(LibraryFiles, WholeFilesAreCrLfAscii) {
                                       "ASPECT.TXT", "CLOSING.TXT", "RISING.TXT"};
     for (int n = 1; n <= 20; ++n) names.push_back((n < 10 ? "ESSAY0" : "ESSAY") + std::to_string(n) + ".TXT");
     for (int h = 1; h <= 12; ++h) names.push_back("HOUSE_" + std::to_string(h) + ".TXT");
-    for (const auto& s : kSigns) names.push_back("SIGN_" + Upper(s.substr(0, 3)) + ".TXT");
-    for (size_t i = 0; i + 1 < kBodies.size(); ++i) names.push_back(kBodies[i] + ".TXT");
+    for (const auto& s : SignNames) names.push_back("SIGN_" + Upper(s.substr(0, 3)) + ".TXT");
+    for (size_t i = 0; i + 1 < ReportBodies.size(); ++i) names.push_back(ReportBodies[i] + ".TXT");
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         const auto path = FindNoCase(name);

@@ -7,25 +7,13 @@
 
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "tests/fixtures/delivered_text.h"
 
 namespace korventa {
 namespace {
 
-std::string Delivered(const std::string& name) {
-    auto text = ReadWholeFile(JoinPath(KORVENTA_DATA_DIR, name));
-    return text ? *text : std::string();
-}
-
-// Line breaks and runs of blanks read as one blank, so a phrase may wrap.
-std::string Flowed(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\r' || c == '\n';
-        if (blank && (out.empty() || out.back() == ' ')) continue;
-        out += blank ? ' ' : c;
-    }
-    return out;
-}
+using fixtures::Delivered;
+using fixtures::Flowed;
 
 TEST(HelpTexts, SayWhatTheWindowsDo) {
     struct Case { const char* name; const char* file; const char* wrong; const char* right; };
