@@ -277,9 +277,10 @@ bool MainWindow::Load(const std::string& appDir) {
     app_.Windows().Placement().KeepFrameOnScreen(this);
     clockTimer->start();
     // While the user types the first birth, the Data window's font is loaded
-    // and a text box like it painted, which the first listing would
-    // otherwise wait for.
-    QTimer::singleShot(0, this, [this] {
+    // and a text box like it painted (about 20 ms), which the first listing
+    // would otherwise wait for. It waits until the windows just shown have
+    // had their first paint.
+    QTimer::singleShot(100, this, [this] {
         const ProgramState& s = app_.State();
         PrepareDataWindowPaint(s.DataFontName, s.Config);
     });
