@@ -50,15 +50,24 @@ namespace fs = std::filesystem;
 // Notes when the watched widget has been sent a paint event, and when the
 // watched window was first exposed (the window system's word that it is on
 // the screen), in ms on the shared clock.
+// The text is painted when the paint that drew the text box's viewport has
+// ended and been sent to the screen: a call queued from inside that paint
+// runs right after it, before any later repaint (such as the one the
+// window's activation asks for).
 class PaintWatcher : public QObject {
 public:
     explicit PaintWatcher(const QElapsedTimer& clock) : clock_(clock) {}
-    bool painted = false;
+    QObject* viewport = nullptr;
+    double painted = -1;
     double exposed = -1;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == viewport && !paintSeen_) {
+            paintSeen_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { painted = static_cast<double>(clock_.nsecsElapsed()) / 1e6; }, Qt::QueuedConnection);
+        }
         if (event->type() == QEvent::Expose && exposed < 0)
             exposed = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
         return false;
@@ -66,6 +75,7 @@ protected:
 
 private:
     const QElapsedTimer& clock_;
+    bool paintSeen_ = false;
 };
 
 void TypeBirth(InputWindow* in) {
@@ -158,13 +168,13 @@ Timing TimeOkToPainted(WindowRegistry& windows) {
         watchedWindow = data->windowHandle();
         watchedWindow->installEventFilter(&watcher);
     }
-    korventa::testsupport::Child<QPlainTextEdit>(data, "textBox")->viewport()->installEventFilter(&watcher);
-    while (!watcher.painted && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();  // the paint event itself has run by now
-    if (watcher.painted) t.painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    watcher.viewport = korventa::testsupport::Child<QPlainTextEdit>(data, "textBox")->viewport();
+    watcher.viewport->installEventFilter(&watcher);
+    while (watcher.painted < 0 && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    t.painted = watcher.painted;
     t.exposed = watcher.exposed;
     eventLog.clock = nullptr;
-    korventa::testsupport::Child<QPlainTextEdit>(data, "textBox")->viewport()->removeEventFilter(&watcher);
+    watcher.viewport->removeEventFilter(&watcher);
     if (watchedWindow) watchedWindow->removeEventFilter(&watcher);
     return t;
 }
