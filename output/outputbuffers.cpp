@@ -81,11 +81,15 @@ void ShowDataWindow(DataOutput& out) {
     out.window.SetCaption(out.titlePrefix + "Data");
 }
 
+namespace {
+// Whether writing up to `lines` more lines and showing them could bring up
+// one of the buffer warnings, full or nearly full. ShowDataWindow adds one
+// blank line.
 bool OutputMayWarn(const OutputBuffers& b, int lines) {
-    // ShowDataWindow adds one blank line.
     const int all = b.OutputAllCount + lines + 1, current = b.OutputCurrentCount + lines + 1;
     return all > OutputNearlyFullLines || all >= OutputLineLimit || current >= OutputLineLimit;
 }
+}  // namespace
 
 bool ShowDataWindowAhead(DataOutput& out, int lines) {
     if (OutputMayWarn(out.buffers, lines)) return false;

@@ -72,10 +72,6 @@ void ShowDataWindow(DataOutput& out);
 // and their blank lines come to about 75.
 inline constexpr int ChartListingLinesAtMost = 200;
 
-// Whether writing up to `lines` more lines and showing them could bring up
-// one of the buffer warnings, full or nearly full.
-bool OutputMayWarn(const OutputBuffers& b, int lines);
-
 // Shows the Data window, with the caption ShowDataWindow gives it, before
 // the block of up to `lines` lines that is about to be written, so that
 // the window manager puts it on the screen while the block is made. Only
